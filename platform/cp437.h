@@ -1,0 +1,89 @@
+// Code page 437 conversions: byte to Unicode glyph, Unicode to byte, and the
+// compile-time literal "..."_cp437 that turns readable UTF-8 source text into
+// code page 437 bytes (a character with no code page 437 form fails to compile).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cp437_table.h"
+
+namespace cp437 {
+
+// The glyph a terminal shows for byte b.
+constexpr char32_t to_unicode(std::uint8_t b) { return kUnicode[b]; }
+
+// The byte for a Unicode character, or -1 when code page 437 has none.
+// A space maps to 0x20 (not to 0x00, which also shows blank).
+constexpr int from_unicode(char32_t c) {
+    if (c == U' ') return 0x20;
+    for (int b = 1; b < 256; ++b)
+        if (kUnicode[static_cast<std::size_t>(b)] == c) return b;
+    return -1;
+}
+
+// Appends c to out as UTF-8.
+void append_utf8(std::string& out, char32_t c);
+
+// The bytes as the UTF-8 text of their glyphs; with keep_controls, bytes
+// below 0x20 are copied as they are (LF and CR stay line ends).
+std::string to_utf8(std::string_view bytes, bool keep_controls = false);
+
+namespace detail {
+
+template <std::size_t N>
+struct Utf8Literal {
+    char text[N]{};
+    constexpr Utf8Literal(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+    }
+};
+
+// Decodes one UTF-8 sequence starting at i; advances i.
+template <std::size_t N>
+constexpr char32_t decode_at(const Utf8Literal<N>& s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s.text[k]); };
+    unsigned char b0 = byte(i);
+    if (b0 < 0x80) { ++i; return b0; }
+    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : 1;
+    char32_t c = b0 & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+    i += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
+template <std::size_t N>
+constexpr std::size_t encoded_length(const Utf8Literal<N>& s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 1 < N;) { decode_at(s, i); ++n; }
+    return n;
+}
+
+template <Utf8Literal S>
+constexpr auto encode() {
+    std::array<char, encoded_length(S) + 1> out{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 1 < sizeof(S.text);) {
+        char32_t c = decode_at(S, i);
+        int b = c < 0x80 ? static_cast<int>(c) : from_unicode(c);
+        if (b < 0) throw "character without a code page 437 form";
+        out[n++] = static_cast<char>(b);
+    }
+    return out;
+}
+
+template <Utf8Literal S>
+inline constexpr auto kEncoded = encode<S>();
+
+}  // namespace detail
+
+}  // namespace cp437
+
+// "Rätsel"_cp437 is the zero-terminated code page 437 text "R\x84tsel".
+template <cp437::detail::Utf8Literal S>
+constexpr const char* operator""_cp437() {
+    return cp437::detail::kEncoded<S>.data();
+}

@@ -1,0 +1,43 @@
+// The host: who shows the console model and feeds the keys.
+//
+// Every platform service that waits or touches the outside world goes through
+// the current host: the terminal host in the real programs, the test host in
+// unit tests. The model itself never does I/O.
+#pragma once
+
+#include <cstdint>
+
+#include "console_model.h"
+
+namespace platform {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Brings the outside view up to date with the model; called before every
+    // wait (key, tone, pause) and at the end.
+    virtual void show(const ConsoleModel& model) = 0;
+    // The next platform key code: 1..255, or 0 and then the scan code.
+    virtual int read_key() = 0;
+    // Sounds a tone and returns when it has ended.
+    virtual void tone(int hz, int ms) = 0;
+    virtual void pause(int ms) = 0;
+    // Milliseconds since the epoch.
+    virtual std::int64_t now_ms() = 0;
+    // The model has been given a new size by the "mode" command.
+    virtual void mode(int cols, int rows) = 0;
+    // Ends the program at once, abnormally; the host gives the terminal back.
+    [[noreturn]] virtual void abort_program() = 0;
+};
+
+// The one console model of the program.
+ConsoleModel& screen();
+
+// The current host. There is always one: until a host is installed, a silent
+// host with no keys (reading a key aborts) stands in.
+Host& host();
+// Installs h as the current host (nullptr: the silent stand-in); returns the previous one.
+Host* set_host(Host* h);
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// The test host: scripted keys, a fake clock, recorded tones and pauses.
+//
+// Installing one (construct it) gives the console model a fresh 80 x 25
+// screen; destroying it puts the previous host back. Tests read the model
+// through platform::screen() cell by cell.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host.h"
+
+namespace platform {
+
+// Thrown by read_key when the script has no key left: the code under test
+// is still waiting for input.
+struct KeysExhausted : std::runtime_error {
+    KeysExhausted() : std::runtime_error("the key script is exhausted") {}
+};
+
+struct Tone {
+    int hz;
+    int ms;
+    bool operator==(const Tone&) const = default;
+};
+
+class TestHost : public Host {
+public:
+    TestHost();
+    ~TestHost() override;
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    // Queues each byte of chars as a key code ("\r" is Enter, "\x1b" Esc).
+    TestHost& type(std::string_view chars);
+    // Queues one key code.
+    TestHost& key(int code);
+    // Queues an extended key: 0, then its scan code.
+    TestHost& extended(int scan);
+    std::size_t keys_left() const { return keys_.size(); }
+
+    // What happened, in order: "key 13", "tone 442 200", "pause 1000",
+    // "mode 82 44".
+    std::vector<std::string> events;
+    std::vector<Tone> tones;
+    std::vector<Tone> modes;  // (cols, rows) of each "mode" command
+
+    // The fake clock: milliseconds since the epoch. Tones and pauses move it
+    // on by their length; every reading moves it on by clock_step first.
+    std::int64_t clock_ms = 0;
+    std::int64_t clock_step = 0;
+    int shows = 0;
+
+    void show(const ConsoleModel&) override { ++shows; }
+    int read_key() override;
+    void tone(int hz, int ms) override;
+    void pause(int ms) override;
+    std::int64_t now_ms() override;
+    void mode(int cols, int rows) override;
+    // Writes the screen's non-blank rows and the tones to stderr, then aborts,
+    // so that a death test can read what the program showed.
+    [[noreturn]] void abort_program() override;
+
+private:
+    std::deque<int> keys_;
+    Host* previous_ = nullptr;
+};
+
+// Scan codes of the extended keys.
+namespace scan {
+inline constexpr int f1 = 59, f10 = 68, f11 = 133, f12 = 134;
+inline constexpr int home = 71, up = 72, page_up = 73, left = 75, right = 77;
+inline constexpr int end = 79, down = 80, page_down = 81, insert = 82, del = 83;
+inline constexpr int shift_tab = 15;
+}  // namespace scan
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The random digit source: the table, its seeding and the additive draw.
+#include "random.h"
+
+std::uint32_t randtab[55];
+std::uint32_t j = 0;
+
+unsigned char mult(unsigned char p, unsigned char q) {
+    unsigned p1 = p / 10u, p0 = p % 10u;
+    unsigned q1 = q / 10u, q0 = q % 10u;
+    return static_cast<unsigned char>((((p0 * q1 + p1 * q0) % 10u) * 10u + p0 * q0) % 100u);
+}
+
+void randinit(unsigned long seed) {
+    randtab[0] = static_cast<std::uint32_t>(seed);
+    for (int k = 1; k < 55; ++k)
+        randtab[k] = (mult(static_cast<unsigned char>(randtab[k - 1] & 0xFFu), 31) + 1u) % 100u;
+}
+
+int randomint(int r) {
+    while (true) {
+        j = (j + 1) % 55;
+        randtab[j] = (randtab[(j + 23) % 55] + randtab[(j + 54) % 55]) % 100u;
+        std::uint32_t t = ((randtab[j] / 10u) * static_cast<std::uint32_t>(r)) / 10u;
+        if (t != 0) return static_cast<int>(t);
+    }
+}
+
+int zuf(int seed) {
+    randinit(static_cast<unsigned long>(seed));
+    return randomint(10);
+}
