@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console_model.h"
 
@@ -29,6 +30,10 @@ public:
     virtual void mode(int cols, int rows) = 0;
     // Ends the program at once, abnormally; the host gives the terminal back.
     [[noreturn]] virtual void abort_program() = 0;
+    // Where a host keeps the printouts instead of printing them: the printer
+    // appends each printout there, as the device would get it (code page 437,
+    // CR LF), and opening it never fails. Null: printouts go to the printer.
+    virtual std::string* printer_capture() { return nullptr; }
 };
 
 // The one console model of the program.

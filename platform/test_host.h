@@ -55,12 +55,18 @@ public:
     std::int64_t clock_step = 0;
     int shows = 0;
 
+    // Every printout, as the printer device would get it. With
+    // capture_printer false the printer goes where SUDOKU_PRINTER says.
+    std::string printed;
+    bool capture_printer = true;
+
     void show(const ConsoleModel&) override { ++shows; }
     int read_key() override;
     void tone(int hz, int ms) override;
     void pause(int ms) override;
     std::int64_t now_ms() override;
     void mode(int cols, int rows) override;
+    std::string* printer_capture() override { return capture_printer ? &printed : nullptr; }
     // Writes the screen's non-blank rows and the tones to stderr, then aborts,
     // so that a death test can read what the program showed.
     [[noreturn]] void abort_program() override;

@@ -1,0 +1,35 @@
+// The number conversions of the entry fields, as they behave on a console
+// platform whose long is 32 bits wide, and always with the point as the
+// decimal separator, whatever locale the program runs in.
+#pragma once
+
+#include <locale.h>
+
+// strtoul(s, end, 10) with a 32-bit unsigned long: blanks skipped, an
+// optional sign, decimal digits; a negative number wraps modulo 2^32, and a
+// magnitude beyond 4294967295 gives 4294967295. Without a digit nothing is
+// used: *end is s and the value 0.
+unsigned long strtoul32(const char* s, char** end);
+
+// strtol(s, end, 10) with a 32-bit long: beyond the range the value is
+// 2147483647 or -2147483648.
+long strtol32(const char* s, char** end);
+
+// strtod and strtold in decimal form only: digits with an optional point and
+// exponent, inf, infinity and nan (hexadecimal numbers read as their leading
+// 0, the conversion stops at the x).
+double decimal_strtod(const char* s, char** end);
+long double decimal_strtold(const char* s, char** end);
+
+// While it lives, the thread's numbers are read and written in the C locale
+// (the point as decimal separator), also after setlocale(LC_ALL, "").
+class ClassicNumbers {
+public:
+    ClassicNumbers();
+    ~ClassicNumbers();
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    locale_t previous_;
+};

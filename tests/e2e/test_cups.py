@@ -1,0 +1,263 @@
+"""Printing through the CUPS spooler: a throwaway cupsd on a loopback port
+with two file printers, fed by the printer device of the build.
+
+The scheduler runs as the current user with everything of its own (server
+root, spool, cache, state, logs) in a temporary folder, listening only on
+127.0.0.1 at a free port; it is stopped at the end. Its printers write each
+job to a file through a PPD whose filter passes plain text on unchanged.
+The printout comes from build/printout_tool (the generator's printout of a
+given puzzle), with SUDOKU_PRINTER=lp or lp:QUEUE and CUPS_SERVER pointing
+at the scheduler. The file must hold the puzzle in UTF-8 with LF line ends.
+"""
+
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BUILD = os.path.abspath(os.environ.get("SUDOKU_BUILD_DIR", os.path.join(HERE, "..", "..", "build")))
+TOOL = os.path.join(BUILD, "printout_tool")
+PPD = os.path.join(HERE, "cups", "text_file.ppd")
+
+QUEUES = ("sudoku", "feld")  # the first is the scheduler's default destination
+
+
+def find_program(name):
+    return shutil.which(name) or shutil.which(name, path="/usr/sbin:/usr/bin:/sbin:/bin")
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+# The printout's layout, built here from its parts, not taken from the program.
+def grid_printout(cells, trailer):
+    thick = (0, 3, 6, 9)
+
+    def line(left, fill, thin, heavy, right):
+        parts = [left]
+        for c in range(1, 10):
+            parts.append(fill * 6)
+            parts.append(right if c == 9 else heavy if c in thick else thin)
+        return " " * 9 + "".join(parts)
+
+    top = line("╔", "═", "╦", "╦", "╗")
+    spacer = line("║", " ", "│", "║", "║")
+    thin_sep = line("╠", "─", "┼", "╬", "╣")
+    thick_sep = line("╠", "═", "╬", "╬", "╣")
+    bottom = line("╚", "═", "╩", "╩", "╝")
+
+    lines = [top]
+    for r in range(9):
+        row = cells[9 * r:9 * r + 9]
+        cell = " " * 9 + "║"
+        for c, ch in enumerate(row, start=1):
+            cell += "   " + (" " if ch == "." else ch) + "  " + ("║" if c in thick else "│")
+        cell += "   "
+        lines += [spacer, cell, spacer]
+        lines.append(bottom if r == 8 else thick_sep if r in (2, 5) else thin_sep)
+    lines.append(trailer(cells.count(".")))
+    return "".join(l + "\n" for l in lines)
+
+
+def english_trailer(n):
+    return " " * 18 + "This SUDOKU puzzle contains " + str(n) + " empty fields."
+
+
+def german_trailer(n):
+    return " " * 19 + "Dieses SUDOKU-Rätsel enthält " + str(n) + " leere Felder."
+
+
+DIGITS = "".join(str((r * 3 + r // 3 + c) % 9 + 1) for r in range(9) for c in range(9))
+LETTERS = "".join(chr(ord("A") + int(d) - 1) for d in DIGITS)
+
+
+def with_free_fields(cells, positions):
+    return "".join("." if i in positions else ch for i, ch in enumerate(cells))
+
+
+class Scheduler:
+    """A cupsd of its own in folder `top`, with a file printer per queue."""
+
+    def __init__(self, top):
+        self.top = top
+        self.root = os.path.join(top, "root")
+        self.out = os.path.join(top, "out")
+        self.log = os.path.join(top, "log")
+        self.port = None
+        self.process = None
+
+    def output(self, queue):
+        return os.path.join(self.out, queue + ".txt")
+
+    def write_config(self):
+        dirs = {name: os.path.join(self.top, name) for name in ("spool", "cache", "state", "tmp")}
+        for d in [self.root, os.path.join(self.root, "ppd"), self.out, self.log, *dirs.values()]:
+            os.makedirs(d, exist_ok=True)
+        with open(os.path.join(self.root, "cupsd.conf"), "w") as f:
+            f.write(
+                "LogLevel debug\n"
+                f"Listen 127.0.0.1:{self.port}\n"
+                "Browsing No\n"
+                "DefaultAuthType None\n"
+                "WebInterface No\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+        with open(os.path.join(self.root, "cups-files.conf"), "w") as f:
+            f.write(
+                f"ServerRoot {self.root}\n"
+                f"RequestRoot {dirs['spool']}\n"
+                f"CacheDir {dirs['cache']}\n"
+                f"StateDir {dirs['state']}\n"
+                f"TempDir {dirs['tmp']}\n"
+                f"AccessLog {self.log}/access_log\n"
+                f"ErrorLog {self.log}/error_log\n"
+                f"PageLog {self.log}/page_log\n"
+                "FileDevice Yes\n")
+        with open(os.path.join(self.root, "printers.conf"), "w") as f:
+            for i, queue in enumerate(QUEUES):
+                tag = "DefaultPrinter" if i == 0 else "Printer"
+                f.write(
+                    f"<{tag} {queue}>\n"
+                    f"Info Text file {queue}\n"
+                    f"DeviceURI file://{self.output(queue)}\n"
+                    "State Idle\nAccepting Yes\nShared No\nJobSheets none none\n"
+                    "OpPolicy default\nErrorPolicy abort-job\n"
+                    f"</{tag}>\n")
+                shutil.copyfile(PPD, os.path.join(self.root, "ppd", queue + ".ppd"))
+
+    def client_env(self, printer):
+        """The environment for a client of this scheduler alone: no user or
+        system lpoptions, no PRINTER/LPDEST choosing another destination."""
+        env = {k: v for k, v in os.environ.items() if k not in ("PRINTER", "LPDEST")}
+        env.update(CUPS_SERVER=f"127.0.0.1:{self.port}", CUPS_SERVERROOT=self.root,
+                   HOME=self.top, LC_ALL="C.UTF-8", SUDOKU_PRINTER=printer)
+        return env
+
+    def error_log(self):
+        try:
+            with open(os.path.join(self.log, "error_log"), errors="replace") as f:
+                return "".join(l for l in f.readlines() if not l.startswith("D "))[-3000:]
+        except OSError:
+            return "(no error_log)"
+
+    def start(self, cupsd):
+        for _ in range(3):  # another process may take the free port first
+            self.port = free_port()
+            self.write_config()
+            with open(os.path.join(self.log, "cupsd.out"), "ab") as out:
+                self.process = subprocess.Popen(
+                    [cupsd, "-f", "-c", os.path.join(self.root, "cupsd.conf"),
+                     "-s", os.path.join(self.root, "cups-files.conf")],
+                    stdin=subprocess.DEVNULL, stdout=out, stderr=out)
+            if self.wait_ready():
+                return
+            self.stop()
+        raise RuntimeError("cupsd did not come up:\n" + self.error_log())
+
+    def wait_ready(self, timeout=30):
+        lpstat = find_program("lpstat")
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                return False
+            r = subprocess.run([lpstat, "-a", *QUEUES], env=self.client_env(""),
+                               stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+            if r.returncode == 0:
+                return True
+            time.sleep(0.2)
+        return False
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process = None
+
+
+class PrintThroughCups(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cupsd = find_program("cupsd")
+        lp = find_program("lp")
+        if not cupsd or not lp:
+            raise RuntimeError("cupsd and lp are needed (scripts/setup installs cups, cups-client, cups-bsd)")
+        if not os.path.exists(TOOL):
+            raise RuntimeError(f"{TOOL} is missing: build the project first")
+        top = tempfile.mkdtemp(prefix="sudoku_cups.")
+        cls.addClassCleanup(shutil.rmtree, top, ignore_errors=True)
+        # The scheduler runs its filters as its own unprivileged user, which
+        # must reach the spool below this folder.
+        os.chmod(top, 0o755)
+        cls.cups = Scheduler(top)
+        cls.addClassCleanup(cls.cups.stop)
+        cls.cups.start(cupsd)
+
+    def print_puzzle(self, printer, language, cells):
+        return subprocess.run([TOOL, language, cells], env=self.cups.client_env(printer),
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+
+    def wait_for_job(self, queue, timeout=30):
+        """The bytes the printer's file holds once the queue's job has ended
+        (completed, or aborted or cancelled: the scheduler lists all three as
+        completed)."""
+        lpstat = find_program("lpstat")
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            r = subprocess.run([lpstat, "-W", "completed", "-o", queue], env=self.cups.client_env(""),
+                               stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+            if r.stdout.strip():
+                try:
+                    with open(self.cups.output(queue), "rb") as f:
+                        return f.read()
+                except FileNotFoundError:
+                    self.fail(f"the job on {queue} ended without output\n" + self.cups.error_log())
+            time.sleep(0.1)
+        self.fail(f"the job on {queue} did not end\n" + self.cups.error_log())
+
+    def check_printout(self, printer, queue, language, cells, trailer):
+        expected = grid_printout(cells, trailer)
+        r = self.print_puzzle(printer, language, cells)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(r.stdout, "", "lp's request id must not reach the program's output")
+        data = self.wait_for_job(queue)
+        self.assertEqual(data.count(b"\r"), 0, "CR in the printout: " + repr(data[:120]))
+        text = data.decode("utf-8")  # strict: every byte must be UTF-8
+        self.assertEqual(text.splitlines(), expected.splitlines())
+        self.assertEqual(text, expected)
+        return text
+
+    def test_named_queue_gets_the_german_puzzle_in_utf8(self):
+        cells = with_free_fields(LETTERS, {0, 10, 20, 40, 44, 80})
+        text = self.check_printout("lp:feld", "feld", "de", cells, german_trailer)
+        lines = text.split("\n")
+        self.assertEqual(len(lines), 39)  # 38 lines, each with its LF
+        self.assertEqual(lines[0][9], "╔")
+        self.assertEqual(lines[2][6 + 7 * 1], " ")  # cell (1, 1) is free
+        self.assertEqual(lines[2][6 + 7 * 2], LETTERS[1])
+        self.assertIn("Rätsel enthält 6 leere Felder.", lines[37])
+
+    def test_default_destination_gets_the_english_puzzle(self):
+        cells = with_free_fields(DIGITS, set(range(0, 81, 4)))
+        self.check_printout("lp", "sudoku", "en", cells, english_trailer)
+
+    def test_unknown_queue_on_a_running_scheduler_is_a_failure(self):
+        r = self.print_puzzle("lp:nosuchqueue", "en", DIGITS)
+        self.assertEqual(r.returncode, 1, r.stderr)
+        self.assertTrue(r.stderr.startswith("nosuchqueue: lp:"), r.stderr)
+        self.assertIn("does not exist", r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

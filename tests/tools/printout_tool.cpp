@@ -1,0 +1,34 @@
+// Prints one puzzle on "LPT1" through the real printer targets, for the
+// end-to-end printer tests (SUDOKU_PRINTER says where it goes).
+//
+// Usage: printout_tool en|de CELLS
+//   CELLS: the 81 cells row by row, a symbol or "." for a free field.
+// Exit status 0 when the printout was delivered; otherwise 1 and one line on
+// stderr with the destination and the reason.
+#include <cstdio>
+#include <cstring>
+
+#include "generator/language.h"
+#include "generator/main_field.h"
+#include "generator/printout.h"
+#include "platform/printer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::strlen(argv[2]) != 81 || (std::strcmp(argv[1], "en") != 0 && std::strcmp(argv[1], "de") != 0)) {
+        std::fprintf(stderr, "usage: printout_tool en|de CELLS (81 cells, \".\" for a free field)\n");
+        return 2;
+    }
+    const Language& language = std::strcmp(argv[1], "de") == 0 ? german : english;
+    unsigned free_fields = 0;
+    for (int i = 0; i < 81; ++i) {
+        char c = argv[2][i];
+        if (c == '.') ++free_fields;
+        g[i / 9][i % 9] = static_cast<unsigned char>(c == '.' ? ' ' : c);
+    }
+    if (!print_puzzle(free_fields, language.trailer_first, language.trailer_last)) {
+        const platform::PrinterFailure& failure = platform::printer_failure();
+        std::fprintf(stderr, "%s: %s\n", failure.destination.c_str(), failure.reason.c_str());
+        return 1;
+    }
+    return 0;
+}
