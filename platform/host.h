@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console_model.h"
 
@@ -34,6 +35,9 @@ public:
     // appends each printout there, as the device would get it (code page 437,
     // CR LF), and opening it never fails. Null: printouts go to the printer.
     virtual std::string* printer_capture() { return nullptr; }
+    // Sees each text written to the console's standard output, after the
+    // model has taken it.
+    virtual void standard_output(std::string_view) {}
 };
 
 // The one console model of the program.

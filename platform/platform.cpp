@@ -102,6 +102,7 @@ int printf(const char* fmt, ...) {
     std::string s = vformat(fmt, args);
     va_end(args);
     screen().out_write(s);
+    host().standard_output(s);
     return static_cast<int>(s.size());
 }
 

@@ -58,6 +58,8 @@ public:
     // Every printout, as the printer device would get it. With
     // capture_printer false the printer goes where SUDOKU_PRINTER says.
     std::string printed;
+    // Every byte written to the console's standard output, escapes included.
+    std::string output;
     bool capture_printer = true;
 
     void show(const ConsoleModel&) override { ++shows; }
@@ -67,6 +69,7 @@ public:
     std::int64_t now_ms() override;
     void mode(int cols, int rows) override;
     std::string* printer_capture() override { return capture_printer ? &printed : nullptr; }
+    void standard_output(std::string_view text) override { output += text; }
     // Writes the screen's non-blank rows and the tones to stderr, then aborts,
     // so that a death test can read what the program showed.
     [[noreturn]] void abort_program() override;

@@ -38,6 +38,29 @@ TEST(Terminal, CursorPrimitivesMoveTheConsoleCursorOnly) {
     }
 }
 
+TEST(Terminal, PrimitivesWriteOneSequenceEach) {
+    struct Case {
+        void (*write)();
+        const char* bytes;
+    } cases[] = {
+        {[] { clrscr(); }, "\x1b[2J"},
+        {[] { gotoxy(0, 0); }, "\x1b[1;1H"},
+        {[] { gotoxy(81, 43); }, "\x1b[44;82H"},
+        {[] { gotoxy(255, 255); }, "\x1b[256;256H"},
+        {[] { csr_up(0); }, "\x1b[0A"},
+        {[] { csr_down(7); }, "\x1b[7B"},
+        {[] { csr_right(255); }, "\x1b[255C"},
+        {[] { csr_left(12); }, "\x1b[12D"},
+        {[] { saveXY(); }, "\x1b[s"},
+        {[] { restoreXY(); }, "\x1b[u"},
+    };
+    for (const Case& c : cases) {
+        platform::TestHost host;
+        c.write();
+        EXPECT_EQ(host.output, c.bytes);
+    }
+}
+
 TEST(Terminal, ColourStringsFollowTheirRule) {
     EXPECT_STREQ(f00, "\x1b[1;30;40m");
     EXPECT_STREQ(f07, "\x1b[0;37;40m");
