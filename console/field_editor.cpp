@@ -80,9 +80,16 @@ private:
         std::copy(text_ + k + 1, text_ + width_, text_ + k);
         text_[width_ - 1] = ' ';
     }
+    // Writes the whole text from the first cell, each byte as its glyph in
+    // its own cell: a typed line feed (Ctrl+J) must not move the rest of the
+    // field to the next row.
     void redraw() {
-        v_gotoxy(x_, y_);
-        v_puts(text_);
+        int size[2];
+        _scrsize(size);
+        for (int k = 0; k < width_ && x_ + k < size[0]; ++k) {
+            v_gotoxy(x_ + k, y_);
+            v_putn(text_[k], 1);
+        }
     }
     void move_to(int index) {
         index_ = index;

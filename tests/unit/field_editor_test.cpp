@@ -85,6 +85,7 @@ const KeyCase kKeyCases[] = {
     {"blanks are kept, leading and inner", [](TestHost& h) { h.type(" a b\r"); }, " a b ", 4},
     {"any code is text: Ctrl+C and code page 437", [](TestHost& h) { h.key(3).key(0x84).key(0xE1).type("\r"); },
      "\x03\x84\xE1  ", 3},
+    {"a typed line feed is a glyph in its cell", [](TestHost& h) { h.type("a").key(10).type("b\r"); }, "a\nb  ", 3},
 };
 
 TEST(FieldEditor, KeyTable) {
