@@ -1,0 +1,90 @@
+// The terminal host: the console model shown on a real terminal with
+// ncursesw, keys read from it, tones played, the "mode" size asked for.
+//
+// It owns one ncurses screen on a pair of streams (normally stdin/stdout,
+// in a benchmark a pty). The model is drawn only when it changed or the
+// terminal was resized; ncurses sends only the cells that differ, in one
+// update per show(). While the terminal is smaller than the model, a notice
+// asking for a larger window stands in for the screen.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "colour_map.h"
+#include "host.h"
+#include "key_decoder.h"
+#include "tone_output.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace platform {
+
+class CursesHost final : public Host {
+public:
+    // Starts ncurses on the terminal of out/in, of type term (nullptr: $TERM).
+    // nullptr (and why in *error) when the terminal cannot be used.
+    static std::unique_ptr<CursesHost> open(FILE* out, FILE* in, const char* term = nullptr,
+                                            std::string* error = nullptr);
+    ~CursesHost() override;
+    CursesHost(const CursesHost&) = delete;
+    CursesHost& operator=(const CursesHost&) = delete;
+
+    void show(const ConsoleModel& model) override;
+    int read_key() override;
+    void tone(int hz, int ms) override;
+    void pause(int ms) override;
+    std::int64_t now_ms() override;
+    void mode(int cols, int rows) override;
+    [[noreturn]] void abort_program() override;
+
+    // Leaves the program's screen: the terminal's modes, screen, cursor and
+    // size as they were before open(). Once; later calls do nothing.
+    void give_back();
+    // The bytes a signal handler writes to leave the program's screen.
+    std::string leave_bytes() const;
+    int term_cols() const;
+    int term_rows() const;
+    int out_fd() const { return out_fd_; }
+    ColourDepth depth() const { return depth_; }
+
+private:
+    CursesHost(struct ::screen* sp, int out_fd);
+    void draw(const ConsoleModel& model);
+    void draw_notice(const ConsoleModel& model);
+    void place_cursor(const ConsoleModel& model);
+    int pair_for(int fg, int bg);
+    [[noreturn]] void end_of_input();
+    void write_tty(const std::string& bytes) const;
+
+    struct ::screen* sp_;
+    int out_fd_;
+    bool live_ = true;
+    ColourDepth depth_ = ColourDepth::none;
+    int pairs_[256];
+    KeyDecoder decoder_;
+    std::deque<int> queued_;
+
+    const ConsoleModel* model_ = nullptr;
+    const ConsoleModel* shown_model_ = nullptr;
+    std::uint64_t shown_generation_ = 0;
+    int shown_cols_ = -1;
+    int shown_rows_ = -1;
+    int cursor_state_ = -2;  // what curs_set was last given
+
+    bool asked_to_grow_ = false;
+    int user_cols_ = 0;
+    int user_rows_ = 0;
+    int asked_cols_ = 0;
+    int asked_rows_ = 0;
+
+    std::unique_ptr<TonePlayer> tones_;
+};
+
+// The notice shown while the terminal is smaller than the screen.
+std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows);
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// run_on_terminal: checks the terminal, sets up the host, runs the program,
+// gives the terminal back.
+#include "terminal_host.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "curses_host.h"
+#include "host.h"
+#include "terminal_restore.h"
+#include "terminfo.h"
+
+namespace platform {
+
+namespace {
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    return 2;
+}
+
+void restore_at_exit() { restore::now(); }
+
+}  // namespace
+
+int run_on_terminal(int (*program)()) {
+    std::setlocale(LC_ALL, "");
+    // The user's locale decodes the keyboard and shows the glyphs; numbers are
+    // read and written with the decimal point whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        return refuse("standard input and output must be a terminal");
+    std::string problem = terminal_problem(std::getenv("TERM"), STDOUT_FILENO);
+    if (!problem.empty()) return refuse(problem);
+
+    if (!restore::arm(STDOUT_FILENO)) return refuse("the terminal's modes cannot be read");
+    std::string error;
+    std::unique_ptr<CursesHost> terminal = CursesHost::open(stdout, stdin, nullptr, &error);
+    if (!terminal) {
+        restore::disarm();
+        return refuse(error);
+    }
+    restore::set_bytes(terminal->leave_bytes());
+    restore::set_speaker(is_virtual_console(STDOUT_FILENO));
+    static bool exit_hook = false;
+    if (!exit_hook) exit_hook = std::atexit(restore_at_exit) == 0;
+
+    Host* previous = set_host(terminal.get());
+    screen().resize(terminal->term_cols(), terminal->term_rows());
+    int status = 0;
+    try {
+        status = program();
+    } catch (...) {
+        terminal->give_back();
+        restore::disarm();
+        set_host(previous);
+        throw;
+    }
+    terminal->show(screen());
+    terminal->give_back();
+    restore::disarm();
+    set_host(previous);
+    return status;
+}
+
+}  // namespace platform

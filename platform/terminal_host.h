@@ -1,0 +1,14 @@
+// The programs' way onto the real terminal.
+#pragma once
+
+namespace platform {
+
+// Runs program on the terminal of standard input and output and returns its
+// status: installs the terminal host, sizes the console model to the
+// terminal, and gives the terminal back exactly as it was at every way out
+// (return, end of input, abort, SIGTERM, SIGHUP, SIGINT, SIGQUIT).
+// Without a terminal able to position the cursor it writes one line to
+// stderr and returns 2 without running program.
+int run_on_terminal(int (*program)());
+
+}  // namespace platform
