@@ -1,1 +1,7 @@
-int main() { return 0; }
+// feldwirk: the generator with the German dialog.
+#include "generator/dialog.h"
+#include "platform/terminal_host.h"
+
+int main() {
+    return platform::run_on_terminal([] { return sudoku_main(german); });
+}

@@ -1,1 +1,7 @@
-int main() { return 0; }
+// gridwright: the generator with the English dialog.
+#include "generator/dialog.h"
+#include "platform/terminal_host.h"
+
+int main() {
+    return platform::run_on_terminal([] { return sudoku_main(english); });
+}
