@@ -3,5 +3,6 @@
 #include "platform/terminal_host.h"
 
 int main() {
-    return platform::run_on_terminal([] { return sudoku_main(german); });
+    return platform::run_on_terminal([] { return sudoku_main(german); },
+                                     "Bitte das Terminal auf %d x %d vergrößern (jetzt %d x %d)");
 }

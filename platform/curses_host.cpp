@@ -54,9 +54,10 @@ std::string size_request(int cols, int rows) {
 
 }  // namespace
 
-std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows) {
-    return "Please enlarge the terminal to " + std::to_string(want_cols) + " x " + std::to_string(want_rows) +
-           " (now " + std::to_string(have_cols) + " x " + std::to_string(have_rows) + ")";
+std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows, const char* format) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, want_cols, want_rows, have_cols, have_rows);
+    return text;
 }
 
 std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error) {
@@ -153,7 +154,7 @@ void CursesHost::draw(const ConsoleModel& model) {
 
 void CursesHost::draw_notice(const ConsoleModel& model) {
     erase();
-    std::string text = enlarge_notice(model.cols(), model.rows(), COLS, LINES);
+    std::string text = enlarge_notice(model.cols(), model.rows(), COLS, LINES, notice_format_);
     // Broken into lines of the terminal's width, at blanks where possible.
     int width = std::max(COLS, 1);
     int y = 0;

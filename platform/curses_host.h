@@ -23,6 +23,13 @@ struct screen;  // ncurses' SCREEN
 
 namespace platform {
 
+// The notice shown while the terminal is smaller than the screen: format
+// is a printf format (UTF-8) of four ints, the wanted columns and rows and
+// the terminal's.
+inline constexpr const char* kEnlargeNotice = "Please enlarge the terminal to %d x %d (now %d x %d)";
+std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows,
+                           const char* format = kEnlargeNotice);
+
 class CursesHost final : public Host {
 public:
     // Starts ncurses on the terminal of out/in, of type term (nullptr: $TERM).
@@ -46,6 +53,8 @@ public:
     void give_back();
     // The bytes a signal handler writes to leave the program's screen.
     std::string leave_bytes() const;
+    // The enlarge notice's format (see enlarge_notice), in the program's language.
+    void set_notice_format(const char* format) { notice_format_ = format; }
     int term_cols() const;
     int term_rows() const;
     int out_fd() const { return out_fd_; }
@@ -82,9 +91,9 @@ private:
     int asked_rows_ = 0;
 
     std::unique_ptr<TonePlayer> tones_;
+    const char* notice_format_ = kEnlargeNotice;
 };
 
-// The notice shown while the terminal is smaller than the screen.
-std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows);
+
 
 }  // namespace platform

@@ -28,7 +28,7 @@ void restore_at_exit() { restore::now(); }
 
 }  // namespace
 
-int run_on_terminal(int (*program)()) {
+int run_on_terminal(int (*program)(), const char* enlarge_notice) {
     std::setlocale(LC_ALL, "");
     // The user's locale decodes the keyboard and shows the glyphs; numbers are
     // read and written with the decimal point whatever the locale says.
@@ -45,6 +45,7 @@ int run_on_terminal(int (*program)()) {
         restore::disarm();
         return refuse(error);
     }
+    if (enlarge_notice) terminal->set_notice_format(enlarge_notice);
     restore::set_bytes(terminal->leave_bytes());
     restore::set_speaker(is_virtual_console(STDOUT_FILENO));
     static bool exit_hook = false;

@@ -8,7 +8,9 @@ namespace platform {
 // terminal, and gives the terminal back exactly as it was at every way out
 // (return, end of input, abort, SIGTERM, SIGHUP, SIGINT, SIGQUIT).
 // Without a terminal able to position the cursor it writes one line to
-// stderr and returns 2 without running program.
-int run_on_terminal(int (*program)());
+// stderr and returns 2 without running program. enlarge_notice, when given,
+// is the printf format (UTF-8, four ints: the wanted columns and rows, the
+// terminal's) of the notice shown while the terminal is too small.
+int run_on_terminal(int (*program)(), const char* enlarge_notice = nullptr);
 
 }  // namespace platform

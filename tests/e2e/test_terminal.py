@@ -87,6 +87,12 @@ class GridOnTheTerminal(unittest.TestCase):
 class TerminalSize(unittest.TestCase):
     NOTICE = "Please enlarge the terminal to 82 x 44 (now %d x %d)"
 
+    def test_german_program_asks_in_german(self):
+        with Terminal("feldwirk", cols=60, rows=20) as t:
+            t.wait_for("Bitte das Terminal auf 82 x 44 vergrößern (jetzt 60 x 20)")
+            t.resize(82, 44)
+            t.wait_for("Zahlen (z) wählen ?")
+
     def test_small_terminal_shows_the_notice_until_it_fits(self):
         with Terminal(PROGRAM, cols=82, rows=44) as reference:
             reference.wait_for(OPENING)
