@@ -3,11 +3,11 @@
 // the ends (input gone, abort).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,10 +42,35 @@ struct Running {
     }
 };
 
+// The parameters of every SGR sequence (ESC [ ... m) in out, in order.
+std::vector<int> sgr_params(const std::string& out) {
+    std::vector<int> params;
+    for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+        std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || out[end] != 'm') continue;
+        std::string body = out.substr(at + 2, end - at - 2);
+        std::size_t start = 0;
+        while (true) {
+            std::size_t semi = body.find(';', start);
+            params.push_back(std::atoi(body.substr(start, semi - start).c_str()));
+            if (semi == std::string::npos) break;
+            start = semi + 1;
+        }
+    }
+    return params;
+}
+
 // True when out holds an SGR sequence with parameter n (as in ESC[0;1m).
 bool has_sgr(const std::string& out, int n) {
-    std::regex sgr("\x1b\\[([0-9]*;)*" + std::to_string(n) + "(;[0-9]*)*m");
-    return std::regex_search(out, sgr);
+    std::vector<int> params = sgr_params(out);
+    return std::find(params.begin(), params.end(), n) != params.end();
+}
+
+// True when out sets any foreground or background colour.
+bool sets_colour(const std::string& out) {
+    for (int p : sgr_params(out))
+        if ((p >= 30 && p <= 49) || (p >= 90 && p <= 107)) return true;
+    return false;
 }
 
 std::vector<int> read_codes(CursesHost& host) {
@@ -138,7 +163,7 @@ TEST(CursesHost, NoColorShowsFieldsInReverseVideo) {
     t.host->show(m);
     std::string out = t.pty.take_output();
     EXPECT_TRUE(has_sgr(out, 7));
-    EXPECT_FALSE(std::regex_search(out, std::regex("\x1b\\[[0-9;]*(3|4|9|10)[0-9]m")));
+    EXPECT_FALSE(sets_colour(out));
 }
 
 TEST(CursesHost, TooSmallTerminalAsksToGrowAndGetsItsSizeBack) {
