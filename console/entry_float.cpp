@@ -83,9 +83,7 @@ auto read_floating(const FloatMember& m, unsigned char bg, unsigned char fg, uns
         }
         auto result = round(value);
         v_attr(ebg, efg);
-        v_gotoxy(x, y);
-        v_putn(' ', m.width);
-        v_gotoxy(x, y);
+        blank_cells(x, y, m.width);
         {
             ClassicNumbers point;
             if constexpr (std::is_same_v<decltype(result), long double>)

@@ -39,11 +39,10 @@ struct IntField {
     // The result colours from the first cell on; blank_first clears the field.
     void begin_accept(bool blank_first) const {
         v_attr(ebg, efg);
-        v_gotoxy(x, y);
-        if (blank_first) {
-            v_putn(' ', width);
+        if (blank_first)
+            blank_cells(x, y, width);
+        else
             v_gotoxy(x, y);
-        }
     }
     void end_accept() const { v_attrib(kept_attr); }
 };

@@ -32,10 +32,8 @@ public:
     void reset() {
         std::fill(text_, text_ + width_, ' ');
         text_[width_] = '\0';
-        v_gotoxy(x_, y_);
         v_attr(bg_, fg_);
-        v_putn(' ', width_);
-        v_gotoxy(x_, y_);
+        blank_cells(x_, y_, width_);
         index_ = 0;
     }
 
@@ -83,17 +81,14 @@ private:
     // Writes the whole text from the first cell, each byte as its glyph in
     // its own cell: a typed line feed (Ctrl+J) must not move the rest of the
     // field to the next row.
-    void redraw() {
-        int size[2];
-        _scrsize(size);
-        for (int k = 0; k < width_ && x_ + k < size[0]; ++k) {
-            v_gotoxy(x_ + k, y_);
-            v_putn(text_[k], 1);
-        }
-    }
+    void redraw() { write_cells(x_, y_, text_, width_); }
+    // The cursor follows the index; where the field runs past the row's end
+    // it stays on the row's last column.
     void move_to(int index) {
         index_ = index;
-        v_gotoxy(x_ + index_, y_);
+        int size[2];
+        _scrsize(size);
+        v_gotoxy(std::min(x_ + index_, size[0] - 1), y_);
     }
 
     int width_;

@@ -8,7 +8,8 @@
 // included) and a terminating zero: it must hold width + 1 bytes. Enter on a
 // field of blanks shows msg1, a second later msg2, in the error colours
 // ebg/efg with tones, waits for Esc and opens the field again, empty.
-// On return the attribute current at the call is set again and the cursor
-// stands at x plus the final cursor index.
+// Everything is drawn on row y only, up to the row's end. On return the
+// attribute current at the call is set again and the cursor stands at x plus
+// the final cursor index (on the row's last column if that lies beyond it).
 void ZwEditStr(char* out, unsigned char width, int x, int y, unsigned char bg, unsigned char fg,
                unsigned char ebg, unsigned char efg, const char* msg1, const char* msg2);

@@ -153,6 +153,64 @@ TEST(FieldEditor, EscAfterTheErrorSequenceOpensAnEmptyField) {
     EXPECT_EQ(v_getattr(), kCaller);
 }
 
+TEST(FieldEditor, ShortFirstMessageShowsOnAFieldBlankedInTheErrorColours) {
+    WatchingHost host(kX, kY, 5);
+    host.type("\r");
+    EXPECT_THROW(edit5("?", "Esc"), platform::KeysExhausted);
+    ASSERT_EQ(host.snapshots.size(), 5u);
+    EXPECT_EQ(host.snapshots[0].text, "?    ");
+    EXPECT_EQ(host.snapshots[0].attrs, same(kError, 5));
+    EXPECT_EQ(host.snapshots[3].text, "Esc  ");
+    EXPECT_EQ(host.snapshots[3].attrs, same(kError, 5));
+}
+
+TEST(FieldEditor, MessagesPastTheRowsEndAreClippedAndNeverScroll) {
+    // A two-cell field in the last two columns with five-cell messages, on a
+    // middle row and on the last one.
+    for (int y : {10, 24}) {
+        SCOPED_TRACE(y);
+        WatchingHost host(78, y, 2);
+        v_gotoxy(0, 0);
+        v_puts("top row");
+        if (y + 1 < 25) {
+            v_gotoxy(0, y + 1);
+            v_puts("next row");
+        }
+        host.type("\r\x1b").type("7\r");
+        char out[3];
+        ZwEditStr(out, 2, 78, y, 4, 15, 15, 4, "?????", " Esc ");
+        EXPECT_STREQ(out, "7 ");
+
+        ASSERT_EQ(host.snapshots.size(), 5u);
+        EXPECT_EQ(host.snapshots[0].text, "??");
+        EXPECT_EQ(host.snapshots[4].text, " E");
+        EXPECT_EQ(screen().text(0, 0, 7), "top row") << "nothing scrolled";
+        EXPECT_EQ(screen().text(0, y - 1), std::string(80, ' '));
+        EXPECT_EQ(screen().text(0, y), std::string(78, ' ') + "7 ");
+        if (y + 1 < 25) {
+            EXPECT_EQ(screen().text(0, y + 1, 8), "next row");
+        }
+        EXPECT_EQ(screen().lib_cursor(), (platform::Position{79, y}));
+    }
+}
+
+TEST(FieldEditor, FieldOfTheWidestKindKeepsToItsRowAndReturnsEveryCell) {
+    TestHost host;
+    v_gotoxy(0, 4);
+    v_puts(std::string(80, '-').c_str());
+    host.type("\r\x1b");  // the error sequence on the wide field, then Esc
+    host.type(std::string(300, 'a')).type("\r");
+    std::vector<char> out(257, '#');
+    ZwEditStr(out.data(), 255, 0, 3, 4, 15, 15, 4, "EMPTY", "Esc");
+    EXPECT_EQ(std::string(out.data()), std::string(255, 'a'));
+    EXPECT_EQ(out[256], '#') << "exactly width + 1 bytes written";
+    EXPECT_EQ(screen().text(0, 3), std::string(80, 'a'));
+    EXPECT_EQ(attrs(0, 3, 80), same(kInput, 80));
+    EXPECT_EQ(screen().text(0, 4), std::string(80, '-')) << "the next row is not the field's";
+    EXPECT_EQ(attrs(0, 4, 80), same(0x07, 80));
+    EXPECT_EQ(screen().lib_cursor(), (platform::Position{79, 3}));
+}
+
 TEST(FieldEditor, CellsBesideTheFieldAreBlankedAfterLongerMessages) {
     // A two-cell field with five-cell messages; the cells beside it go back
     // to blanks in the attribute the caller had set.
