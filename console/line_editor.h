@@ -17,8 +17,9 @@ void EditStr(char* out, unsigned char len, unsigned char bg, unsigned char fg, u
 // As EditStr, but the right margin cell keeps the editing colours.
 void EdkurzStr(char* out, unsigned char len, unsigned char bg, unsigned char fg, unsigned char bg2,
                unsigned char fg2);
-// Hidden text shown through zeigen; the accepted entry stays masked in the
-// editing colours and the cursor returns to the first text cell.
+// Hidden text, shown as zeigen shows it (a star for every character but a
+// blank); the accepted entry stays masked in the editing colours and the
+// cursor returns to the first text cell.
 void EditPwd(char* out, unsigned char len, unsigned char bg, unsigned char fg, unsigned char bg2,
              unsigned char fg2);
 

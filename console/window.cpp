@@ -16,9 +16,11 @@ struct FramePieces {
 constexpr FramePieces kSingle = {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'};
 constexpr FramePieces kDouble = {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
 
+// The sums of the rule (left + 4 <= cols and so on) are tested as differences
+// from the screen size, so that no argument, however large, can overflow.
 bool measures_fit(int left, int top, int right, int bottom, int cols, int rows) {
-    return left >= 0 && left + 4 <= cols && right >= 3 && right + 1 <= cols && top >= 0 &&
-           top + 4 <= rows && bottom >= 3 && bottom + 1 <= rows && right - left >= 3 &&
+    return left >= 0 && left <= cols - 4 && right >= 3 && right <= cols - 1 && top >= 0 &&
+           top <= rows - 4 && bottom >= 3 && bottom <= rows - 1 && right - left >= 3 &&
            bottom - top >= 3;
 }
 

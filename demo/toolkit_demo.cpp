@@ -4,7 +4,8 @@
 // of how to call them:
 //   1. a double-line window (Fenster2),
 //   2. a single-line window (Fenster1),
-//   3. the line editors EditStr, EdkurzStr and EditPwd,
+//   3. the line editors EditStr, EdkurzStr and EditPwd, with the text
+//      helpers schieb and strip on what they return,
 //   4. the integer entry fields mCU2Int, mCUInt, mCInt, mCULong, mCLong,
 //   5. the floating entry fields mCFloat, mCDouble, mCLongDouble,
 //   6. a last screen that ends the program.
@@ -103,6 +104,9 @@ void line_editors() {
     EdkurzStr(short_text, 30, kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(25, 14);
     v_printf("You entered \"%s\"", short_text);
+    schieb(short_text);  // the trailing blanks move to the front
+    v_gotoxy(25, 15);
+    v_printf("schieb gives \"%s\"", short_text);
 
     char password[21];
     say(4, 17, "EditPwd, 20 cells:");
@@ -116,39 +120,42 @@ void line_editors() {
     wait_for_enter(4, 22);
 }
 
-// Places the cursor for an entry field in row y, below its label.
-void entry_row(int y, const char* label) {
+// Labels an entry field in row y, with the values it accepts in the row
+// below, and places the cursor on the field's first cell in column 40.
+void entry_row(int y, const char* label, const char* accepts) {
     say(4, y, label);
+    say(6, y + 1, accepts);
     v_gotoxy(40, y);
 }
 
 // Step 4: each integer entry field with the value it accepted.
 void integer_fields() {
     page("Step 4 of 6: the integer entry fields");
-    say(4, 5, "Type a whole number, then Enter. A number outside the field's range");
-    say(4, 6, "is refused (messages in German); Esc clears a message.");
+    say(4, 5, "Type a whole number, then Enter. mCU2Int, mCUInt and mCInt refuse a number");
+    say(4, 6, "outside their range with two tones; mCULong and mCLong explain it in German");
+    say(4, 7, "in the field, and Esc goes on.");
 
-    entry_row(9, "mCU2Int, 0 to 99:");
+    entry_row(9, "mCU2Int, 2 cells:", "0 to 99");
     unsigned int u2 = mCU2Int(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 10);
     v_printf("accepted %u", u2);
 
-    entry_row(12, "mCUInt, 0 to 65535:");
+    entry_row(12, "mCUInt, 5 cells:", "0 to 65535");
     unsigned int u = mCUInt(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 13);
     v_printf("accepted %u", u);
 
-    entry_row(15, "mCInt, -32768 to 32767:");
+    entry_row(15, "mCInt, 6 cells:", "-32768 to 32767");
     int i = mCInt(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 16);
     v_printf("accepted %d", i);
 
-    entry_row(18, "mCULong, 0 to 4294967294:");
+    entry_row(18, "mCULong, 10 cells:", "0 to 4294967294");
     unsigned long ul = mCULong(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 19);
     v_printf("accepted %lu", ul);
 
-    entry_row(21, "mCLong, -2147483645 to 2147483645:");
+    entry_row(21, "mCLong, 11 cells:", "-2147483645 to 2147483645");
     long l = mCLong(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 22);
     v_printf("accepted %ld", l);
@@ -162,17 +169,17 @@ void floating_fields() {
     say(4, 5, "Type a number such as 3.25 or -1.5e3, then Enter. A refused entry");
     say(4, 6, "is explained in German in the field; Esc clears the message.");
 
-    entry_row(9, "mCFloat, 16 cells:");
+    entry_row(9, "mCFloat, 16 cells:", "0, or 3.5E-37 < |x| < 1E+37");
     float f = mCFloat(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 10);
     v_printf("accepted %g", static_cast<double>(f));
 
-    entry_row(12, "mCDouble, 25 cells:");
+    entry_row(12, "mCDouble, 25 cells:", "0, or 3.5E-306 < |x| < 1E+306");
     double d = mCDouble(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 13);
     v_printf("accepted %.15g", d);
 
-    entry_row(15, "mCLongDouble, 29 cells:");
+    entry_row(15, "mCLongDouble, 29 cells:", "0, or 3.5E-4932 < |x| < 1E+4932");
     long double ld = mCLongDouble(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
     v_gotoxy(40, 16);
     v_printf("accepted %.18Lg", ld);

@@ -2,7 +2,6 @@
 #include "console_model.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 
@@ -18,13 +17,14 @@ void ConsoleModel::resize(int cols, int rows) {
     ansi_bold_ = false;
     parse_ = Parse::text;
     params_.clear();
+    foreign_ = false;
     touch();
 }
 
 std::string ConsoleModel::text(int x, int y, int count) const {
     std::string s;
     if (y < 0 || y >= rows_ || x < 0) return s;
-    int end = count < 0 ? cols_ : std::min(cols_, x + count);
+    int end = count < 0 || count > cols_ - x ? cols_ : x + count;
     for (int c = x; c < end; ++c) s += static_cast<char>(cell(c, y).ch);
     return s;
 }
@@ -106,6 +106,15 @@ void ConsoleModel::out_write(std::string_view bytes) {
     touch();
 }
 
+namespace {
+
+// Parameters are kept below this bound: far beyond any screen, and small
+// enough that no cursor arithmetic on them can overflow.
+constexpr int kMaxParameter = 9999;
+constexpr std::size_t kMaxParameters = 16;
+
+}  // namespace
+
 void ConsoleModel::out_byte(std::uint8_t b) {
     switch (parse_) {
     case Parse::text:
@@ -119,42 +128,29 @@ void ConsoleModel::out_byte(std::uint8_t b) {
     case Parse::escape:
         if (b == '[') {
             parse_ = Parse::csi;
-            params_.clear();
+            params_.assign(1, 0);
+            foreign_ = false;
         } else {
             parse_ = Parse::text;  // a lone ESC followed by something else: both dropped
         }
         return;
     case Parse::csi:
-        if ((b >= '0' && b <= '9') || b == ';') {
-            params_ += static_cast<char>(b);
+        if (b >= '0' && b <= '9') {
+            params_.back() = std::min(params_.back() * 10 + (b - '0'), kMaxParameter);
+        } else if (b == ';') {
+            if (params_.size() < kMaxParameters) params_.push_back(0);
+        } else if (b >= 0x20 && b <= 0x3F) {
+            foreign_ = true;  // private markers and intermediate bytes
         } else {
             parse_ = Parse::text;
-            out_sequence(static_cast<char>(b));
+            if (!foreign_) out_sequence(static_cast<char>(b));
         }
         return;
     }
 }
 
-namespace {
-
-// The numeric parameters of a control sequence; an empty one reads as 0.
-std::vector<int> split_params(const std::string& params) {
-    std::vector<int> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t semi = params.find(';', start);
-        std::string part = params.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
-        out.push_back(part.empty() ? 0 : std::atoi(part.c_str()));
-        if (semi == std::string::npos) break;
-        start = semi + 1;
-    }
-    return out;
-}
-
-}  // namespace
-
 void ConsoleModel::out_sequence(char final_byte) {
-    std::vector<int> p = split_params(params_);
+    const std::vector<int>& p = params_;
     auto count = [&](std::size_t i) { return i < p.size() && p[i] > 0 ? p[i] : 1; };
     switch (final_byte) {
     case 'J':

@@ -99,7 +99,11 @@ private:
     bool ansi_bold_ = false;
     Position saved_;
     enum class Parse { text, escape, csi } parse_ = Parse::text;
-    std::string params_;
+    // The numeric parameters of the sequence being read (an empty one is 0),
+    // and whether it holds bytes that mark it as one the interpreter ignores
+    // (private markers such as '?', intermediate bytes).
+    std::vector<int> params_;
+    bool foreign_ = false;
 };
 
 // ANSI colour number (0..7) to PC colour number and back: bits 0 and 2 swap.

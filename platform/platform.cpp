@@ -110,7 +110,9 @@ int system(const char* line) {
     int cols = 0;
     int rows = 0;
     char rest = 0;
-    if (std::sscanf(line, " mode %d , %d %c", &cols, &rows, &rest) != 2 || cols < 1 || rows < 1 ||
+    // At most four characters per number: no conversion can overflow, and a
+    // longer number leaves bytes that fail the match.
+    if (std::sscanf(line, " mode %4d , %4d %c", &cols, &rows, &rest) != 2 || cols < 1 || rows < 1 ||
         cols > 1000 || rows > 1000)
         return -1;
     screen().resize(cols, rows);

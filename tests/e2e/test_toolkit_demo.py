@@ -94,6 +94,7 @@ class ToolkitDemo(unittest.TestCase):
         t.send_text("Z")
         t.send_keys("Enter")
         t.wait_for('You entered "kurZ' + " " * 26 + '"')
+        t.wait_for('schieb gives "' + " " * 26 + 'kurZ"')
         self.assertEqual([t.cell(x, 13).bg for x in range(24, 55)], [CYAN] * 31)
         self.assertEqual(t.cell(55, 13).bg, BLUE, "EdkurzStr: the right margin keeps the editing colours")
 
@@ -123,12 +124,14 @@ class ToolkitDemo(unittest.TestCase):
             t.send_keys("Enter")
             t.wait_for("accepted " + text)
 
-        # Step 5: each floating member.
+        # Step 5: each floating member, its accepted values beside it.
         self.go_on(t, "Step 5 of 6")
+        self.assertIn("0, or 3.5E-37 < |x| < 1E+37", t.screen_text())
         for text, shown in (("3.25", "3.25"), ("-1.5e3", "-1500"), ("2.5e-300", "2.5e-300")):
             t.send_bytes(text.encode())
             t.send_keys("Enter")
             t.wait_for("accepted " + shown)
+        self.assertIn("0, or 3.5E-4932 < |x| < 1E+4932", t.screen_text())
 
         # Step 6: the last screen, then a clean end.
         self.go_on(t, "Step 6 of 6")

@@ -3,6 +3,7 @@
 // refusal with its message, tone and abnormal end.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,19 @@ TEST(Window, SmallestWindowIsThreeColumnsByFourRows) {
     }
 }
 
+TEST(Window, EveryRowGoesOutAfterTheColourString) {
+    // The whole standard output of the smallest window: the two screen
+    // clears, each row as one text behind the colour string, then f07.
+    for (const Pieces& p : kBoth) {
+        SCOPED_TRACE(p.name);
+        platform::TestHost host;
+        platform::system("mode 82,44");
+        p.draw(30, 20, 33, 23, f401);
+        auto row = [&](const std::string& wide) { return std::string(f401) + wide.substr(0, 2) + wide.substr(4); };
+        EXPECT_EQ(host.output, "\x1b[2J\x1b[2J" + row(p.top) + row(p.middle) + row(p.middle) + row(p.bottom) + f07);
+    }
+}
+
 TEST(Window, CursorsAndColourAfterwards) {
     platform::TestHost host;
     platform::system("mode 82,44");
@@ -136,6 +150,13 @@ TEST(Window, MeasuresOnAnEightyTwoByFortyFourConsole) {
         {0, 30, 3, 10, false},   // bottom above the top
         {0, 0, 2, 3, false},     // right bound below 3
         {0, 0, 3, 2, false},     // bottom below 3
+        // Far beyond the screen: the check must not overflow into acceptance.
+        {0, 0, INT_MAX, 3, false},
+        {0, 0, 3, INT_MAX, false},
+        {INT_MAX, 0, 3, 3, false},
+        {0, INT_MAX, 3, 3, false},
+        {INT_MIN, 0, 3, 3, false},
+        {0, 0, INT_MIN, 3, false},
     };
     for (const Case& c : cases) {
         for (const Pieces& p : kBoth) {
