@@ -179,11 +179,16 @@ const Build german_build{
     " leere Felder.",
 };
 
-// The test host, also noting whether the cursor was hidden when each tone began.
+// The test host, also noting whether the cursor was hidden when each tone
+// began, and the screen's rows at that moment.
 struct DialogHost : platform::TestHost {
     std::vector<bool> cursor_visible_at_tone;
+    std::vector<std::vector<std::string>> rows_at_tone;
     void tone(int hz, int ms) override {
         cursor_visible_at_tone.push_back(screen().cursor_visible());
+        std::vector<std::string> rows;
+        for (int y = 0; y < screen().rows(); ++y) rows.push_back(screen().text(0, y));
+        rows_at_tone.push_back(rows);
         TestHost::tone(hz, ms);
     }
 };
@@ -329,6 +334,14 @@ void expect_grid_shows_puzzle_of_main_field() {
 }
 
 std::string number_text(unsigned n) { return std::to_string(n); }
+
+// Points the printer at a path for one test, also when the test fails early.
+struct PrinterAt {
+    explicit PrinterAt(const char* path) { setenv("SUDOKU_PRINTER", path, 1); }
+    ~PrinterAt() { unsetenv("SUDOKU_PRINTER"); }
+    PrinterAt(const PrinterAt&) = delete;
+    PrinterAt& operator=(const PrinterAt&) = delete;
+};
 
 }  // namespace
 
@@ -477,10 +490,17 @@ TEST_P(Dialog, CountScreenAsksForTheNumberOfFreeFields) {
     expect_screen(want);
     expect_colour(b.count, 0x07);
     expect_waiting_at(b.count_answer, 2);
-    if (b.count_tone)
+    if (b.count_tone) {
         EXPECT_EQ(host->tones, (std::vector<Tone>{count_tone}));
-    else
+        // The tone sounds once the texts stand on the cleared screen.
+        Canvas shown;
+        shown.place(b.count);
+        ASSERT_EQ(host->rows_at_tone.size(), 1u);
+        for (std::size_t y = 0; y < 44; ++y)
+            EXPECT_EQ(cp437::to_utf8(host->rows_at_tone[0][y]), cp437::to_utf8(shown.rows[y])) << "row " << y;
+    } else {
         EXPECT_TRUE(host->tones.empty());
+    }
 }
 
 // 0 and 80 up are refused with the error tone and a new entry at the same
@@ -646,10 +666,9 @@ TEST_P(Dialog, AnotherPuzzleComesFromTheSameMainField) {
 TEST_P(Dialog, AFailingPrinterIsShownOnTheFinalQuestion) {
     const char* path = "/nonexistent-gen-dialog/printer";
     capture_printer = false;
-    setenv("SUDOKU_PRINTER", path, 1);
+    PrinterAt printer(path);
     to_final_question();
     ASSERT_EQ(run(), waiting);
-    unsetenv("SUDOKU_PRINTER");
 
     ASSERT_EQ(host->tones, (b.count_tone ? std::vector<Tone>{count_tone, error_tone} : std::vector<Tone>{error_tone}));
     EXPECT_FALSE(host->cursor_visible_at_tone.back()) << "the cursor is shown during the error tone";
@@ -676,10 +695,9 @@ TEST_P(Dialog, AFailingPrinterIsShownOnTheFinalQuestion) {
 TEST_P(Dialog, AFailureLineStopsAboveTheFinalQuestion) {
     std::string path = "/nonexistent-gen-dialog/" + std::string(150, 'd') + "/printer";
     capture_printer = false;
-    setenv("SUDOKU_PRINTER", path.c_str(), 1);
+    PrinterAt printer(path.c_str());
     to_final_question();
     ASSERT_EQ(run(), waiting);
-    unsetenv("SUDOKU_PRINTER");
 
     const Line& first = b.final_question.front();
     std::string line = utf8_to_cp437((std::string(b.failed_first) + path).c_str());

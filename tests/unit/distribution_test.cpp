@@ -9,6 +9,7 @@
 #include "generator/free_fields.h"
 #include "generator/main_field.h"
 #include "platform/test_host.h"
+#include "random/random.h"
 
 namespace {
 
@@ -91,4 +92,27 @@ TEST(Distribution, EveryDrawReadsTheClockAfresh) {
     std::int64_t readings = (host.clock_ms - before) / clock_step;
     EXPECT_EQ(readings % 2, 0);
     EXPECT_GE(readings, 2 * 79);
+}
+
+// With one free field the free cell is the first pair drawn: the row from
+// zuf of one clock reading, the column from zuf of the next, two readings in
+// all. Checked from several positions of the generator.
+TEST(Distribution, RowAndColumnComeFromTwoSuccessiveClockReadings) {
+    for (std::uint32_t start : {0u, 1u, 17u, 31u, 54u}) {
+        SCOPED_TRACE("generator position " + std::to_string(start));
+        platform::TestHost host;
+        host.clock_step = clock_step;
+        make_main_field(true);
+
+        j = start;
+        int row = zuf(clock_step);
+        int column = zuf(2 * clock_step);
+
+        j = start;
+        host.clock_ms = 0;
+        distribute_free_fields(1, true);
+        ASSERT_EQ(spaces_in_g(), 1);
+        EXPECT_EQ(g[row - 1][column - 1], ' ') << "free cell expected at (" << row << ", " << column << ")";
+        EXPECT_EQ(host.clock_ms, 2 * clock_step) << "clock readings";
+    }
 }

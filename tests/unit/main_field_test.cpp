@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "generator/main_field.h"
 #include "platform/test_host.h"
@@ -53,6 +54,13 @@ void expect_relabelling_of_base(const Grid& grid) {
             EXPECT_EQ(grid[r][c], symbol_of[d]) << "cell (" << r + 1 << ", " << c + 1 << ")";
         }
     EXPECT_EQ(used.size(), 9u);
+}
+
+// A copy of grid with the symbols a and b exchanged throughout.
+Grid exchanged(Grid grid, int a, int b) {
+    for (auto& row : grid)
+        for (auto& cell : row) cell = static_cast<unsigned char>(cell == a ? b : cell == b ? a : cell);
+    return grid;
 }
 
 // A valid grid whose sets of equal cells differ from the base pattern's.
@@ -121,20 +129,15 @@ TEST(MainField, ADrawOfEqualDigitsIsNoExchange) {
     ASSERT_EQ(draws[6], 6);
     ASSERT_EQ(draws[7], 6);
 
-    auto apply = [](Grid grid, int a, int b) {
-        for (auto& row : grid)
-            for (auto& cell : row) cell = cell == a ? b : cell == b ? a : cell;
-        return grid;
-    };
     Grid expected = copy_of(base_pattern);
     Grid counting_equal_pairs = copy_of(base_pattern);
     int exchanges = 0;
     for (std::size_t k = 0; exchanges < 9; k += 2) {
         ASSERT_LT(k + 1, draws.size());
         int a = draws[k], b = draws[k + 1];
-        if (k / 2 < 9) counting_equal_pairs = apply(counting_equal_pairs, a, b);
+        if (k / 2 < 9) counting_equal_pairs = exchanged(counting_equal_pairs, a, b);
         if (a == b) continue;
-        expected = apply(expected, a, b);
+        expected = exchanged(expected, a, b);
         ++exchanges;
     }
     ASSERT_NE(expected, counting_equal_pairs);
@@ -142,6 +145,42 @@ TEST(MainField, ADrawOfEqualDigitsIsNoExchange) {
     j = 0;
     make_main_field(false);
     EXPECT_EQ(copy_of(f), expected);
+}
+
+// On a clock that moves 7 ms per reading: each exchange step reads the clock
+// once and takes both of its draws from that one millisecond part, and a step
+// whose draws are equal reads the clock again. From every position of the
+// generator the main field is the one these rules give.
+TEST(MainField, EachExchangeStepDrawsBothSymbolsFromOneClockReading) {
+    constexpr int step = 7;
+    int runs_with_equal_draws = 0;
+    for (std::uint32_t start = 0; start < 55; ++start) {
+        SCOPED_TRACE("generator position " + std::to_string(start));
+        j = start;
+        std::int64_t clock = 0;
+        Grid expected = copy_of(base_pattern);
+        bool equal_draws = false;
+        for (int exchanges = 0; exchanges < 9;) {
+            clock += step;
+            int m = static_cast<int>(clock % 1000);
+            int a = zuf(m), b = zuf(m);
+            if (a == b) {
+                equal_draws = true;
+                continue;
+            }
+            expected = exchanged(expected, a, b);
+            ++exchanges;
+        }
+        runs_with_equal_draws += equal_draws;
+
+        platform::TestHost host;
+        host.clock_step = step;
+        j = start;
+        make_main_field(false);
+        EXPECT_EQ(copy_of(f), expected);
+        EXPECT_EQ(host.clock_ms, clock) << "clock readings";
+    }
+    EXPECT_GT(runs_with_equal_draws, 0) << "no run met a step of two equal draws";
 }
 
 TEST(MainField, LettersReplaceTheDigitsOneToOne) {

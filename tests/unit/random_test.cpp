@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "random/random.h"
@@ -65,6 +66,27 @@ TEST(Random, ZufGoldenRunsFromProgramStart) {
         if (c.seed != 0) {
             EXPECT_EQ(j, 8u) << "seed " << c.seed;
         }
+    }
+}
+
+// The full seed in entry 0 takes part in the draws at the new indices 1 and
+// 32, and the sum wraps as a 32-bit addition: with the seed 2^32 - 1 the new
+// entry is partner - 1, where a wider sum would give (partner + 95) mod 100.
+TEST(Random, FullSeedTakesPartAndTheSumWrapsAt32Bits) {
+    struct Case {
+        std::uint32_t start;  // j before the draw
+        std::size_t partner;  // the other entry added to entry 0
+    } cases[] = {{0, 24}, {31, 31}};
+    for (Case c : cases) {
+        SCOPED_TRACE("j = " + std::to_string(c.start));
+        randinit(0xFFFFFFFFul);
+        ASSERT_EQ(randtab[0], 0xFFFFFFFFu);
+        std::uint32_t partner = randtab[c.partner];
+        ASSERT_GE(partner, 1u);
+        j = c.start;
+        randomint(10);
+        std::uint32_t written = randtab[c.start + 1];
+        EXPECT_EQ(written, partner - 1);
     }
 }
 
