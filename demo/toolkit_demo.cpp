@@ -14,6 +14,7 @@
 // With the argument --impossible-window it asks at once for a window that
 // cannot fit, to show how the toolkit refuses one: a red message, a long tone
 // and an abnormal end.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -39,6 +40,18 @@ constexpr unsigned char kTypeBg = 1, kTypeFg = 15, kDoneBg = 3, kDoneFg = 0;
 void say(int x, int y, const char* text) {
     v_gotoxy(x, y);
     v_puts(text);
+}
+
+// Echoes an accepted text in quotes after label from (x, y), each byte as its
+// glyph in its own cell: a typed line feed (Ctrl+J) must not break the line.
+void echo(int x, int y, const char* label, const char* text) {
+    char line[80];
+    int n = std::snprintf(line, sizeof line, "%s \"%s\"", label, text);
+    n = std::min(n, static_cast<int>(sizeof line) - 1);
+    for (int k = 0; k < n; ++k) {
+        v_gotoxy(x + k, y);
+        v_putn(line[k], 1);
+    }
 }
 
 // Asks for Enter at (x, y) after the prompt; the answer itself does not
@@ -95,18 +108,15 @@ void line_editors() {
     say(4, 9, "EditStr, 30 cells:");
     v_gotoxy(25, 9);
     EditStr(text, 30, kTypeBg, kTypeFg, kDoneBg, kDoneFg);
-    v_gotoxy(25, 10);
-    v_printf("You entered \"%s\"", text);
+    echo(25, 10, "You entered", text);
 
     char short_text[31];
     say(4, 13, "EdkurzStr, 30 cells:");
     v_gotoxy(25, 13);
     EdkurzStr(short_text, 30, kTypeBg, kTypeFg, kDoneBg, kDoneFg);
-    v_gotoxy(25, 14);
-    v_printf("You entered \"%s\"", short_text);
+    echo(25, 14, "You entered", short_text);
     schieb(short_text);  // the trailing blanks move to the front
-    v_gotoxy(25, 15);
-    v_printf("schieb gives \"%s\"", short_text);
+    echo(25, 15, "schieb gives", short_text);
 
     char password[21];
     say(4, 17, "EditPwd, 20 cells:");
