@@ -12,10 +12,10 @@
 #include "free_fields.h"
 #include "grid.h"
 #include "main_field.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "printout.h"
-#include "utf8_text.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ bool print_question(const Language& l) {
 void show_print_failure(const Language& l) {
     const platform::PrinterFailure& failure = platform::printer_failure();
     std::string line = l.print_failed_first;
-    line += utf8_to_cp437(failure.destination);
+    line += cp437::from_utf8(failure.destination);
     line += l.print_failed_middle;
-    line += utf8_to_cp437(failure.reason);
+    line += cp437::from_utf8(failure.reason);
 
     const Placed& first = l.final_question.lines.front();
     int size[2];

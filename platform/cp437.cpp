@@ -1,4 +1,5 @@
-// Code page 437 to UTF-8 for the terminal and for the spooled printout.
+// Code page 437 to UTF-8 for the terminal and the spooled printout, and
+// UTF-8 (system messages, paths) to code page 437 for the screen.
 #include "cp437.h"
 
 namespace cp437 {
@@ -30,6 +31,17 @@ std::string to_utf8(std::string_view bytes, bool keep_controls) {
             out += ch;
         else
             append_utf8(out, to_unicode(b));
+    }
+    return out;
+}
+
+std::string from_utf8(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        long c = decode_utf8(text, i);
+        if (c < 0x20) continue;  // malformed, or a control character
+        int b = from_unicode(static_cast<char32_t>(c));
+        if (b >= 0) out += static_cast<char>(b);
     }
     return out;
 }

@@ -25,12 +25,43 @@ constexpr int from_unicode(char32_t c) {
     return -1;
 }
 
+// Decodes the UTF-8 sequence at text[i] and advances i past it; -1 for a
+// malformed sequence (i then moves past its first byte only).
+constexpr long decode_utf8(std::string_view text, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
+    std::uint8_t b0 = byte(i);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
+        ++i;
+        return -1;
+    }
+    long c = b0 & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        std::uint8_t b = byte(i + static_cast<std::size_t>(k));
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return -1;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
 // Appends c to out as UTF-8.
 void append_utf8(std::string& out, char32_t c);
 
 // The bytes as the UTF-8 text of their glyphs; with keep_controls, bytes
 // below 0x20 are copied as they are (LF and CR stay line ends).
 std::string to_utf8(std::string_view bytes, bool keep_controls = false);
+
+// The code page 437 bytes of UTF-8 text, at run time. Characters without a
+// code page 437 form, control characters and malformed sequences are dropped.
+std::string from_utf8(std::string_view text);
 
 namespace detail {
 
@@ -42,23 +73,16 @@ struct Utf8Literal {
     }
 };
 
-// Decodes one UTF-8 sequence starting at i; advances i.
 template <std::size_t N>
-constexpr char32_t decode_at(const Utf8Literal<N>& s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s.text[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) { ++i; return b0; }
-    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : 1;
-    char32_t c = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
-    i += static_cast<std::size_t>(extra) + 1;
-    return c;
-}
+constexpr std::string_view view(const Utf8Literal<N>& s) { return {s.text, N - 1}; }
 
 template <std::size_t N>
 constexpr std::size_t encoded_length(const Utf8Literal<N>& s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i + 1 < N;) { decode_at(s, i); ++n; }
+    for (std::size_t i = 0; i < N - 1;) {
+        decode_utf8(view(s), i);
+        ++n;
+    }
     return n;
 }
 
@@ -66,9 +90,9 @@ template <Utf8Literal S>
 constexpr auto encode() {
     std::array<char, encoded_length(S) + 1> out{};
     std::size_t n = 0;
-    for (std::size_t i = 0; i + 1 < sizeof(S.text);) {
-        char32_t c = decode_at(S, i);
-        int b = c < 0x80 ? static_cast<int>(c) : from_unicode(c);
+    for (std::size_t i = 0; i < sizeof(S.text) - 1;) {
+        long c = decode_utf8(view(S), i);
+        int b = c < 0 ? -1 : c < 0x80 ? static_cast<int>(c) : from_unicode(static_cast<char32_t>(c));
         if (b < 0) throw "character without a code page 437 form";
         out[n++] = static_cast<char>(b);
     }

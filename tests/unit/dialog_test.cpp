@@ -11,7 +11,6 @@
 
 #include "generator/dialog.h"
 #include "generator/main_field.h"
-#include "generator/utf8_text.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
@@ -264,7 +263,7 @@ public:
 struct Canvas {
     std::vector<std::string> rows = std::vector<std::string>(44, std::string(82, ' '));
     void place(int x, int y, const char* utf8) {
-        for (char c : utf8_to_cp437(utf8)) {
+        for (char c : cp437::from_utf8(utf8)) {
             rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = c;
             if (++x == 82) x = 0, ++y;
         }
@@ -282,7 +281,7 @@ void expect_screen(const Canvas& want) {
             << "row " << y;
 }
 
-int length_of(const char* utf8) { return static_cast<int>(utf8_to_cp437(utf8).size()); }
+int length_of(const char* utf8) { return static_cast<int>(cp437::from_utf8(utf8).size()); }
 
 void expect_colour(const std::vector<Line>& lines, std::uint8_t attr) {
     for (const Line& l : lines)
@@ -427,7 +426,7 @@ TEST_P(Dialog, MainFieldScreenShowsTheGridAndItsQuestion) {
         expect_grid_shows_main_field(letters);
         EXPECT_STREQ(cell_format, letters ? "%c" : "%d");
         for (const Line& l : b.main_field) {
-            std::string want = utf8_to_cp437(l.text);
+            std::string want = cp437::from_utf8(l.text);
             int n = static_cast<int>(want.size());
             if (l.y == b.main_field_answer.y) want.back() = ' ';
             EXPECT_EQ(cp437::to_utf8(screen().text(l.x, l.y, n)), cp437::to_utf8(want)) << "row " << l.y;
@@ -700,7 +699,7 @@ TEST_P(Dialog, AFailureLineStopsAboveTheFinalQuestion) {
     ASSERT_EQ(run(), waiting);
 
     const Line& first = b.final_question.front();
-    std::string line = utf8_to_cp437((std::string(b.failed_first) + path).c_str());
+    std::string line = cp437::from_utf8((std::string(b.failed_first) + path).c_str());
     std::string shown_line = screen().text(first.x, first.y - 2) + screen().text(0, first.y - 1);
     ASSERT_EQ(shown_line.size(), static_cast<std::size_t>(2 * 82 - first.x));
     EXPECT_EQ(cp437::to_utf8(shown_line), cp437::to_utf8(line.substr(0, shown_line.size())));
@@ -722,6 +721,6 @@ TEST(Utf8Text, ConvertsToCodePage437AndDropsWhatHasNoForm) {
                    Case{"line\nbreak\ttab\x7f", "linebreaktab"},
                    Case{"bad \xC3 \xE2\x95 \xFF end", "bad    end"},
                    Case{"tail \xC3", "tail "}}) {
-        EXPECT_EQ(utf8_to_cp437(k.utf8), k.cp437) << k.utf8;
+        EXPECT_EQ(cp437::from_utf8(k.utf8), k.cp437) << k.utf8;
     }
 }
