@@ -27,7 +27,8 @@ void write_cells(int x, int y, const char* text, int count);
 // end. The cursor ends on (x, y).
 void blank_cells(int x, int y, int count);
 
-// 442 Hz for 200 ms, then 625 Hz for 300 ms.
+// The error tones of the editors and entry fields: 442 Hz for 200 ms, then
+// 625 Hz for 300 ms.
 void entry_error_tones();
 
 // Blanks the field in the error colours, shows message with the tones, waits

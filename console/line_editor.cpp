@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/entry_check.h"
 #include "console/overwrite_text.h"
 #include "console/terminal.h"
 #include "platform/platform.h"
@@ -86,8 +87,7 @@ void edit(char* out, unsigned char len, unsigned char bg, unsigned char fg, unsi
         switch (text.read_key()) {
         case TextKey::enter:
             if (text.blank()) {
-                DosBeep(442, 200);
-                DosBeep(625, 300);
+                entry_error_tones();
                 reset();
                 break;
             }
