@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "console_model.h"
+
 namespace platform {
 
 enum class ColourDepth { none, eight, sixteen };
@@ -26,7 +28,7 @@ struct TermStyle {
 
 // PC colour number 0..15 to the terminal's colour number.
 constexpr int pc_to_terminal_colour(int c) {
-    return (c & 8) | (c & 2) | ((c & 1) << 2) | ((c & 4) >> 2);
+    return (c & 8) | pc_to_ansi(c & 7);
 }
 
 TermStyle style_for(std::uint8_t attr, ColourDepth depth);
