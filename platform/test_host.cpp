@@ -58,7 +58,7 @@ std::int64_t TestHost::now_ms() {
 }
 
 void TestHost::mode(int cols, int rows) {
-    modes.push_back(Tone{cols, rows});
+    modes.push_back(Position{cols, rows});
     events.push_back("mode " + std::to_string(cols) + " " + std::to_string(rows));
 }
 

@@ -47,7 +47,7 @@ public:
     // "mode 82 44".
     std::vector<std::string> events;
     std::vector<Tone> tones;
-    std::vector<Tone> modes;  // (cols, rows) of each "mode" command
+    std::vector<Position> modes;  // columns (x) and rows (y) of each "mode" command
 
     // The fake clock: milliseconds since the epoch. Tones and pauses move it
     // on by their length; every reading moves it on by clock_step first.
