@@ -352,7 +352,7 @@ TEST_P(Dialog, StartUpWidensTheConsoleAndShowsTheOpeningScreen) {
     EXPECT_EQ(run(), waiting);
 
     ASSERT_FALSE(host->modes.empty());
-    EXPECT_EQ(host->modes.front(), (Tone{82, 44}));
+    EXPECT_EQ(host->modes.front(), (platform::Position{82, 44}));
     ASSERT_NE(std::getenv("TZ"), nullptr);
     EXPECT_STREQ(std::getenv("TZ"), "PST8PDT");
     EXPECT_TRUE(host->tones.empty());
@@ -472,7 +472,7 @@ TEST_P(Dialog, EveryWayOutEndsWithStatusZero) {
         EXPECT_EQ(run(), 0);
         EXPECT_EQ(host->keys_left(), 0u);
         ASSERT_EQ(host->modes.size(), 2u);
-        EXPECT_EQ(host->modes.back(), (Tone{80, 25}));
+        EXPECT_EQ(host->modes.back(), (platform::Position{80, 25}));
         EXPECT_EQ(host->events.back(), "mode 80 25");
         EXPECT_EQ(screen().lib_attr(), 0x1E);
         EXPECT_EQ(!host->printed.empty(), w.printed);
