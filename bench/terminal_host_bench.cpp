@@ -9,10 +9,10 @@
 
 #include "generator/grid.h"
 #include "generator/main_field.h"
-#include "platform/console_model.h"
-#include "platform/curses_host.h"
-#include "platform/host.h"
-#include "platform/platform.h"
+#include "gridwright/platform/console_model.h"
+#include "platform/terminal/curses_host.h"
+#include "gridwright/platform/host.h"
+#include "gridwright/platform/platform.h"
 #include "tests/unit/pty_terminal.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "console/terminal.h"
-#include "platform/platform.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
 
 int cells_on_row(int x, int y, int count) {
     int size[2];

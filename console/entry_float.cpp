@@ -2,18 +2,18 @@
 // gives its width, bounds (exclusive), display format and messages. Zero is
 // accepted by a rule of its own: a text with a 0 or a point and none of the
 // digits 1 to 9 is positive zero, whatever the conversion made of it.
-#include "entry_float.h"
+#include "gridwright/console/entry_float.h"
 
 #include <cmath>
 #include <cstring>
 #include <type_traits>
 
-#include "console/entry_check.h"
-#include "console/field_editor.h"
-#include "console/number_conversion.h"
-#include "console/terminal.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
+#include "entry_check.h"
+#include "gridwright/console/field_editor.h"
+#include "number_conversion.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

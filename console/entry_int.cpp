@@ -2,17 +2,17 @@
 // a refused number with the error tones only; the long members (mCULong,
 // mCLong) with the error sequence and a message naming the fault. Values and
 // limits are those of 32-bit int and long.
-#include "entry_int.h"
+#include "gridwright/console/entry_int.h"
 
 #include <cstring>
 #include <limits>
 
-#include "console/entry_check.h"
-#include "console/field_editor.h"
-#include "console/number_conversion.h"
-#include "console/terminal.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
+#include "entry_check.h"
+#include "gridwright/console/field_editor.h"
+#include "number_conversion.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The field editor: the editing core's text drawn at a given place on one
 // row, with the error sequence for an empty field.
-#include "field_editor.h"
+#include "gridwright/console/field_editor.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "console/entry_check.h"
-#include "console/overwrite_text.h"
-#include "console/terminal.h"
-#include "platform/platform.h"
+#include "entry_check.h"
+#include "overwrite_text.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
 
 void ZwEditStr(char* out, unsigned char width, int x, int y, unsigned char bg, unsigned char fg,
                unsigned char ebg, unsigned char efg, const char* msg1, const char* msg2) {

@@ -5,15 +5,15 @@
 // the last cell takes the cursor onto the right margin cell. Everything drawn
 // is clipped to the field's row: a field in column 0 or one that runs past the
 // row's end never writes into another row, and its cursor stays on the row.
-#include "console/line_editor.h"
+#include "gridwright/console/line_editor.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "console/entry_check.h"
-#include "console/overwrite_text.h"
-#include "console/terminal.h"
-#include "platform/platform.h"
+#include "entry_check.h"
+#include "overwrite_text.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The overwrite-only editing core: the text, its cursor index and the keys.
-#include "console/overwrite_text.h"
+#include "overwrite_text.h"
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

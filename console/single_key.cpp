@@ -1,11 +1,11 @@
 // The single-key answer: key loop on one cell of the screen library.
-#include "console/single_key.h"
+#include "gridwright/console/single_key.h"
 
 #include <algorithm>
 #include <array>
 
-#include "console/terminal.h"
-#include "platform/platform.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

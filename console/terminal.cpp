@@ -1,7 +1,7 @@
 // ANSI primitives, the attribute setter, tones and the screen-size query.
-#include "terminal.h"
+#include "gridwright/console/terminal.h"
 
-#include "platform/platform.h"
+#include "gridwright/platform/platform.h"
 
 const char* tzstr = "TZ=PST8PDT";
 

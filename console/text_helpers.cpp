@@ -1,5 +1,5 @@
 // strip and schieb.
-#include "console/text_helpers.h"
+#include "gridwright/console/text_helpers.h"
 
 #include <cstring>
 

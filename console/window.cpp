@@ -1,11 +1,11 @@
 // Framed windows: the argument check, the refusal, and the rows of a frame
 // composed from one set of pieces and written through standard output, each
 // at a cursor placed by the screen library.
-#include "console/window.h"
+#include "gridwright/console/window.h"
 
-#include "console/terminal.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/entry_float.h"
-#include "console/entry_int.h"
-#include "console/line_editor.h"
-#include "console/single_key.h"
-#include "console/terminal.h"
-#include "console/text_helpers.h"
-#include "console/window.h"
-#include "platform/platform.h"
-#include "platform/terminal_host.h"
+#include "gridwright/console/entry_float.h"
+#include "gridwright/console/entry_int.h"
+#include "gridwright/console/line_editor.h"
+#include "gridwright/console/single_key.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/console/text_helpers.h"
+#include "gridwright/console/window.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/terminal_host.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "console/entry_int.h"
-#include "console/single_key.h"
-#include "console/terminal.h"
+#include "gridwright/console/entry_int.h"
+#include "gridwright/console/single_key.h"
+#include "gridwright/console/terminal.h"
 #include "free_fields.h"
 #include "grid.h"
 #include "main_field.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/printer.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/printer.h"
 #include "printout.h"
 
 namespace {

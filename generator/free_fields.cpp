@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "main_field.h"
-#include "platform/platform.h"
-#include "random/random.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/random/random.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // lines, drawn through the screen library from row 2 to row 38.
 #include "grid.h"
 
-#include "console/terminal.h"
+#include "gridwright/console/terminal.h"
 #include "grid_lines.h"
-#include "platform/platform.h"
+#include "gridwright/platform/platform.h"
 
 namespace {
 

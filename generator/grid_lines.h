@@ -2,7 +2,7 @@
 // printout; each is drawn behind an indent that its user adds.
 #pragma once
 
-#include "platform/cp437.h"
+#include "gridwright/platform/cp437.h"
 
 namespace grid_lines {
 

@@ -1,6 +1,6 @@
 // The German build's texts, positions and answer keys.
 #include "language.h"
-#include "platform/cp437.h"
+#include "gridwright/platform/cp437.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // feldwirk: the generator with the German dialog.
-#include "generator/dialog.h"
-#include "platform/terminal_host.h"
+#include "dialog.h"
+#include "gridwright/platform/terminal_host.h"
 
 int main() {
     return platform::run_on_terminal([] { return sudoku_main(german); },

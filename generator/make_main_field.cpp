@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/platform.h"
-#include "random/random.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/random/random.h"
 
 unsigned char f[9][9];
 unsigned char g[9][9];

@@ -6,8 +6,8 @@
 
 #include "grid_lines.h"
 #include "main_field.h"
-#include "platform/platform.h"
-#include "platform/printer.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/printer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The current host and the one console model.
-#include "host.h"
+#include "gridwright/platform/host.h"
 
 #include <cstdio>
 #include <cstdlib>

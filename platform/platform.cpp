@@ -1,5 +1,5 @@
 // The platform services, on the console model and the current host.
-#include "platform.h"
+#include "gridwright/platform/platform.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -9,7 +9,7 @@
 #include <ctime>
 #include <string>
 
-#include "host.h"
+#include "gridwright/platform/host.h"
 
 using platform::host;
 using platform::screen;

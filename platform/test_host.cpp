@@ -1,10 +1,10 @@
 // The test host: keys from a script, time from a fake clock.
-#include "test_host.h"
+#include "gridwright/platform/test_host.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "cp437.h"
+#include "gridwright/platform/cp437.h"
 
 namespace platform {
 

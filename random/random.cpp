@@ -1,5 +1,5 @@
 // The random digit source: the table, its seeding and the additive draw.
-#include "random.h"
+#include "gridwright/random/random.h"
 
 std::uint32_t randtab[55];
 std::uint32_t j = 0;

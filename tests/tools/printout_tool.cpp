@@ -11,7 +11,7 @@
 #include "generator/language.h"
 #include "generator/main_field.h"
 #include "generator/printout.h"
-#include "platform/printer.h"
+#include "gridwright/platform/printer.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || std::strlen(argv[2]) != 81 || (std::strcmp(argv[1], "en") != 0 && std::strcmp(argv[1], "de") != 0)) {

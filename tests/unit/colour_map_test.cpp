@@ -1,7 +1,7 @@
 // PC attributes to terminal styles, for each colour depth, and the choice of depth.
 #include <gtest/gtest.h>
 
-#include "platform/colour_map.h"
+#include "platform/terminal/colour_map.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::Position;
 using platform::screen;

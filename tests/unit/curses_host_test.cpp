@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_model.h"
-#include "platform/curses_host.h"
-#include "platform/host.h"
+#include "gridwright/platform/console_model.h"
+#include "platform/terminal/curses_host.h"
+#include "gridwright/platform/host.h"
 #include "pty_terminal.h"
 
 namespace {

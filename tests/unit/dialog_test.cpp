@@ -11,11 +11,11 @@
 
 #include "generator/dialog.h"
 #include "generator/main_field.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/test_host.h"
-#include "random/random.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/printer.h"
+#include "gridwright/platform/test_host.h"
+#include "gridwright/random/random.h"
 
 using platform::Position;
 using platform::screen;

@@ -8,8 +8,8 @@
 
 #include "generator/free_fields.h"
 #include "generator/main_field.h"
-#include "platform/test_host.h"
-#include "random/random.h"
+#include "gridwright/platform/test_host.h"
+#include "gridwright/random/random.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "console/entry_float.h"
-#include "console/terminal.h"
+#include "gridwright/console/entry_float.h"
+#include "gridwright/console/terminal.h"
 #include "entry_test_support.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::screen;
 using entry_test::attrs;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 namespace entry_test {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "console/field_editor.h"
-#include "console/terminal.h"
+#include "gridwright/console/field_editor.h"
+#include "gridwright/console/terminal.h"
 #include "entry_test_support.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::screen;
 using platform::TestHost;

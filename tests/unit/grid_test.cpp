@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "console/terminal.h"
+#include "gridwright/console/terminal.h"
 #include "generator/grid.h"
 #include "generator/main_field.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::screen;
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/test_host.h"
+#include "gridwright/platform/test_host.h"
 
 namespace key_script {
 

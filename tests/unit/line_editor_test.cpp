@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/line_editor.h"
-#include "console/terminal.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/console/line_editor.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 #include "key_script.h"
 
 using platform::Cell;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "generator/main_field.h"
-#include "platform/test_host.h"
-#include "random/random.h"
+#include "gridwright/platform/test_host.h"
+#include "gridwright/random/random.h"
 
 namespace {
 

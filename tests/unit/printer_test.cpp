@@ -17,9 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/cp437.h"
-#include "platform/printer.h"
-#include "platform/test_host.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/printer.h"
+#include "gridwright/platform/test_host.h"
 
 namespace fs = std::filesystem;
 

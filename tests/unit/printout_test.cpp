@@ -8,10 +8,10 @@
 #include "generator/language.h"
 #include "generator/main_field.h"
 #include "generator/printout.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/test_host.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/printer.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::screen;
 

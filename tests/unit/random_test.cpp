@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "random/random.h"
+#include "gridwright/random/random.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "console/terminal.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::screen;
 

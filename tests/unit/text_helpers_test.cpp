@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/text_helpers.h"
+#include "gridwright/console/text_helpers.h"
 
 TEST(TextHelpers, Strip) {
     struct Case {

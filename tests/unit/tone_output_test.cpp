@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/tone_output.h"
+#include "platform/sound/tone_output.h"
 
 namespace {
 

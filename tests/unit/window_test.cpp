@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal.h"
-#include "console/window.h"
-#include "platform/cp437.h"
-#include "platform/platform.h"
-#include "platform/test_host.h"
+#include "gridwright/console/terminal.h"
+#include "gridwright/console/window.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/platform.h"
+#include "gridwright/platform/test_host.h"
 
 using platform::Cell;
 using platform::Position;

@@ -3,7 +3,7 @@
 // the time-zone setting and the screen-size query.
 #pragma once
 
-#include "colour_strings.h"
+#include "gridwright/console/colour_strings.h"
 
 // ANSI primitives; positions are 0-based and written 1-based, row first.
 void clrscr();

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console_model.h"
+#include "gridwright/platform/console_model.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <vector>
 
-#include "cp437.h"
+#include "gridwright/platform/cp437.h"
 #include "key_table.h"
 #include "terminal_restore.h"
 #include "terminfo.h"

@@ -1,5 +1,5 @@
 // The console model: cells, the two cursors, and the ANSI interpreter.
-#include "console_model.h"
+#include "gridwright/platform/console_model.h"
 
 #include <algorithm>
 

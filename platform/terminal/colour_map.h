@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "console_model.h"
+#include "gridwright/platform/console_model.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The key decoder: one state, "Esc seen, waiting for the next input".
 #include "key_decoder.h"
 
-#include "cp437.h"
+#include "gridwright/platform/cp437.h"
 #include "key_table.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 // Code page 437 to UTF-8 for the terminal and the spooled printout, and
 // UTF-8 (system messages, paths) to code page 437 for the screen.
-#include "cp437.h"
+#include "gridwright/platform/cp437.h"
 
 namespace cp437 {
 

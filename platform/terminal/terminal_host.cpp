@@ -1,6 +1,6 @@
 // run_on_terminal: checks the terminal, sets up the host, runs the program,
 // gives the terminal back.
-#include "terminal_host.h"
+#include "gridwright/platform/terminal_host.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "curses_host.h"
-#include "host.h"
+#include "gridwright/platform/host.h"
 #include "terminal_restore.h"
 #include "terminfo.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host.h"
+#include "gridwright/platform/host.h"
 
 namespace platform {
 

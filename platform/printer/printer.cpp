@@ -5,7 +5,7 @@
 // The stream keeps the bytes as written; the line ends are made at delivery:
 // CR LF for a device, a file or a capture (text mode), LF and UTF-8 for the
 // spooler.
-#include "printer.h"
+#include "gridwright/platform/printer.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cp437.h"
-#include "host.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/host.h"
 #include "printer_delivery.h"
 
 namespace platform {

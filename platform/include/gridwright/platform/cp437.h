@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cp437_table.h"
+#include "gridwright/platform/cp437_table.h"
 
 namespace cp437 {
 

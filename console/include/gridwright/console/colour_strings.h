@@ -5,7 +5,7 @@
 // the same as f08. Each is 12 bytes, zero-filled, stored in name order.
 #pragma once
 
-#include "colour_rule.h"
+#include "gridwright/console/colour_rule.h"
 
 inline constexpr ColourStringTable kColourStrings = make_colour_strings();
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "colour_map.h"
-#include "host.h"
+#include "gridwright/platform/host.h"
 #include "key_decoder.h"
-#include "tone_output.h"
+#include "platform/sound/tone_output.h"
 
 struct screen;  // ncurses' SCREEN
 
