@@ -99,21 +99,42 @@ bool print_question(const Language& l) {
     return ask(l.print_answer_x, l.print_answer_y, {answers, 2}) == l.print_key;
 }
 
+// text cut to width cells by taking out its middle for "...": both ends,
+// where a path shows its start and its file name, stay.
+std::string shorten_in_the_middle(const std::string& text, std::size_t width) {
+    constexpr std::string_view dots = "...";
+    if (text.size() <= width) return text;
+    if (width <= dots.size()) return std::string(dots.substr(0, width));
+    std::size_t kept = width - dots.size();
+    std::size_t head = kept / 2;
+    return text.substr(0, head) + std::string(dots) + text.substr(text.size() - (kept - head));
+}
+
+// The failure line in the build's language, at most room cells long. The
+// reason always shows: a destination too long for the room loses its middle.
+std::string failure_line(const Language& l, const platform::PrinterFailure& failure, std::size_t room) {
+    using Kind = platform::PrinterFailure::Kind;
+    if (failure.kind == Kind::no_printer) return std::string(l.print_failed_no_printer).substr(0, room);
+    std::string reason = failure.kind == Kind::timed_out ? l.print_failed_timed_out : cp437::from_utf8(failure.reason);
+    std::string first = l.print_failed_first, middle = l.print_failed_middle;
+    std::size_t fixed = first.size() + middle.size() + reason.size();
+    std::string destination = cp437::from_utf8(failure.destination);
+    if (fixed + destination.size() > room) {
+        // Even a reason longer than the room keeps its start after a "...".
+        destination = shorten_in_the_middle(destination, room > fixed + 3 ? room - fixed : 3);
+    }
+    return (first + destination + middle + reason).substr(0, room);
+}
+
 // Shows why the printout failed, in bright red two rows above the final
 // question's first line. It stops before that line, so a long destination or
 // reason never covers the question.
 void show_print_failure(const Language& l) {
-    const platform::PrinterFailure& failure = platform::printer_failure();
-    std::string line = l.print_failed_first;
-    line += cp437::from_utf8(failure.destination);
-    line += l.print_failed_middle;
-    line += cp437::from_utf8(failure.reason);
-
     const Placed& first = l.final_question.lines.front();
     int size[2];
     _scrsize(size);
     std::size_t room = static_cast<std::size_t>(std::max(0, 2 * size[0] - first.x));
-    if (line.size() > room) line.resize(room);
+    std::string line = failure_line(l, platform::printer_failure(), room);
 
     v_attr(0, 12);
     v_gotoxy(first.x, first.y - 2);

@@ -72,9 +72,13 @@ struct Language {
     const char* trailer_last;
 
     // The line shown on the final question when printing failed: the first
-    // text, the destination, the middle text, the reason.
+    // text, the destination, the middle text, the reason. The reason of a
+    // printer that did not answer in time is the language's own; with no
+    // printer at all, the whole line is.
     const char* print_failed_first;
     const char* print_failed_middle;
+    const char* print_failed_timed_out;
+    const char* print_failed_no_printer;
 };
 
 extern const Language english;

@@ -81,4 +81,7 @@ const Language english = {
 
     .print_failed_first = "The puzzle could not be printed on "_cp437,
     .print_failed_middle = ": "_cp437,
+    .print_failed_timed_out = "no answer in time"_cp437,
+    .print_failed_no_printer =
+        "The puzzle could not be printed: no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE"_cp437,
 };

@@ -16,10 +16,12 @@
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
 #include "gridwright/random/random.h"
+#include "printer_test_support.h"
 
 using platform::Position;
 using platform::screen;
 using platform::Tone;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,6 +80,8 @@ struct Build {
 
     const char* failed_first;
     const char* failed_middle;
+    const char* failed_timed_out;
+    const char* failed_no_printer;
     const char* trailer_first;
     const char* trailer_last;
 };
@@ -126,6 +130,8 @@ const Build english_build{
     "y",
     "The puzzle could not be printed on ",
     ": ",
+    "no answer in time",
+    "The puzzle could not be printed: no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE",
     "                  This SUDOKU puzzle contains ",
     " empty fields.",
 };
@@ -174,6 +180,8 @@ const Build german_build{
     "j",
     "Das Rätsel konnte nicht auf ",
     " gedruckt werden: ",
+    "keine Antwort in der Wartezeit",
+    "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:QUEUE setzen",
     "                   Dieses SUDOKU-Rätsel enthält ",
     " leere Felder.",
 };
@@ -689,23 +697,93 @@ TEST_P(Dialog, AFailingPrinterIsShownOnTheFinalQuestion) {
     EXPECT_EQ(run(), 0);
 }
 
-// A long destination and reason never run into the question: the line
-// stops at the end of the row above it.
-TEST_P(Dialog, AFailureLineStopsAboveTheFinalQuestion) {
-    std::string path = "/nonexistent-gen-dialog/" + std::string(150, 'd') + "/printer";
+// The failure line as the screen shows it: from its start two rows above
+// the final question up to that question's first line.
+std::string shown_failure_line(const Line& first) {
+    return cp437::to_utf8(screen().text(first.x, first.y - 2) + screen().text(0, first.y - 1));
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// A long destination never hides the reason, and the line never runs into
+// the question: the destination loses its middle to "...", keeping its
+// start and its file name.
+TEST_P(Dialog, AFailureLineShortensALongDestinationInTheMiddle) {
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/nonexistent-gen-dialog/" + std::string(150, 'd') + "/printer", "No such file or directory"},
+        {fs::temp_directory_path().string() + "/" + std::string(300, 'n') + "/printer", "File name too long"},
+    };
+    const Line& first = b.final_question.front();
+    const std::size_t room = static_cast<std::size_t>(2 * 82 - first.x);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        restart();
+        capture_printer = false;
+        PrinterAt printer(c.path.c_str());
+        to_final_question();
+        ASSERT_EQ(run(), waiting);
+        ASSERT_EQ(platform::printer_failure().reason, c.reason);
+
+        std::string shown = shown_failure_line(first);
+        std::string tail = std::string("/printer") + b.failed_middle + c.reason;
+        EXPECT_EQ(cp437::from_utf8(shown).size(), room) << shown;  // the room filled, no more
+        EXPECT_TRUE(shown.starts_with(std::string(b.failed_first) + c.path.substr(0, 30))) << shown;
+        EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+        EXPECT_TRUE(shown.ends_with(tail)) << shown;
+        for (int x = 0; x < 82; ++x) EXPECT_EQ(screen().cell(x, first.y - 1).attr, 0x0C) << "column " << x;
+        EXPECT_EQ(cp437::to_utf8(screen().text(first.x, first.y, length_of(first.text))), first.text);
+        EXPECT_EQ(screen().text(0, first.y, first.x), std::string(static_cast<std::size_t>(first.x), ' '));
+        expect_waiting_at(b.final_answer);
+    }
+}
+
+// A printer that never answers (a FIFO nobody reads) holds the dialog only
+// for the printer's wait: then the failure line in the build's words, the
+// error tone, and the dialog goes on.
+TEST_P(Dialog, APrinterThatNeverAnswersFailsInTimeAndTheDialogGoesOn) {
+    printer_test::TempDir dir;
+    printer_test::ShortWait wait;
+    fs::path fifo = dir / "fifo";
+    printer_test::make_fifo(fifo);
     capture_printer = false;
-    PrinterAt printer(path.c_str());
+    PrinterAt printer(fifo.c_str());
+    to_final_question();
+    ASSERT_EQ(run(), waiting);
+
+    ASSERT_EQ(host->tones, (b.count_tone ? std::vector<Tone>{count_tone, error_tone} : std::vector<Tone>{error_tone}));
+    const Line& first = b.final_question.front();
+    EXPECT_EQ(trimmed(shown_failure_line(first)), std::string(b.failed_first) + fifo.string() + b.failed_middle +
+                                                      b.failed_timed_out);
+    expect_waiting_at(b.final_answer);
+
+    answer(b.another_puzzle);
+    ASSERT_EQ(run(), waiting);
+    EXPECT_EQ(cp437::to_utf8(screen().text(b.count.back().x, b.count.back().y, length_of(b.count.back().text))),
+              b.count.back().text);
+}
+
+// With the setting unset and no printer to be found, the line says what to set.
+TEST_P(Dialog, NoPrinterAtAllNamesTheSetting) {
+    if (printer_test::first_parallel_port_opens()) GTEST_SKIP() << "/dev/lp0 is a printer here";
+    printer_test::TempDir dir;
+    printer_test::FakePrograms programs(dir / "bin");
+    programs.add("lpstat", "echo 'no system default destination'\n");
+    capture_printer = false;
+    unsetenv("SUDOKU_PRINTER");
     to_final_question();
     ASSERT_EQ(run(), waiting);
 
     const Line& first = b.final_question.front();
-    std::string line = cp437::from_utf8((std::string(b.failed_first) + path).c_str());
-    std::string shown_line = screen().text(first.x, first.y - 2) + screen().text(0, first.y - 1);
-    ASSERT_EQ(shown_line.size(), static_cast<std::size_t>(2 * 82 - first.x));
-    EXPECT_EQ(cp437::to_utf8(shown_line), cp437::to_utf8(line.substr(0, shown_line.size())));
-    for (int x = 0; x < 82; ++x) EXPECT_EQ(screen().cell(x, first.y - 1).attr, 0x0C) << "column " << x;
-    EXPECT_EQ(cp437::to_utf8(screen().text(first.x, first.y, length_of(first.text))), first.text);
-    EXPECT_EQ(screen().text(0, first.y, first.x), std::string(static_cast<std::size_t>(first.x), ' '));
+    EXPECT_EQ(trimmed(shown_failure_line(first)), b.failed_no_printer);
+    expect_colour({{first.x, first.y - 2, b.failed_no_printer}}, 0x0C);
+    ASSERT_EQ(host->tones, (b.count_tone ? std::vector<Tone>{count_tone, error_tone} : std::vector<Tone>{error_tone}));
     expect_waiting_at(b.final_answer);
 }
 

@@ -1,17 +1,21 @@
-// The printer device "LPT1": the bytes a device or file gets (code page 437,
-// CR LF), appending, every way the printer can fail, the test host's capture,
-// and the hand-over to lp (a stand-in lp script records what it was given).
+// The printer device "LPT1" and print_document: what each kind of destination
+// gets (a regular file UTF-8 with LF and a form feed between printouts, a
+// device or FIFO the code page 437 bytes with CR LF, the spooler UTF-8), how
+// a setting names a destination, the default printer, every way the printer
+// can fail, the bounded waits (a FIFO without a reader, a device that takes
+// nothing, a hung lp), the test host's capture, and the hand-over to lp and
+// lpstat (stand-in scripts record what they were given).
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,43 +24,14 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
+#include "platform/printer/printer_target.h"
+#include "printer_test_support.h"
 
 namespace fs = std::filesystem;
+using namespace printer_test;
+using Kind = platform::PrinterFailure::Kind;
 
 namespace {
-
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
-// Sets or unsets an environment variable for one test and puts it back.
-class EnvSetting {
-public:
-    explicit EnvSetting(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~EnvSetting() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    EnvSetting(const EnvSetting&) = delete;
-    EnvSetting& operator=(const EnvSetting&) = delete;
-    void set(const std::string& value) { setenv(name_, value.c_str(), 1); }
-    void unset() { unsetenv(name_); }
-    const std::string& old_or(const std::string& fallback) const { return old_ ? *old_ : fallback; }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A printout with box characters, a German letter, a line without its own
 // end and formatted values.
@@ -72,57 +47,106 @@ int print_sample(const char* mode = "w+") {
     return platform::fclose(p);
 }
 
-// The sample as a device gets it, and as lp gets it.
+// The sample as a device gets it (text and binary mode), and as a regular
+// file or lp gets it.
 const std::string kSampleDevice = "\xC9\xCD\xCD\xBB\r\nR\x84tsel 7!\r\nend";
 const std::string kSampleBinary = "\xC9\xCD\xCD\xBB\nR\x84tsel 7!\nend";
 const std::string kSampleUtf8 = "╔══╗\nRätsel 7!\nend";
 
-class Printer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host.capture_printer = false;
-        std::string base = (fs::temp_directory_path() / "printer_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(base.data()), nullptr) << std::strerror(errno);
-        dir = base;
+// A document of two pages for print_document, and what each kind gets.
+const std::string kDocument = "╔═╗\nä\n\fpage 2\n"_cp437;
+const std::string kDocumentDevice = "\xC9\xCD\xBB\r\n\x84\r\n\fpage 2\r\n";
+const std::string kDocumentUtf8 = "╔═╗\nä\n\fpage 2\n";
+
+// The read end of a FIFO, open before the printer opens the write end, and
+// what came through it.
+class FifoReader {
+public:
+    explicit FifoReader(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << std::strerror(errno);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
+    ~FifoReader() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+    std::string take() {
+        std::string out;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+        return out;
     }
 
-    void expect_failure(const std::string& destination, const std::string& reason) {
-        EXPECT_EQ(platform::printer_failure().destination, destination);
-        EXPECT_EQ(platform::printer_failure().reason, reason);
+private:
+    int fd_;
+};
+
+class Printer : public ::testing::Test {
+protected:
+    void SetUp() override { host.capture_printer = false; }
+
+    void expect_failure(const std::string& destination, const std::string& reason, Kind kind = Kind::system) {
+        expect_failure(platform::printer_failure(), destination, reason, kind);
+    }
+    static void expect_failure(const platform::PrinterFailure& f, const std::string& destination,
+                               const std::string& reason, Kind kind = Kind::system) {
+        EXPECT_EQ(f.destination, destination);
+        EXPECT_EQ(f.reason, reason);
+        EXPECT_EQ(f.kind, kind);
     }
 
     platform::TestHost host;
-    fs::path dir;
+    TempDir dir;
     EnvSetting printer{"SUDOKU_PRINTER"};
 };
 
-TEST_F(Printer, FileGetsCodePage437WithCrLfInTextModeOnly) {
-    struct Case {
-        const char* mode;
-        const std::string& expected;
-    };
-    const Case cases[] = {{"w+", kSampleDevice}, {"w", kSampleDevice}, {"a+", kSampleDevice},
-                          {"wt", kSampleDevice}, {"wb", kSampleBinary}, {"w+b", kSampleBinary}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        fs::path out = dir / (std::string("out_") + c.mode);
+TEST_F(Printer, RegularFileGetsUtf8WithLfInEveryMode) {
+    for (const char* mode : {"w+", "w", "a+", "wt", "wb", "w+b"}) {
+        SCOPED_TRACE(mode);
+        fs::path out = dir / (std::string("out_") + mode);
         printer.set(out.string());
-        EXPECT_EQ(print_sample(c.mode), 0);
-        EXPECT_EQ(read_file(out), c.expected);
+        EXPECT_EQ(print_sample(mode), 0);
+        EXPECT_EQ(read_file(out), kSampleUtf8);
     }
 }
 
-TEST_F(Printer, PathKeepsEarlierPrintouts) {
-    fs::path out = dir / "printouts.txt";
-    write_file(out, "earlier\r\n");
-    printer.set(out.string());
-    ASSERT_EQ(print_sample(), 0);
-    ASSERT_EQ(print_sample(), 0);
-    EXPECT_EQ(read_file(out), "earlier\r\n" + kSampleDevice + kSampleDevice);
+TEST_F(Printer, PrintoutAppendedToANonEmptyFileStartsWithAFormFeed) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;  // none: no file yet
+        std::string after_two;
+    };
+    const Case cases[] = {
+        {"new file", std::nullopt, kSampleUtf8 + "\f" + kSampleUtf8},
+        {"empty file", "", kSampleUtf8 + "\f" + kSampleUtf8},
+        {"earlier printout", "earlier\n", "earlier\n\f" + kSampleUtf8 + "\f" + kSampleUtf8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path out = dir / c.name;
+        if (c.before) write_file(out, *c.before);
+        printer.set(out.string());
+        ASSERT_EQ(print_sample(), 0);
+        ASSERT_EQ(print_sample(), 0);
+        EXPECT_EQ(read_file(out), c.after_two);
+    }
+}
+
+TEST_F(Printer, FifoGetsTheExactCodePage437BytesWithCrLfAndNoFormFeed) {
+    struct Case {
+        const char* mode;
+        const std::string& one;
+    };
+    for (const Case& c : {Case{"w+", kSampleDevice}, Case{"wb", kSampleBinary}}) {
+        SCOPED_TRACE(c.mode);
+        fs::path fifo = dir / (std::string("fifo_") + c.mode);
+        make_fifo(fifo);
+        FifoReader reader(fifo);
+        printer.set(fifo.string());
+        ASSERT_EQ(print_sample(c.mode), 0);
+        ASSERT_EQ(print_sample(c.mode), 0);
+        EXPECT_EQ(reader.take(), c.one + c.one);
+    }
 }
 
 TEST_F(Printer, NewFileIsCreatedReadableUnderTheUmask) {
@@ -137,17 +161,16 @@ TEST_F(Printer, NewFileIsCreatedReadableUnderTheUmask) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
-TEST_F(Printer, UnsetMeansTheFirstParallelPortWhichIsNeverCreated) {
-    if (fs::exists("/dev/lp0")) GTEST_SKIP() << "/dev/lp0 exists here";
-    printer.unset();
-    EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
-    expect_failure("/dev/lp0", std::strerror(ENOENT));
-    EXPECT_FALSE(fs::exists("/dev/lp0"));
-
-    printer.set("");  // an empty setting is no setting
-    EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
-    expect_failure("/dev/lp0", std::strerror(ENOENT));
-    EXPECT_FALSE(fs::exists("/dev/lp0"));
+TEST_F(Printer, RelativePathNeedsASlash) {
+    // "./name" is a file in the current folder; the bare word is a queue
+    // (see Spooler below), never a file.
+    fs::path old = fs::current_path();
+    fs::current_path(dir.path());
+    printer.set("./puzzles.txt");
+    int result = print_sample();
+    fs::current_path(old);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(read_file(dir / "puzzles.txt"), kSampleUtf8);
 }
 
 TEST_F(Printer, DeviceThatIsMissingIsNeverCreated) {
@@ -166,7 +189,8 @@ TEST_F(Printer, PathThatCannotBeOpenedFailsTheOpen) {
     };
     const Case cases[] = {
         {(dir / "no" / "such" / "dir" / "out.txt").string(), ENOENT},
-        {dir.string(), EISDIR},
+        {dir.path().string(), EISDIR},
+        {(dir / std::string(300, 'n')).string(), ENAMETOOLONG},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -228,30 +252,135 @@ TEST_F(Printer, TestHostCapturesWhatTheDeviceWouldGet) {
     printer.set((dir / "no" / "such" / "dir").string());
     ASSERT_EQ(print_sample(), 0);
     ASSERT_EQ(print_sample(), 0);
-    EXPECT_EQ(host.printed, kSampleDevice + kSampleDevice);
+    EXPECT_TRUE(platform::print_document("", kDocument, nullptr));
+    EXPECT_EQ(host.printed, kSampleDevice + kSampleDevice + kDocumentDevice);
     EXPECT_FALSE(fs::exists(dir / "no"));
 }
+
+// --- bounded waits ---
+
+class BoundedWait : public Printer {
+protected:
+    ShortWait wait;
+};
+
+TEST_F(BoundedWait, FifoWithoutAReaderFailsTheOpenInTime) {
+    fs::path fifo = dir / "fifo";
+    make_fifo(fifo);
+    printer.set(fifo.string());
+    EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
+    expect_failure(fifo.string(), "no answer in time", Kind::timed_out);
+}
+
+TEST_F(BoundedWait, DeviceThatTakesNothingFailsTheWriteInTime) {
+    // A reader that never reads: once the pipe is full the write blocks, as
+    // on an offline printer.
+    fs::path fifo = dir / "fifo";
+    make_fifo(fifo);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(filler, 0);
+    std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+
+    printer.set(fifo.string());
+    platform::PrinterStream* p = platform::fopen("LPT1", "w+");
+    ASSERT_NE(p, nullptr);
+    platform::fprintf(p, "one line\n");
+    EXPECT_EQ(platform::fclose(p), EOF);
+    expect_failure(fifo.string(), "no answer in time", Kind::timed_out);
+    ::close(reader);
+}
+
+TEST_F(BoundedWait, TheTimerLeavesNoSignalBehind) {
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGRTMIN, nullptr, &before), 0);
+    fs::path fifo = dir / "fifo";
+    make_fifo(fifo);
+    printer.set(fifo.string());
+    EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
+    // A tick still on its way would end the program under the default action.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    struct sigaction after {};
+    ASSERT_EQ(sigaction(SIGRTMIN, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGRTMIN), 0);
+    // Ordinary blocking calls are not interrupted any more.
+    EXPECT_EQ(::usleep(100000), 0);
+}
+
+TEST_F(Printer, ProductionBoundIsAFewSeconds) {
+    // Long enough for a spooler on a busy machine, short enough that the
+    // dialog never seems to hang.
+    EXPECT_GE(platform::printer_wait::bound(), std::chrono::seconds(2));
+    EXPECT_LE(platform::printer_wait::bound(), std::chrono::seconds(6));
+}
+
+// --- print_document ---
+
+TEST_F(Printer, DocumentGoesToEachKindOfDestinationInItsForm) {
+    fs::path file = dir / "doc.txt";
+    ASSERT_TRUE(platform::print_document(file.string(), kDocument, nullptr));
+    ASSERT_TRUE(platform::print_document(file.string(), kDocument, nullptr));
+    EXPECT_EQ(read_file(file), kDocumentUtf8 + "\f" + kDocumentUtf8);
+
+    fs::path fifo = dir / "fifo";
+    make_fifo(fifo);
+    FifoReader reader(fifo);
+    ASSERT_TRUE(platform::print_document(fifo.string(), kDocument, nullptr));
+    EXPECT_EQ(reader.take(), kDocumentDevice);
+}
+
+TEST_F(Printer, DocumentFailureIsFilledIn) {
+    ShortWait wait;
+    fs::path fifo = dir / "fifo";
+    make_fifo(fifo);
+    struct Case {
+        std::string destination;
+        std::string reason;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {(dir / "no" / "out.txt").string(), std::strerror(ENOENT), Kind::system},
+        {"/dev/full", std::strerror(ENOSPC), Kind::system},
+        {fifo.string(), "no answer in time", Kind::timed_out},
+        {"lp:-x", "not a printer queue name", Kind::system},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        platform::PrinterFailure failure;
+        EXPECT_FALSE(platform::print_document(c.destination, kDocument, &failure));
+        expect_failure(failure, c.destination, c.reason, c.kind);
+        EXPECT_FALSE(platform::print_document(c.destination, kDocument, nullptr));
+    }
+    // The stream's failure is its own.
+    printer.set(dir.path().string());
+    EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
+    platform::PrinterFailure failure;
+    EXPECT_FALSE(platform::print_document("/dev/full", kDocument, &failure));
+    expect_failure(dir.path().string(), std::strerror(EISDIR));
+}
+
+// --- the CUPS spooler ---
 
 // A stand-in lp early on PATH that records its arguments and its standard
 // input, and acts as the script body says.
 class Spooler : public Printer {
 protected:
-    void SetUp() override {
-        Printer::SetUp();
-        fs::create_directory(dir / "bin");
-        path.set((dir / "bin").string() + ":" + path.old_or("/usr/bin:/bin"));
-    }
-
     void fake_lp(const std::string& body) {
-        fs::path lp = dir / "bin" / "lp";
-        write_file(lp, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + args_file().string() + "'\n" + body);
-        fs::permissions(lp, fs::perms::owner_all);
+        programs.add("lp", "printf '%s\\n' \"$@\" > '" + args_file().string() + "'\n" + body);
     }
+    void fake_lpstat(const std::string& body) { programs.add("lpstat", body); }
     fs::path args_file() const { return dir / "args"; }
     fs::path stdin_file() const { return dir / "stdin"; }
     std::string keep_stdin() const { return "cat > '" + stdin_file().string() + "'\n"; }
 
-    EnvSetting path{"PATH"};
+    FakePrograms programs{dir / "bin"};
 };
 
 TEST_F(Spooler, LpGetsUtf8WithLfAndTheQueueAsOneArgument) {
@@ -266,8 +395,12 @@ TEST_F(Spooler, LpGetsUtf8WithLfAndTheQueueAsOneArgument) {
     const Case cases[] = {
         {"lp", "\n"},
         {"lp:office", "-d\noffice\n"},
+        {"HP_LaserJet", "-d\nHP_LaserJet\n"},
         {"lp:" + odd, "-d\n" + odd + "\n"},
+        {"lp:with/slash", "-d\nwith/slash\n"},
     };
+    fs::path old = fs::current_path();
+    fs::current_path(dir.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         printer.set(c.setting);
@@ -277,6 +410,16 @@ TEST_F(Spooler, LpGetsUtf8WithLfAndTheQueueAsOneArgument) {
         EXPECT_FALSE(fs::exists(marker));
         fs::remove(args_file());
     }
+    fs::current_path(old);
+    // A bare word is a queue, never a file of that name.
+    EXPECT_FALSE(fs::exists(dir / "HP_LaserJet"));
+}
+
+TEST_F(Spooler, DocumentIsOneJobInUtf8) {
+    fake_lp(keep_stdin());
+    ASSERT_TRUE(platform::print_document("lp:office", kDocument, nullptr));
+    EXPECT_EQ(read_file(args_file()), "-d\noffice\n");
+    EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
 }
 
 TEST_F(Spooler, LpRequestIdNeverReachesOurStandardOutput) {
@@ -333,9 +476,47 @@ TEST_F(Spooler, LpThatStopsReadingIsAFailureNotASignal) {
     EXPECT_FALSE(platform::printer_failure().reason.empty());
 }
 
+// Whether pid is a live process (not gone, not a zombie).
+bool running(pid_t pid) {
+    std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    std::size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z';
+}
+
+TEST_F(Spooler, HungLpIsEndedWithAllItStarted) {
+    ShortWait wait;
+    fs::path pid_file = dir / "pid";
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    // One that reads nothing, one that took the printout and then hangs, each
+    // leaving a process of its own that also holds lp's standard error.
+    const Case cases[] = {
+        {"reads nothing", "sleep 1000 & echo $! > '" + pid_file.string() + "'\nwait\n"},
+        {"hangs after reading", "cat >/dev/null\nsleep 1000 & echo $! > '" + pid_file.string() + "'\nwait\n"},
+    };
+    printer.set("lp:q");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake_lp(c.body);
+        EXPECT_EQ(print_sample(), EOF);
+        expect_failure("q", "no answer in time", Kind::timed_out);
+        pid_t sleeper = std::stoi(read_file(pid_file));
+        // Killed with its group: gone, or a zombie until its new parent reaps it.
+        bool gone = false;
+        for (int i = 0; i < 500 && !gone; ++i) {
+            gone = !running(sleeper);
+            if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(gone) << "pid " << sleeper;
+        fs::remove(pid_file);
+    }
+}
+
 TEST_F(Spooler, QueueNameThatLooksLikeAnOptionIsRefused) {
     fake_lp(keep_stdin());
-    for (const char* setting : {"lp:-dother", "lp:-", "lp:"}) {
+    for (const char* setting : {"lp:-dother", "lp:-", "lp:", "-dother", "-"}) {
         SCOPED_TRACE(setting);
         printer.set(setting);
         EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
@@ -345,11 +526,112 @@ TEST_F(Spooler, QueueNameThatLooksLikeAnOptionIsRefused) {
 }
 
 TEST_F(Spooler, MissingLpIsAFailure) {
-    fs::create_directory(dir / "empty");
-    path.set((dir / "empty").string());
+    programs.alone();
     printer.set("lp");
     EXPECT_EQ(print_sample(), EOF);
     expect_failure("lp", std::string("cannot start lp: ") + std::strerror(ENOENT));
+}
+
+// --- the default printer ---
+
+// The default printer with the first parallel port at a path of the test's.
+class DefaultPrinter : public Spooler {
+protected:
+    bool open_default(const fs::path& port, platform::printer_target::Target& target,
+                      platform::PrinterFailure& failure) {
+        return platform::printer_target::open_default(port.string(), target, failure,
+                                                      platform::printer_wait::Deadline{});
+    }
+    void expect_no_printer(const platform::PrinterFailure& failure) {
+        expect_failure(failure, "", "no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE",
+                       Kind::no_printer);
+    }
+    // lpstat as CUPS answers in the C locale, in other locales in other words.
+    void lpstat_with_default(const char* name) {
+        fake_lpstat(std::string("if [ \"$LC_ALL\" = C ] && [ \"$1\" = -d ]; then\n"
+                                "  echo 'system default destination: ") + name + "'\n"
+                    "else\n  echo 'Standardziel des Systems: " + name + "'\nfi\nexit 0\n");
+    }
+    void lpstat_without_default() { fake_lpstat("echo 'no system default destination'\nexit 0\n"); }
+
+    EnvSetting lc_all{"LC_ALL"};
+};
+
+TEST_F(DefaultPrinter, PortThatOpensIsTheDefault) {
+    lpstat_with_default("office");
+    fs::path port = dir / "lp0";
+    make_fifo(port);
+    FifoReader reader(port);
+    platform::printer_target::Target target;
+    platform::PrinterFailure failure;
+    ASSERT_TRUE(open_default(port, target, failure));
+    EXPECT_EQ(target.destination, port.string());
+    ASSERT_TRUE(platform::printer_target::deliver(target, kDocument, true, failure));
+    EXPECT_EQ(reader.take(), kDocumentDevice);
+}
+
+TEST_F(DefaultPrinter, ElseTheCupsDefaultDestinationThroughPlainLp) {
+    ShortWait wait(std::chrono::milliseconds(2000));
+    lc_all.set("de_DE.UTF-8");
+    lpstat_with_default("office");
+    fake_lp(keep_stdin());
+    fs::path fifo_without_reader = dir / "fifo";
+    make_fifo(fifo_without_reader);
+    // A port that is not there, and one that does not answer.
+    for (const fs::path& port : {dir / "no-lp0", fifo_without_reader}) {
+        SCOPED_TRACE(port.string());
+        platform::printer_target::Target target;
+        platform::PrinterFailure failure;
+        ASSERT_TRUE(open_default(port, target, failure));
+        EXPECT_EQ(target.destination, "office");
+        ASSERT_TRUE(platform::printer_target::deliver(target, kDocument, true, failure));
+        EXPECT_EQ(read_file(args_file()), "\n");  // lp's default is the one lpstat named
+        EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
+    }
+    EXPECT_FALSE(fs::exists(dir / "no-lp0"));
+}
+
+TEST_F(DefaultPrinter, ElseNoPrinterNamesTheSetting) {
+    ShortWait wait;
+    struct Case {
+        const char* name;
+        std::string lpstat;  // empty: no lpstat at all
+    };
+    const Case cases[] = {
+        {"no default", "echo 'no system default destination'\nexit 0\n"},
+        {"lpstat cannot reach the scheduler",
+         "echo 'lpstat: No destinations added.' >&2\necho 'no system default destination'\nexit 0\n"},
+        {"lpstat hangs", "exec /bin/sleep 1000\n"},
+        {"an option for a name", "echo 'system default destination: -x'\n"},
+        {"no lpstat", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "bin" / "lpstat");
+        if (!c.lpstat.empty()) fake_lpstat(c.lpstat);
+        programs.alone();
+        platform::printer_target::Target target;
+        platform::PrinterFailure failure;
+        EXPECT_FALSE(open_default(dir / "no-lp0", target, failure));
+        expect_no_printer(failure);
+    }
+}
+
+TEST_F(DefaultPrinter, UnsetSettingNeverCreatesTheFirstParallelPort) {
+    if (first_parallel_port_opens()) GTEST_SKIP() << "/dev/lp0 is a printer here";
+    bool existed = fs::exists("/dev/lp0");
+    lpstat_without_default();
+    for (bool empty : {false, true}) {  // an empty setting is no setting
+        SCOPED_TRACE(empty ? "empty" : "unset");
+        if (empty) printer.set("");
+        else printer.unset();
+        EXPECT_EQ(platform::fopen("LPT1", "w+"), nullptr);
+        expect_no_printer(platform::printer_failure());
+        EXPECT_EQ(fs::exists("/dev/lp0"), existed);
+        platform::PrinterFailure failure;
+        EXPECT_FALSE(platform::print_document("", kDocument, &failure));
+        expect_no_printer(failure);
+    }
 }
 
 TEST_F(Printer, RealLpWithAnUnknownQueueIsAFailure) {

@@ -1,26 +1,43 @@
 // The printer device "LPT1": a text stream to the printer, "\n" sent as CR LF.
 //
-// SUDOKU_PRINTER chooses where the bytes go: unset, the first parallel port
-// /dev/lp0 (opened, never created); a path, appended to that file or device;
-// "lp" or "lp:QUEUE", handed to the CUPS spooler in UTF-8 with LF line ends.
+// SUDOKU_PRINTER chooses where the bytes go:
+// - unset (or empty): the first parallel port /dev/lp0 when it exists and
+//   can be opened for writing (it is never created); else the CUPS default
+//   destination, when one is configured; else nowhere (a failure that says so);
+// - a path (it holds a "/"): appended to that file or device;
+// - "lp" or "lp:QUEUE", or a word without "/" (a queue name): handed to the
+//   CUPS spooler.
+// What a destination gets: a device or FIFO the exact code page 437 bytes
+// with CR LF; a regular file UTF-8 with LF, each printout appended to a
+// non-empty file starting with a form feed; the spooler UTF-8 with LF.
+// No step (opening, delivering) blocks for more than a few seconds: a FIFO
+// without a reader, a device that does not take the bytes or an lp that
+// hangs is a failure past that.
 // A stream that cannot be opened, written or closed is never reported as a
 // success: fopen returns null, fclose returns EOF, and printer_failure() says
 // where and why.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 struct PrinterStream;
 
 struct PrinterFailure {
+    enum class Kind {
+        system,      // reason: the system's or lp's own words
+        timed_out,   // the destination did not answer in time
+        no_printer,  // unset, and no default printer was found (destination empty)
+    };
+    Kind kind = Kind::system;
     std::string destination;  // the device, file or queue
-    std::string reason;       // the system's reason
+    std::string reason;       // in words, for each kind
 };
 
 // Opens the device "LPT1" (the only name known) for writing: mode "w" or "a",
-// with any of "+", "t", "b"; with "b" a "\n" goes to a device or file as it is.
+// with any of "+", "t", "b"; with "b" a "\n" goes to a device as it is.
 // Under a host that captures printouts (Host::printer_capture) every
 // printout goes there instead.
 PrinterStream* fopen(const char* device, const char* mode);
@@ -29,5 +46,14 @@ int fprintf(PrinterStream* stream, const char* fmt, ...) __attribute__((format(p
 int fclose(PrinterStream* stream);
 // The last failure of fopen or fclose.
 const PrinterFailure& printer_failure();
+
+// Delivers one whole document to a destination named as SUDOKU_PRINTER names it
+// (empty: the default printer, as when the setting is unset). text: code page 437,
+// "\n" line ends, "\f" between pages; converted per destination (a regular file UTF-8
+// LF, a device or FIFO code page 437 CR LF, lp one job in UTF-8 LF), with the same
+// bounded waits. false and *failure filled when it failed.
+// Under a host that captures printouts the document goes there, as for fopen.
+bool print_document(const std::string& destination, std::string_view text,
+                    PrinterFailure* failure);
 
 }  // namespace platform

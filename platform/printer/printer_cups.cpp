@@ -1,0 +1,67 @@
+// The CUPS spooler through its client programs: lp takes a printout (its
+// first line on standard error is the reason when it fails), lpstat -d names
+// the default destination. Both run under the deadline of their step.
+#include <cstring>
+
+#include <sys/wait.h>
+
+#include "printer_delivery.h"
+
+namespace platform::printer_delivery {
+
+namespace {
+
+std::string first_line(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
+std::string exit_reason(int status) {
+    if (WIFEXITED(status)) return "lp exited with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "lp was ended by signal " + std::to_string(WTERMSIG(status));
+    return "lp ended abnormally";
+}
+
+// What lpstat -d says in the C locale when a default is configured.
+constexpr std::string_view kDefaultIs = "system default destination: ";
+
+}  // namespace
+
+SpoolResult spool(const std::string& queue, std::string_view text, const Deadline& deadline) {
+    std::vector<std::string> argv{"lp"};
+    if (!queue.empty()) argv.insert(argv.end(), {"-d", queue});
+    ChildResult run = run_child(argv, {}, text, false, deadline);
+    if (run.start_error != 0) return {false, false, "cannot start lp: " + std::string(std::strerror(run.start_error))};
+    if (run.timed_out) return {false, true, {}};
+    if (run.wait_error != 0) return {false, false, std::strerror(run.wait_error)};
+    bool exited_ok = WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
+    if (exited_ok && run.write_error == 0) return {true, false, {}};
+
+    std::string line = first_line(run.output);
+    if (!line.empty()) return {false, false, line};
+    if (!exited_ok) return {false, false, exit_reason(run.status)};
+    return {false, false, std::strerror(run.write_error)};
+}
+
+std::string cups_default_destination(const Deadline& deadline) {
+    // Its exit status is 0 with or without a default: only its words tell,
+    // and only in the C locale are they known.
+    ChildResult run = run_child({"lpstat", "-d"}, {"LC_ALL=C"}, {}, true, deadline);
+    if (run.start_error != 0 || run.timed_out) return {};
+    std::string_view out = run.output;
+    for (std::size_t start = 0; start < out.size();) {
+        std::size_t end = std::min(out.find('\n', start), out.size());
+        std::string_view line = out.substr(start, end - start);
+        if (line.starts_with(kDefaultIs)) {
+            std::string name(line.substr(kDefaultIs.size()));
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+            // A name lp would read as an option is no destination.
+            if (!name.empty() && name.front() != '-') return name;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace platform::printer_delivery

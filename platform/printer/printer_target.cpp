@@ -1,0 +1,152 @@
+// Choosing, opening and feeding the destination of a printout.
+//
+// A setting names a destination: empty, the default printer; "lp" or
+// "lp:QUEUE", the spooler; with a "/", a path; any other word, a queue. The
+// form of the bytes follows what the destination is, found at delivery: a
+// regular file gets UTF-8 with LF (and a form feed before a printout
+// appended to what is there), a device or FIFO code page 437 with CR LF, the
+// spooler UTF-8 with LF.
+#include "printer_target.h"
+
+#include <cstring>
+
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/host.h"
+#include "printer_delivery.h"
+
+namespace platform::printer_target {
+
+namespace {
+
+using printer_wait::Deadline;
+
+constexpr const char* kFirstParallelPort = "/dev/lp0";
+constexpr const char* kTimedOutReason = "no answer in time";
+constexpr const char* kNoPrinterReason = "no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE";
+
+PrinterFailure failed(std::string destination, int error) {
+    if (error == printer_delivery::kTimedOut)
+        return {PrinterFailure::Kind::timed_out, std::move(destination), kTimedOutReason};
+    return {PrinterFailure::Kind::system, std::move(destination), std::strerror(error)};
+}
+
+// What a device gets: every "\n" as CR LF in text mode.
+std::string device_bytes(std::string_view bytes, bool text_mode) {
+    if (!text_mode) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    for (char c : bytes) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// What text readers and CUPS get: UTF-8, the line ends and form feeds kept.
+std::string utf8_text(std::string_view bytes) { return cp437::to_utf8(bytes, true); }
+
+bool spooler(Target& target, std::string queue, std::string destination, std::string_view setting,
+             PrinterFailure& failure) {
+    // A queue name that lp would read as an option is refused.
+    if (queue.empty() || queue.front() == '-') {
+        failure = {PrinterFailure::Kind::system, std::string(setting), "not a printer queue name"};
+        return false;
+    }
+    target.kind = Target::Kind::spooler;
+    target.queue = std::move(queue);
+    target.destination = std::move(destination);
+    return true;
+}
+
+}  // namespace
+
+bool open_default(const std::string& port, Target& target, PrinterFailure& failure, const Deadline& deadline) {
+    // The port may take half of the wait (a port that hangs is no printer),
+    // so lpstat always has the other half.
+    Deadline port_deadline(printer_wait::Clock::now() + (deadline.at() - printer_wait::Clock::now()) / 2);
+    int fd = printer_delivery::open_append(port, false, port_deadline);
+    if (fd >= 0) {
+        target.kind = Target::Kind::path;
+        target.destination = port;
+        target.fd = fd;
+        return true;
+    }
+    std::string name = printer_delivery::cups_default_destination(deadline);
+    if (!name.empty()) {
+        target.kind = Target::Kind::spooler;
+        target.queue.clear();  // lp's own default, the one lpstat named
+        target.destination = name;
+        return true;
+    }
+    failure = {PrinterFailure::Kind::no_printer, "", kNoPrinterReason};
+    return false;
+}
+
+bool open(std::string_view setting, Target& target, PrinterFailure& failure) {
+    target = Target{};
+    if (std::string* capture = host().printer_capture()) {
+        target.kind = Target::Kind::capture;
+        target.destination = "LPT1";
+        target.capture = capture;
+        return true;
+    }
+    Deadline deadline;
+    if (setting.empty()) return open_default(kFirstParallelPort, target, failure, deadline);
+    if (setting == "lp") {
+        target.kind = Target::Kind::spooler;
+        target.destination = "lp";
+        return true;
+    }
+    if (setting.starts_with("lp:")) {
+        std::string queue(setting.substr(3));
+        return spooler(target, queue, queue, setting, failure);
+    }
+    if (setting.find('/') == std::string_view::npos)
+        return spooler(target, std::string(setting), std::string(setting), setting, failure);
+
+    // A device must already exist: as root, creating it would leave a
+    // regular file where the device belongs.
+    target.kind = Target::Kind::path;
+    target.destination = setting;
+    target.fd = printer_delivery::open_append(target.destination, !setting.starts_with("/dev/"), deadline);
+    if (target.fd < 0) {
+        failure = failed(target.destination, errno);
+        return false;
+    }
+    return true;
+}
+
+bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure) {
+    switch (target.kind) {
+        case Target::Kind::capture:
+            target.capture->append(device_bytes(bytes, text_mode));
+            return true;
+        case Target::Kind::path: {
+            Deadline deadline;
+            long long size = 0;
+            std::string data;
+            if (printer_delivery::is_regular_file(target.fd, &size))
+                data = (size > 0 ? "\f" : "") + utf8_text(bytes);
+            else
+                data = device_bytes(bytes, text_mode);
+            int error = printer_delivery::write_all(target.fd, data, deadline);
+            int close_error = printer_delivery::close_fd(target.fd);
+            target.fd = -1;
+            if (error == 0) error = close_error;
+            if (error == 0) return true;
+            failure = failed(target.destination, error);
+            return false;
+        }
+        case Target::Kind::spooler: {
+            auto spooled = printer_delivery::spool(target.queue, utf8_text(bytes), Deadline{});
+            if (spooled.ok) return true;
+            failure = spooled.timed_out ? failed(target.destination, printer_delivery::kTimedOut)
+                                        : PrinterFailure{PrinterFailure::Kind::system, target.destination,
+                                                         spooled.reason};
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace platform::printer_target

@@ -1,0 +1,38 @@
+// Where a printout goes, and how it gets there: the one path from a setting
+// (as SUDOKU_PRINTER names a destination) to the delivered printout, shared by
+// the "LPT1" stream and print_document. Two steps, each with its own bounded
+// wait: open (choose and open the destination), then deliver (convert the
+// bytes for it, write or spool them, close).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gridwright/platform/printer.h"
+#include "printer_wait.h"
+
+namespace platform::printer_target {
+
+struct Target {
+    enum class Kind { capture, path, spooler };
+    Kind kind = Kind::path;
+    std::string destination;         // for a failure
+    std::string* capture = nullptr;  // capture: the host's
+    int fd = -1;                     // path: open for appending
+    std::string queue;               // spooler: empty for lp's own default
+};
+
+// Chooses and opens the destination of setting (empty: the default printer)
+// or the host's capture. false, with failure filled, when there is none.
+bool open(std::string_view setting, Target& target, PrinterFailure& failure);
+
+// The default printer: port when it exists and opens for writing, else the
+// CUPS default destination, else a no_printer failure.
+bool open_default(const std::string& port, Target& target, PrinterFailure& failure,
+                  const printer_wait::Deadline& deadline);
+
+// Delivers bytes (code page 437, "\n" line ends; with text_mode false a
+// device gets "\n" as it is) as the target wants them, and closes it.
+bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure);
+
+}  // namespace platform::printer_target
