@@ -6,8 +6,9 @@ root, spool, cache, state, logs) in a temporary folder, listening only on
 127.0.0.1 at a free port; it is stopped at the end. Its printers write each
 job to a file through a PPD whose filter passes plain text on unchanged.
 The printout comes from build/printout_tool (the generator's printout of a
-given puzzle), with SUDOKU_PRINTER=lp or lp:QUEUE and CUPS_SERVER pointing
-at the scheduler. The file must hold the puzzle in UTF-8 with LF line ends.
+given puzzle), with SUDOKU_PRINTER=lp, lp:QUEUE, a bare queue name, or unset (the
+scheduler's default destination, as lpstat -d names it), and CUPS_SERVER
+pointing at the scheduler. The file must hold the puzzle in UTF-8 with LF line ends.
 """
 
 import os
@@ -18,6 +19,8 @@ import subprocess
 import tempfile
 import time
 import unittest
+
+from printout_layout import DIGITS, LETTERS, english_trailer, german_trailer, grid_printout, with_free_fields
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.abspath(os.environ.get("SUDOKU_BUILD_DIR", os.path.join(HERE, "..", "..", "build")))
@@ -31,56 +34,18 @@ def find_program(name):
     return shutil.which(name) or shutil.which(name, path="/usr/sbin:/usr/bin:/sbin:/bin")
 
 
+def first_parallel_port_opens():
+    try:
+        os.close(os.open("/dev/lp0", os.O_WRONLY | os.O_NONBLOCK | os.O_NOCTTY))
+        return True
+    except OSError:
+        return False
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
-
-
-# The printout's layout, built here from its parts, not taken from the program.
-def grid_printout(cells, trailer):
-    thick = (0, 3, 6, 9)
-
-    def line(left, fill, thin, heavy, right):
-        parts = [left]
-        for c in range(1, 10):
-            parts.append(fill * 6)
-            parts.append(right if c == 9 else heavy if c in thick else thin)
-        return " " * 9 + "".join(parts)
-
-    top = line("╔", "═", "╦", "╦", "╗")
-    spacer = line("║", " ", "│", "║", "║")
-    thin_sep = line("╠", "─", "┼", "╬", "╣")
-    thick_sep = line("╠", "═", "╬", "╬", "╣")
-    bottom = line("╚", "═", "╩", "╩", "╝")
-
-    lines = [top]
-    for r in range(9):
-        row = cells[9 * r:9 * r + 9]
-        cell = " " * 9 + "║"
-        for c, ch in enumerate(row, start=1):
-            cell += "   " + (" " if ch == "." else ch) + "  " + ("║" if c in thick else "│")
-        cell += "   "
-        lines += [spacer, cell, spacer]
-        lines.append(bottom if r == 8 else thick_sep if r in (2, 5) else thin_sep)
-    lines.append(trailer(cells.count(".")))
-    return "".join(l + "\n" for l in lines)
-
-
-def english_trailer(n):
-    return " " * 18 + "This SUDOKU puzzle contains " + str(n) + " empty fields."
-
-
-def german_trailer(n):
-    return " " * 19 + "Dieses SUDOKU-Rätsel enthält " + str(n) + " leere Felder."
-
-
-DIGITS = "".join(str((r * 3 + r // 3 + c) % 9 + 1) for r in range(9) for c in range(9))
-LETTERS = "".join(chr(ord("A") + int(d) - 1) for d in DIGITS)
-
-
-def with_free_fields(cells, positions):
-    return "".join("." if i in positions else ch for i, ch in enumerate(cells))
 
 
 class Scheduler:
@@ -139,6 +104,8 @@ class Scheduler:
         env = {k: v for k, v in os.environ.items() if k not in ("PRINTER", "LPDEST")}
         env.update(CUPS_SERVER=f"127.0.0.1:{self.port}", CUPS_SERVERROOT=self.root,
                    HOME=self.top, LC_ALL="C.UTF-8", SUDOKU_PRINTER=printer)
+        if printer is None:  # unset: the default printer
+            del env["SUDOKU_PRINTER"]
         return env
 
     def error_log(self):
@@ -205,19 +172,23 @@ class PrintThroughCups(unittest.TestCase):
         cls.cups.start(cupsd)
 
     def print_puzzle(self, printer, language, cells):
-        return subprocess.run([TOOL, language, cells], env=self.cups.client_env(printer),
+        return subprocess.run([TOOL, language, cells], env=self.cups.client_env(printer), cwd=self.cups.top,
                               stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
 
-    def wait_for_job(self, queue, timeout=30):
-        """The bytes the printer's file holds once the queue's job has ended
-        (completed, or aborted or cancelled: the scheduler lists all three as
-        completed)."""
+    def completed_jobs(self, queue):
+        """How many jobs of the queue have ended (completed, or aborted or
+        cancelled: the scheduler lists all three as completed)."""
         lpstat = find_program("lpstat")
+        r = subprocess.run([lpstat, "-W", "completed", "-o", queue], env=self.cups.client_env(""),
+                           stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+        return len(r.stdout.splitlines())
+
+    def wait_for_job(self, queue, done_before, timeout=30):
+        """The bytes the printer's file holds once one more of the queue's
+        jobs has ended than had before."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            r = subprocess.run([lpstat, "-W", "completed", "-o", queue], env=self.cups.client_env(""),
-                               stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
-            if r.stdout.strip():
+            if self.completed_jobs(queue) > done_before:
                 try:
                     with open(self.cups.output(queue), "rb") as f:
                         return f.read()
@@ -228,10 +199,11 @@ class PrintThroughCups(unittest.TestCase):
 
     def check_printout(self, printer, queue, language, cells, trailer):
         expected = grid_printout(cells, trailer)
+        done_before = self.completed_jobs(queue)
         r = self.print_puzzle(printer, language, cells)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(r.stdout, "", "lp's request id must not reach the program's output")
-        data = self.wait_for_job(queue)
+        data = self.wait_for_job(queue, done_before)
         self.assertEqual(data.count(b"\r"), 0, "CR in the printout: " + repr(data[:120]))
         text = data.decode("utf-8")  # strict: every byte must be UTF-8
         self.assertEqual(text.splitlines(), expected.splitlines())
@@ -251,6 +223,17 @@ class PrintThroughCups(unittest.TestCase):
     def test_default_destination_gets_the_english_puzzle(self):
         cells = with_free_fields(DIGITS, set(range(0, 81, 4)))
         self.check_printout("lp", "sudoku", "en", cells, english_trailer)
+
+    def test_a_bare_word_is_a_queue_name(self):
+        cells = with_free_fields(DIGITS, {1, 2, 3})
+        self.check_printout("feld", "feld", "en", cells, english_trailer)
+        self.assertFalse(os.path.exists(os.path.join(self.cups.top, "feld")))
+
+    def test_unset_setting_prints_on_the_cups_default_destination(self):
+        if first_parallel_port_opens():
+            self.skipTest("/dev/lp0 is the default printer here")
+        cells = with_free_fields(LETTERS, {5, 50})
+        self.check_printout(None, "sudoku", "de", cells, german_trailer)
 
     def test_unknown_queue_on_a_running_scheduler_is_a_failure(self):
         r = self.print_puzzle("lp:nosuchqueue", "en", DIGITS)

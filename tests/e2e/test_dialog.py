@@ -51,6 +51,7 @@ ENGLISH = {
     "final_leave": "l", "another_puzzle": "y",
     "trailer": "                  This SUDOKU puzzle contains %d empty fields.",
     "failed": "The puzzle could not be printed on %s: ",
+    "timed_out": "no answer in time",
 }
 
 GERMAN = {
@@ -86,6 +87,7 @@ GERMAN = {
     "final_leave": "v", "another_puzzle": "j",
     "trailer": "                   Dieses SUDOKU-Rätsel enthält %d leere Felder.",
     "failed": "Das Rätsel konnte nicht auf %s gedruckt werden: ",
+    "timed_out": "keine Antwort in der Wartezeit",
 }
 
 
@@ -147,14 +149,20 @@ class DialogRun:
             return []
 
     def printouts(self):
-        """The printouts in the printer file, each a list of its lines as text."""
+        """The printouts in the printer file, each a list of its lines as text:
+        UTF-8 with LF line ends, a form feed before each printout after the
+        first."""
         with open(self.printer, "rb") as f:
             data = f.read()
-        self.test.assertTrue(data.endswith(b"\r\n"))
-        lines = data.decode("cp437").split("\r\n")[:-1]
-        self.test.assertNotIn("\n", "".join(lines))
-        self.test.assertEqual(len(lines) % 38, 0)
-        return [lines[k:k + 38] for k in range(0, len(lines), 38)]
+        self.test.assertNotIn(b"\r", data)
+        pages = data.decode("utf-8").split("\f")
+        result = []
+        for page in pages:
+            self.test.assertTrue(page.endswith("\n"), repr(page[-80:]))
+            lines = page.split("\n")[:-1]
+            self.test.assertEqual(len(lines), 38)
+            result.append(lines)
+        return result
 
     # --- answering ---
 
@@ -425,6 +433,33 @@ class DialogTests:
         run.t.wait_for(b["print"][0][2])
         run.leave(b["print_answer"], b["print_leave"])
         self.assertFalse(os.path.exists(missing))
+
+    def test_a_printer_that_never_answers_fails_in_time_and_the_dialog_goes_on(self):
+        # A FIFO that nobody reads blocks every open; the program gives up
+        # after its few seconds of waiting.
+        b = self.build
+        folder = tempfile.mkdtemp(prefix="sudoku-dialog-fifo-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        fifo = os.path.join(folder, "fifo")
+        os.mkfifo(fifo)
+        run = self.run_program(printer=fifo)
+        run.to_print_question()
+        run.answer(b["print_answer"], b["print_key"])
+        run.t.wait_for(b["final"][1][2], timeout=60)
+        run.wait_answer_field(b["final_answer"])
+        x, y, _ = b["final"][0]
+        message = b["failed"] % fifo + b["timed_out"]
+        screen = run.t.screen()
+        self.assertEqual((screen[y - 2][x:] + screen[y - 1])[:len(message)], message)
+        self.assertEqual(run.t.cell(x, y - 2).fg, BRIGHT_RED)
+        count_tone = [(1200, 500)] if b["count_tone"] else []
+        self.assertEqual(run.tones(), count_tone + [(884, 200)])
+        run.answer(b["final_answer"], b["another_puzzle"])
+        run.t.wait_for(b["count"][2][2])
+        run.enter_count(1)
+        run.answer((79, 40), b["keep"])
+        run.t.wait_for(b["print"][0][2])
+        run.leave(b["print_answer"], b["print_leave"])
 
 
 class EnglishDialog(DialogTests, unittest.TestCase):

@@ -4,7 +4,7 @@
 // Usage: printout_tool en|de CELLS
 //   CELLS: the 81 cells row by row, a symbol or "." for a free field.
 // Exit status 0 when the printout was delivered; otherwise 1 and one line on
-// stderr with the destination and the reason.
+// stderr with the destination (when there is one) and the reason.
 #include <cstdio>
 #include <cstring>
 
@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
     }
     if (!print_puzzle(free_fields, language.trailer_first, language.trailer_last)) {
         const platform::PrinterFailure& failure = platform::printer_failure();
-        std::fprintf(stderr, "%s: %s\n", failure.destination.c_str(), failure.reason.c_str());
+        if (failure.destination.empty())
+            std::fprintf(stderr, "%s\n", failure.reason.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", failure.destination.c_str(), failure.reason.c_str());
         return 1;
     }
     return 0;
