@@ -99,8 +99,8 @@ bool print_question(const Language& l) {
     return ask(l.print_answer_x, l.print_answer_y, {answers, 2}) == l.print_key;
 }
 
-// text cut to width cells by taking out its middle for "...": both ends,
-// where a path shows its start and its file name, stay.
+// Cuts text to width cells by putting "..." in place of its middle: both
+// ends, where a path shows its start and its file name, stay.
 std::string shorten_in_the_middle(const std::string& text, std::size_t width) {
     constexpr std::string_view dots = "...";
     if (text.size() <= width) return text;
@@ -127,8 +127,8 @@ std::string failure_line(const Language& l, const platform::PrinterFailure& fail
 }
 
 // Shows why the printout failed, in bright red two rows above the final
-// question's first line. It stops before that line, so a long destination or
-// reason never covers the question.
+// question's first line. It stops before that line, so a long destination
+// never covers the question (nor hides the reason).
 void show_print_failure(const Language& l) {
     const Placed& first = l.final_question.lines.front();
     int size[2];
