@@ -1,6 +1,6 @@
 // Running a CUPS client program (lp, lpstat) for the printer: started with
-// posix_spawnp and an argument vector (never a shell) in a process group of
-// its own, its input fed through a socket (sent with MSG_NOSIGNAL, so a child
+// posix_spawnp and an argument vector (never a shell) in a session of its
+// own (no terminal), its input fed through a socket (sent with MSG_NOSIGNAL, so a child
 // that quits early gives EPIPE, not SIGPIPE), one of its output streams
 // collected, and the whole group killed when it outlives the deadline.
 #include <cerrno>
@@ -39,9 +39,10 @@ struct Spawn {
         posix_spawn_file_actions_adddup2(&actions, collect_fd, kept);
         posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
         // The child starts with no blocked signals and SIGPIPE at its default
-        // action, whatever the program has set for itself, in a process group
-        // of its own: it can be ended with all it started, and it never
-        // reads or stops on the terminal's keys.
+        // action, whatever the program has set for itself, in a session of
+        // its own: it can be ended with all it started (its process group),
+        // and without a controlling terminal it can neither write on the
+        // dialog's screen nor read its keys (a password prompt fails).
         posix_spawnattr_init(&attr);
         sigset_t none, pipe_only;
         sigemptyset(&none);
@@ -49,8 +50,7 @@ struct Spawn {
         sigaddset(&pipe_only, SIGPIPE);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setsigdefault(&attr, &pipe_only);
-        posix_spawnattr_setpgroup(&attr, 0);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     }
     ~Spawn() {
         posix_spawnattr_destroy(&attr);

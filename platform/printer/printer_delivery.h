@@ -44,7 +44,7 @@ struct ChildResult {
 };
 
 // Runs a program found on PATH with argv (argv[0] its name), never through
-// a shell, in a process group of its own; env_overrides ("NAME=value")
+// a shell, in a session of its own (no controlling terminal); env_overrides ("NAME=value")
 // replace those names in the environment. input goes to its standard input
 // (a socket, so a child that leaves early gives EPIPE, never SIGPIPE); its
 // standard output or its standard error (collect_stdout) is collected, the

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -438,6 +439,22 @@ TEST_F(Spooler, LpRequestIdNeverReachesOurStandardOutput) {
     close(saved);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(read_file(captured), "");
+}
+
+TEST_F(Spooler, LpRunsInASessionOfItsOwn) {
+    // Away from the dialog's terminal (it could not prompt on it or read its
+    // keys), and the leader of its group, which is ended as a whole.
+    fs::path ids = dir / "ids";
+    fake_lp("cat >/dev/null\necho $$ $(cut -d' ' -f5,6 /proc/$$/stat) > '" + ids.string() + "'\n");
+    printer.set("lp");
+    ASSERT_EQ(print_sample(), 0);
+    std::istringstream in(read_file(ids));
+    pid_t pid = 0, group = 0, session = 0;
+    in >> pid >> group >> session;
+    EXPECT_GT(pid, 0);
+    EXPECT_EQ(group, pid);
+    EXPECT_EQ(session, pid);
+    EXPECT_NE(session, getsid(0));
 }
 
 TEST_F(Spooler, LpFailureIsReportedWithItsReason) {
