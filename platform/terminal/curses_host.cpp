@@ -3,7 +3,12 @@
 
 #include <unistd.h>
 
+#include <poll.h>
+#include <sys/ioctl.h>
+
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -60,16 +65,48 @@ std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have
     return text;
 }
 
+std::vector<std::string> notice_lines(const std::string& text, int width) {
+    // Width in characters: UTF-8 continuation bytes take no column.
+    width = std::max(width, 1);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view para(text.data() + start, end - start);
+        while (!para.empty()) {
+            // The longest head that fits, cut at its last blank where there is one.
+            std::size_t len = 0;
+            for (int cols = 0; len < para.size(); ++len) {
+                if ((para[len] & 0xC0) != 0x80 && ++cols > width) break;
+            }
+            if (len < para.size()) {
+                std::size_t blank = para.rfind(' ', len);
+                if (blank != std::string_view::npos && blank > 0) len = blank;
+            }
+            lines.emplace_back(para.substr(0, len));
+            para.remove_prefix(len);
+            while (!para.empty() && para.front() == ' ') para.remove_prefix(1);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error) {
+    // The size from the terminal (at start and after every resize), never
+    // from LINES/COLUMNS; without use_tioctl, ncurses would fall back to
+    // terminfo's size.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     SCREEN* sp = newterm(term, out, in);
     if (!sp) {
         if (error) *error = "the terminal cannot be used";
         return nullptr;
     }
-    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out)));
+    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in)));
 }
 
-CursesHost::CursesHost(struct ::screen* sp, int out_fd) : sp_(sp), out_fd_(out_fd) {
+CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd) : sp_(sp), out_fd_(out_fd), in_fd_(in_fd) {
     set_term(sp_);
     raw();
     noecho();
@@ -155,19 +192,10 @@ void CursesHost::draw(const ConsoleModel& model) {
 void CursesHost::draw_notice(const ConsoleModel& model) {
     erase();
     std::string text = enlarge_notice(model.cols(), model.rows(), COLS, LINES, notice_format_);
-    // Broken into lines of the terminal's width, at blanks where possible.
-    int width = std::max(COLS, 1);
     int y = 0;
-    std::size_t pos = 0;
-    while (pos < text.size() && y < LINES) {
-        std::size_t len = std::min(text.size() - pos, static_cast<std::size_t>(width));
-        if (pos + len < text.size()) {
-            std::size_t blank = text.rfind(' ', pos + len);
-            if (blank != std::string::npos && blank > pos) len = blank - pos;
-        }
-        mvaddnstr(y++, 0, text.c_str() + pos, static_cast<int>(len));
-        pos += len;
-        while (pos < text.size() && text[pos] == ' ') ++pos;
+    for (const std::string& line : notice_lines(text, COLS)) {
+        if (y >= LINES) break;
+        mvaddstr(y++, 0, line.c_str());
     }
 }
 
@@ -206,6 +234,44 @@ void CursesHost::end_of_input() {
     std::exit(1);
 }
 
+void CursesHost::leave_from_notice() {
+    give_back();
+    std::exit(0);
+}
+
+void CursesHost::follow_resize() {
+    // With LINES/COLUMNS ignored, ncurses 6.4 reports the resize but keeps
+    // the old size: take the terminal's own.
+    winsize ws{};
+    if (ioctl(out_fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return;
+    if (ws.ws_col != COLS || ws.ws_row != LINES) resizeterm(ws.ws_row, ws.ws_col);
+}
+
+bool CursesHost::too_small(const ConsoleModel& model) const {
+    return COLS < model.cols() || LINES < model.rows();
+}
+
+namespace {
+
+std::int64_t monotonic_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// True when codes hold a key that leaves the enlarge notice: q, Esc, Ctrl+C.
+bool leaves_notice(const std::vector<int>& codes) {
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == 0) {
+            ++i;  // an extended key's scan code is no character
+            continue;
+        }
+        if (codes[i] == 'q' || codes[i] == 'Q' || codes[i] == 27 || codes[i] == 3) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int CursesHost::read_key() {
     if (!live_) std::exit(1);
     for (;;) {
@@ -214,26 +280,42 @@ int CursesHost::read_key() {
             queued_.pop_front();
             return code;
         }
-        show(model_ ? *model_ : screen());
-        wtimeout(stdscr, decoder_.pending() ? kEscDelayMs : -1);
-        wint_t ch = 0;
+        const ConsoleModel& model = model_ ? *model_ : screen();
+        show(model);
+        // The Esc wait runs from the Esc, whatever comes in between (resizes,
+        // the bytes of a character); once over, only input already there counts.
+        int wait = -1;
+        if (decoder_.pending()) wait = static_cast<int>(std::max<std::int64_t>(0, esc_deadline_ - monotonic_ms()));
+        wtimeout(stdscr, wait);
         errno = 0;
-        int rc = get_wch(&ch);
+        int ch = wgetch(stdscr);
         std::vector<int> codes;
-        if (rc == ERR) {
-            if (decoder_.pending()) {
-                codes = decoder_.feed(TermInput::timeout());
-            } else if (errno == EINTR) {
-                continue;
-            } else {
-                end_of_input();
+        if (ch == ERR) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // The tty was left non-blocking by someone else: wait for input here.
+                pollfd p{in_fd_, POLLIN, 0};
+                ::poll(&p, 1, wait);
+                if (wait < 0 || (p.revents & POLLIN)) continue;
+            } else if (wait < 0 || errno != 0) {
+                end_of_input();  // a blocking read failed: EOF, EIO, hang-up
             }
-        } else if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
+            codes = decoder_.feed(TermInput::timeout());
+        } else if (ch == KEY_RESIZE) {
+            follow_resize();
             continue;  // the next show() draws for the new size
-        } else if (rc == KEY_CODE_YES) {
-            codes = decoder_.feed(TermInput::key(static_cast<int>(ch)));
+        } else if (ch >= KEY_MIN) {
+            codes = decoder_.feed(TermInput::key(ch));
         } else {
-            codes = decoder_.feed(TermInput::character(static_cast<char32_t>(ch)));
+            bool was_pending = decoder_.pending();
+            codes = decoder_.feed(TermInput::byte(static_cast<unsigned char>(ch)));
+            if (decoder_.pending() && !(was_pending && codes.empty()))
+                esc_deadline_ = monotonic_ms() + kEscDelayMs;
+        }
+        if (too_small(model)) {
+            // Only the notice is visible: keys do not reach the program.
+            if (leaves_notice(codes)) leave_from_notice();
+            continue;
         }
         queued_.insert(queued_.end(), codes.begin(), codes.end());
     }

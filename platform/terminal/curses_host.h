@@ -5,7 +5,9 @@
 // in a benchmark a pty). The model is drawn only when it changed or the
 // terminal was resized; ncurses sends only the cells that differ, in one
 // update per show(). While the terminal is smaller than the model, a notice
-// asking for a larger window stands in for the screen.
+// asking for a larger window stands in for the screen, and keys typed then
+// do not reach the program. The size is always the terminal's own, never
+// LINES/COLUMNS from the environment.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "colour_map.h"
 #include "gridwright/platform/host.h"
@@ -25,10 +28,15 @@ namespace platform {
 
 // The notice shown while the terminal is smaller than the screen: format
 // is a printf format (UTF-8) of four ints, the wanted columns and rows and
-// the terminal's.
-inline constexpr const char* kEnlargeNotice = "Please enlarge the terminal to %d x %d (now %d x %d)";
+// the terminal's; a "\n" starts a new line. While it shows, keys do not
+// reach the program, and q, Esc or Ctrl+C end it (status 0).
+inline constexpr const char* kEnlargeNotice =
+    "Please enlarge the terminal to %d x %d (now %d x %d).\nPress q, Esc or Ctrl+C to quit.";
 std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows,
                            const char* format = kEnlargeNotice);
+// The notice's text (UTF-8) as the lines of a terminal width columns wide:
+// a new line at each "\n", long lines broken at blanks where possible.
+std::vector<std::string> notice_lines(const std::string& text, int width);
 
 class CursesHost final : public Host {
 public:
@@ -61,21 +69,26 @@ public:
     ColourDepth depth() const { return depth_; }
 
 private:
-    CursesHost(struct ::screen* sp, int out_fd);
+    CursesHost(struct ::screen* sp, int out_fd, int in_fd);
     void draw(const ConsoleModel& model);
     void draw_notice(const ConsoleModel& model);
     void place_cursor(const ConsoleModel& model);
     int pair_for(int fg, int bg);
+    void follow_resize();
+    bool too_small(const ConsoleModel& model) const;
     [[noreturn]] void end_of_input();
+    [[noreturn]] void leave_from_notice();
     void write_tty(const std::string& bytes) const;
 
     struct ::screen* sp_;
     int out_fd_;
+    int in_fd_;
     bool live_ = true;
     ColourDepth depth_ = ColourDepth::none;
     int pairs_[256];
     KeyDecoder decoder_;
     std::deque<int> queued_;
+    std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
 
     const ConsoleModel* model_ = nullptr;
     const ConsoleModel* shown_model_ = nullptr;

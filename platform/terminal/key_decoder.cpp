@@ -1,4 +1,5 @@
-// The key decoder: one state, "Esc seen, waiting for the next input".
+// The key decoder: two states, "Esc seen, waiting for the next input" and
+// "the first bytes of a character seen".
 #include "key_decoder.h"
 
 #include "gridwright/platform/cp437.h"
@@ -41,8 +42,6 @@ void KeyDecoder::decode(TermInput in, std::vector<int>& out) const {
     char32_t c = static_cast<char32_t>(in.value);
     if (c == 0) {
         extended(out, 3);  // Ctrl+@, as the PC keyboard gives it
-    } else if (c == U'\n') {
-        out.push_back(13);
     } else if (c == 0x7F) {
         out.push_back(8);
     } else if (c < 0x20) {
@@ -53,7 +52,33 @@ void KeyDecoder::decode(TermInput in, std::vector<int>& out) const {
     }
 }
 
+std::optional<char32_t> KeyDecoder::assemble(unsigned char b) {
+    char byte = static_cast<char>(b);
+    wchar_t wc = 0;
+    std::size_t n = std::mbrtowc(&wc, &byte, 1, &bytes_);
+    if (n == static_cast<std::size_t>(-2)) {
+        partial_ = true;
+        return std::nullopt;
+    }
+    if (n == static_cast<std::size_t>(-1)) {
+        bytes_ = std::mbstate_t{};
+        if (!partial_) return std::nullopt;  // a byte no character starts with
+        partial_ = false;
+        return assemble(b);  // the cut sequence is dropped; b starts afresh
+    }
+    partial_ = false;
+    return static_cast<char32_t>(wc);
+}
+
 std::vector<int> KeyDecoder::feed(TermInput in) {
+    if (in.kind == TermInput::Kind::byte) {
+        std::optional<char32_t> c = assemble(static_cast<unsigned char>(in.value));
+        if (!c) return {};
+        in = TermInput::character(*c);
+    } else if (in.kind == TermInput::Kind::key && partial_) {
+        bytes_ = std::mbstate_t{};  // a key cuts a character short
+        partial_ = false;
+    }
     std::vector<int> out;
     bool is_escape = in.kind == TermInput::Kind::character && in.value == kEsc;
     if (escape_pending_) {

@@ -3,12 +3,17 @@
 // the ends (input gone, abort).
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gridwright/platform/console_model.h"
@@ -30,6 +35,25 @@ public:
 
 private:
     std::string old_;
+};
+
+// An environment variable set for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 struct Running {
@@ -88,6 +112,7 @@ TEST(CursesHost, KeysAsTheTerminalSendsThem) {
         {"a", {'a'}},
         {"\xc3\xa4", {132}},          // ä in UTF-8
         {"\r", {13}},
+        {"\n", {10}},                // Ctrl+J is not Enter
         {"\x7f", {8}},
         {"\x03", {3}},                // Ctrl+C is a key, not a signal
         {"\x1bOA", {0, 72}},   // cursor keys in keypad mode
@@ -107,6 +132,148 @@ TEST(CursesHost, KeysAsTheTerminalSendsThem) {
         SCOPED_TRACE(c.bytes + 1);
         t.pty.type(c.bytes);
         EXPECT_EQ(read_codes(*t.host), c.codes);
+    }
+}
+
+// After a malformed byte the next key works, however many follow, and only
+// the terminal going away ends the program.
+TEST(CursesHost, MalformedBytesCostNoMoreThanThemselves) {
+    struct Case {
+        const char* name;
+        std::string bytes;       // typed at once
+        std::vector<int> codes;  // what they give
+        std::string late;        // typed after those codes were read
+        std::vector<int> late_codes;
+    };
+    const Case cases[] = {
+        {"0xFF", "\xff", {}, "", {}},
+        {"a lone continuation byte", "\x80", {}, "", {}},
+        {"a sequence cut by ASCII", "\xc3" "x", {'x'}, "", {}},
+        {"Alt+\xc3\xa4 whose last byte arrives late", "\x1b\xc3", {27}, "\xa4", {132}},
+    };
+    const std::string many(300, 'b');  // more than ncurses' input buffer
+    Running t(80, 25, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.pty.type(c.bytes);
+        for (int code : c.codes) EXPECT_EQ(t.host->read_key(), code);
+        t.pty.type(c.late + "a" + many);
+        for (int code : c.late_codes) EXPECT_EQ(t.host->read_key(), code);
+        EXPECT_EQ(t.host->read_key(), 'a');
+        std::string rest;
+        for (std::size_t i = 0; i < many.size(); ++i) rest += static_cast<char>(t.host->read_key());
+        EXPECT_EQ(rest, many);
+    }
+}
+
+// The size is the terminal's, at the start and after a resize, whatever
+// LINES and COLUMNS say.
+TEST(CursesHost, SizeComesFromTheTerminalNotFromLinesAndColumns) {
+    ScopedEnv lines("LINES", "30");
+    ScopedEnv columns("COLUMNS", "80");
+    Running t(100, 50, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    EXPECT_EQ(t.host->term_cols(), 100);
+    EXPECT_EQ(t.host->term_rows(), 50);
+    t.pty.resize(120, 60);
+    std::raise(SIGWINCH);
+    t.pty.type("a");
+    EXPECT_EQ(t.host->read_key(), 'a');
+    EXPECT_EQ(t.host->term_cols(), 120);
+    EXPECT_EQ(t.host->term_rows(), 60);
+}
+
+// While a window edge is dragged, resizes come every few milliseconds; an
+// Esc and a letter typed 200 ms later stay two keys, not Alt+letter.
+TEST(CursesHost, EscWaitRunsFromTheEscWhateverResizesComeBetween) {
+    Running t(80, 25, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    t.pty.type("\x1b");
+    pthread_t reader = pthread_self();
+    std::thread dragging([&] {
+        auto start = std::chrono::steady_clock::now();
+        bool typed = false;
+        for (int i = 0; std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300); ++i) {
+            if (!typed && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(200)) {
+                t.pty.type("q");
+                typed = true;
+            }
+            t.pty.resize(80 + i % 5, 25);
+            pthread_kill(reader, SIGWINCH);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!typed) t.pty.type("q");
+    });
+    int first = t.host->read_key();
+    int second = t.host->read_key();
+    dragging.join();
+    EXPECT_EQ(first, 27);
+    EXPECT_EQ(second, 'q');
+}
+
+// While the notice shows, keys are dropped; once the terminal fits, they
+// reach the program again.
+TEST(CursesHost, KeysTypedWhileTheNoticeShowsAreDropped) {
+    Running t(60, 20, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    ConsoleModel m(82, 44);
+    t.host->show(m);
+    std::string notice = t.pty.take_output();
+    EXPECT_NE(notice.find("Please enlarge the terminal to 82 x 44 (now 60 x 20)."), std::string::npos);
+    EXPECT_NE(notice.find("Press q, Esc or Ctrl+C to quit."), std::string::npos);
+    t.pty.type("n\rl\r\x1bOA");
+    pthread_t reader = pthread_self();
+    std::thread growing([&] {
+        t.pty.wait_until_read();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        t.pty.resize(82, 44);
+        pthread_kill(reader, SIGWINCH);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        t.pty.type("z");
+    });
+    int key = t.host->read_key();
+    growing.join();
+    EXPECT_EQ(key, 'z');
+}
+
+TEST(CursesHostDeathTest, QEscOrCtrlCLeaveTheNoticeWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* leave : {"q", "Q", "\x1b", "\x03"}) {
+        SCOPED_TRACE(leave[0]);
+        EXPECT_EXIT(
+            {
+                Running t(60, 20, "xterm-256color");
+                if (!t.host) std::exit(9);
+                ConsoleModel m(82, 44);
+                t.host->show(m);
+                // Alt+q, F1 (ESC O P) and a 0, 3 pair (Ctrl+@) are no way out.
+                t.pty.type(std::string("ab\x1bq\x1bOP") + '\0' + leave);
+                t.host->read_key();
+                std::exit(8);  // read_key must not return
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST(CursesHost, NoticeLinesBreakAtNewLinesAndBlanks) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one two\nthree", 80, {"one two", "three"}},
+        {"one two three", 9, {"one two", "three"}},
+        {"abcdefghij kl", 4, {"abcd", "efgh", "ij", "kl"}},  // no blank to break at
+        // Columns, not bytes: ö and ß take one column each.
+        {"vergrößern jetzt", 10, {"vergrößern", "jetzt"}},
+        {"a  b\n\nc", 1, {"a", "b", "c"}},
+        {"x", 0, {"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::notice_lines(c.text, c.width), c.lines);
     }
 }
 

@@ -2,7 +2,9 @@
 // end of the Esc delay) to the platform's key codes.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/key_decoder.h"
@@ -39,7 +41,7 @@ const Case kCases[] = {
     {"box and other CP437 glyphs", {ch(U'╔'), ch(U'½'), ch(U'☺')}, {201, 171, 1}},
     {"characters without CP437 form are dropped", {ch(U'€'), ch(U'x'), ch(U'\u0085'), ch(U'中')}, {'x'}},
     {"control codes pass as themselves", {ch(3), ch(1), ch(26), ch(9)}, {3, 1, 26, 9}},
-    {"Enter as CR, LF and KEY_ENTER", {ch(13), ch(10), key(KEY_ENTER)}, {13, 13, 13}},
+    {"Enter as CR and KEY_ENTER; LF is Ctrl+J", {ch(13), key(KEY_ENTER), ch(10)}, {13, 13, 10}},
     {"Backspace as KEY_BACKSPACE, DEL and BS", {key(KEY_BACKSPACE), ch(127), ch(8)}, {8, 8, 8}},
     {"NUL is Ctrl+@ with its scan code", {ch(0)}, {0, 3}},
     {"cursor keys",
@@ -70,6 +72,55 @@ const Case kCases[] = {
 
 TEST(KeyDecoder, TerminalInputToPlatformCodes) {
     for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::decode_keys(c.input, kRuntime), c.codes);
+    }
+}
+
+// Bytes as the terminal sends them, put together in a UTF-8 locale.
+TermInput b(unsigned char c) { return TermInput::byte(c); }
+
+std::vector<TermInput> bytes(std::string_view s) {
+    std::vector<TermInput> in;
+    for (char c : s) in.push_back(b(static_cast<unsigned char>(c)));
+    return in;
+}
+
+std::vector<TermInput> operator+(std::vector<TermInput> a, const std::vector<TermInput>& rest) {
+    a.insert(a.end(), rest.begin(), rest.end());
+    return a;
+}
+
+class Utf8Locale {
+public:
+    Utf8Locale() : old_(std::setlocale(LC_ALL, nullptr)) { std::setlocale(LC_ALL, "C.UTF-8"); }
+    ~Utf8Locale() { std::setlocale(LC_ALL, old_.c_str()); }
+
+private:
+    std::string old_;
+};
+
+TEST(KeyDecoder, BytesMakeCharactersAndABadByteCostsOnlyItself) {
+    Utf8Locale utf8;
+    const Case cases[] = {
+        {"ASCII, control bytes and UTF-8 sequences", bytes("a\x03\r\n\xc3\xa4\xe2\x95\x94"), {'a', 3, 13, 10, 132, 201}},
+        {"NUL is Ctrl+@", {b(0)}, {0, 3}},
+        {"0xFF and a lone continuation byte are dropped", bytes("\xff" "a" "\x80" "b"), {'a', 'b'}},
+        {"a sequence cut by ASCII: the ASCII counts", bytes("\xc3" "a" "\xe2\x95" "b"), {'a', 'b'}},
+        {"a sequence cut by a new one: the new one counts", bytes("\xc3\xc3\xa4"), {132}},
+        {"a sequence cut by Esc: the Esc counts", bytes("\xc3\x1b") + std::vector{none()}, {27}},
+        {"a sequence cut by a key: the rest is stray", bytes("\xc3") + std::vector{key(KEY_UP)} + bytes("\xa4" "c"),
+         {0, 72, 'c'}},
+        {"overlong and surrogate forms are dropped", bytes("\xc0\xaf" "\xed\xa0\x80" "d"), {'d'}},
+        {"a character without a code page 437 form is dropped", bytes("\xf0\x9f\x98\x80" "e"), {'e'}},
+        {"Alt+letter from bytes", bytes("\x1bq"), {0, 16}},
+        // The Esc delay ends while the character is half there: Esc stands
+        // alone, the character follows when it is complete.
+        {"Alt+\xc3\xa4 whose last byte arrives late", bytes("\x1b\xc3") + std::vector{none()} + bytes("\xa4" "f"),
+         {27, 132, 'f'}},
+        {"a timeout does not cut a character", bytes("\xc3") + std::vector{none()} + bytes("\xa4"), {132}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(platform::decode_keys(c.input, kRuntime), c.codes);
     }

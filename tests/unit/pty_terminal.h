@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -51,6 +52,22 @@ public:
     void type(std::string_view bytes) {
         ssize_t n = ::write(master_, bytes.data(), bytes.size());
         (void)n;
+    }
+
+    // The terminal's new size, as a dragged window edge sets it; the caller
+    // sends the program its SIGWINCH.
+    void resize(int cols, int rows) {
+        winsize ws{};
+        ws.ws_col = static_cast<unsigned short>(cols);
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ioctl(master_, TIOCSWINSZ, &ws);
+    }
+
+    // Waits until the program has read every byte typed so far.
+    void wait_until_read() {
+        int pending = 0;
+        while (ioctl(slave_, FIONREAD, &pending) == 0 && pending > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
     // Everything the program wrote to the terminal since the last call: a
