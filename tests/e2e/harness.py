@@ -28,7 +28,7 @@ Other checks: t.cells()/t.cell(x, y) give characters with their colours
 (ANSI indices 0..15), t.cursor(), t.alternate_screen(), t.resize(cols, rows),
 t.signal(sig), t.hang_up() (the terminal goes away), t.wait_exit() (an
 ExitStatus), t.stty_before/t.stty_after, t.stderr() (the program's standard
-error goes to a file). run_detached() runs a program without a terminal.
+error goes to a file), t.wait_input_read() (everything typed has been read). run_detached() runs a program without a terminal.
 
 Keys for send_keys are tmux key names: "Enter", "Escape", "Tab", "BTab",
 "BSpace", "Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage",
@@ -39,7 +39,9 @@ The program's path: $SUDOKU_BUILD_DIR/<name> (default ../../build, relative
 to this file's folder). SUDOKU_SOUND is "off" unless the caller sets it.
 """
 
+import array
 import atexit
+import fcntl
 import json
 import os
 import shutil
@@ -47,6 +49,7 @@ import signal as _signal
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 import unicodedata
 import uuid
@@ -318,6 +321,19 @@ class Terminal:
     def send_bytes(self, data):
         """Sends raw bytes to the pane, as a terminal would (e.g. b"\\x1b[1;5A")."""
         self.tmux("send-keys", "-t", "main", "-H", *["%02x" % b for b in data])
+
+    def wait_input_read(self, timeout=None):
+        """Waits until the program has read every byte typed so far."""
+        tty = self.tmux("display-message", "-p", "-t", "main", "#{pane_tty}").strip()
+        fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        try:
+            def pending():
+                count = array.array("i", [0])
+                fcntl.ioctl(fd, termios.FIONREAD, count)
+                return count[0]
+            self.wait_until(lambda: pending() == 0, timeout, "the program to read its input")
+        finally:
+            os.close(fd)
 
     def resize(self, cols, rows):
         """Resizes the window (the program sees SIGWINCH)."""

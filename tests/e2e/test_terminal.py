@@ -108,7 +108,7 @@ class TerminalSize(unittest.TestCase):
             t.resize(90, 50)
             t.wait_for(OPENING)
             self.assertEqual([line[:82].rstrip() for line in t.screen()[:44]], opening.split("\n"))
-            # The keys read during the notice and after it still arrive.
+            # Keys typed once the screen fits reach the dialog.
             t.send_text("n")
             t.send_keys("Enter")
             t.wait_for(MAIN_FIELD)

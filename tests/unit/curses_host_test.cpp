@@ -224,8 +224,9 @@ TEST(CursesHost, KeysTypedWhileTheNoticeShowsAreDropped) {
     EXPECT_NE(notice.find("Press q, Esc or Ctrl+C to quit."), std::string::npos);
     t.pty.type("n\rl\r\x1bOA");
     pthread_t reader = pthread_self();
+    bool all_read = false;
     std::thread growing([&] {
-        t.pty.wait_until_read();
+        all_read = t.pty.wait_until_read();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         t.pty.resize(82, 44);
         pthread_kill(reader, SIGWINCH);
@@ -234,6 +235,7 @@ TEST(CursesHost, KeysTypedWhileTheNoticeShowsAreDropped) {
     });
     int key = t.host->read_key();
     growing.join();
+    EXPECT_TRUE(all_read);
     EXPECT_EQ(key, 'z');
 }
 

@@ -63,11 +63,16 @@ public:
         ioctl(master_, TIOCSWINSZ, &ws);
     }
 
-    // Waits until the program has read every byte typed so far.
-    void wait_until_read() {
+    // Waits until the program has read every byte typed so far (or gives
+    // up after ten seconds); true when it has.
+    bool wait_until_read() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int pending = 0;
-        while (ioctl(slave_, FIONREAD, &pending) == 0 && pending > 0)
+        while (ioctl(slave_, FIONREAD, &pending) == 0 && pending > 0) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
 
     // Everything the program wrote to the terminal since the last call: a
