@@ -59,39 +59,6 @@ std::string size_request(int cols, int rows) {
 
 }  // namespace
 
-std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows, const char* format) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, want_cols, want_rows, have_cols, have_rows);
-    return text;
-}
-
-std::vector<std::string> notice_lines(const std::string& text, int width) {
-    // Width in characters: UTF-8 continuation bytes take no column.
-    width = std::max(width, 1);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view para(text.data() + start, end - start);
-        while (!para.empty()) {
-            // The longest head that fits, cut at its last blank where there is one.
-            std::size_t len = 0;
-            for (int cols = 0; len < para.size(); ++len) {
-                if ((para[len] & 0xC0) != 0x80 && ++cols > width) break;
-            }
-            if (len < para.size()) {
-                std::size_t blank = para.rfind(' ', len);
-                if (blank != std::string_view::npos && blank > 0) len = blank;
-            }
-            lines.emplace_back(para.substr(0, len));
-            para.remove_prefix(len);
-            while (!para.empty() && para.front() == ' ') para.remove_prefix(1);
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error) {
     // The size from the terminal (at start and after every resize), never
     // from LINES/COLUMNS; without use_tioctl, ncurses would fall back to
@@ -191,11 +158,11 @@ void CursesHost::draw(const ConsoleModel& model) {
 
 void CursesHost::draw_notice(const ConsoleModel& model) {
     erase();
-    std::string text = enlarge_notice(model.cols(), model.rows(), COLS, LINES, notice_format_);
+    std::string text = in_locale(enlarge_notice(model.cols(), model.rows(), COLS, LINES, notice_format_));
     int y = 0;
     for (const std::string& line : notice_lines(text, COLS)) {
         if (y >= LINES) break;
-        mvaddstr(y++, 0, line.c_str());
+        mvaddwstr(y++, 0, wide(line).c_str());
     }
 }
 
@@ -289,17 +256,26 @@ int CursesHost::read_key() {
         wtimeout(stdscr, wait);
         errno = 0;
         int ch = wgetch(stdscr);
+        if (ch != ERR) after_again_ = false;
         std::vector<int> codes;
         if (ch == ERR) {
             if (errno == EINTR) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                // The tty was left non-blocking by someone else: wait for input here.
+            // A tty left non-blocking by another program: no key there yet.
+            // ncurses hands out the ERR of such a read twice, the second
+            // time without errno.
+            bool again = errno == EAGAIN || errno == EWOULDBLOCK;
+            bool echo = errno == 0 && after_again_;
+            after_again_ = again;
+            if (again || echo) {
                 pollfd p{in_fd_, POLLIN, 0};
-                ::poll(&p, 1, wait);
-                if (wait < 0 || (p.revents & POLLIN)) continue;
-            } else if (wait < 0 || errno != 0) {
+                int n = ::poll(&p, 1, wait);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) end_of_input();
+                if ((p.revents & POLLIN) || wait < 0) continue;
+            } else if (wait < 0) {
                 end_of_input();  // a blocking read failed: EOF, EIO, hang-up
             }
+            // The Esc delay is over (a real end shows at the next, blocking read).
             codes = decoder_.feed(TermInput::timeout());
         } else if (ch == KEY_RESIZE) {
             follow_resize();

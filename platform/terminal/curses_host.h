@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "colour_map.h"
+#include "enlarge_notice.h"
 #include "gridwright/platform/host.h"
 #include "key_decoder.h"
 #include "platform/sound/tone_output.h"
@@ -25,18 +26,6 @@
 struct screen;  // ncurses' SCREEN
 
 namespace platform {
-
-// The notice shown while the terminal is smaller than the screen: format
-// is a printf format (UTF-8) of four ints, the wanted columns and rows and
-// the terminal's; a "\n" starts a new line. While it shows, keys do not
-// reach the program, and q, Esc or Ctrl+C end it (status 0).
-inline constexpr const char* kEnlargeNotice =
-    "Please enlarge the terminal to %d x %d (now %d x %d).\nPress q, Esc or Ctrl+C to quit.";
-std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows,
-                           const char* format = kEnlargeNotice);
-// The notice's text (UTF-8) as the lines of a terminal width columns wide:
-// a new line at each "\n", long lines broken at blanks where possible.
-std::vector<std::string> notice_lines(const std::string& text, int width);
 
 class CursesHost final : public Host {
 public:
@@ -88,7 +77,8 @@ private:
     int pairs_[256];
     KeyDecoder decoder_;
     std::deque<int> queued_;
-    std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
+    std::int64_t esc_deadline_ = 0;
+    bool after_again_ = false;       // the last read found a non-blocking tty empty  // steady clock, ms: when a pending Esc stands alone
 
     const ConsoleModel* model_ = nullptr;
     const ConsoleModel* shown_model_ = nullptr;

@@ -93,6 +93,13 @@ class KeysUnderTheNotice(unittest.TestCase):
                 t.wait_for(program.notice[1])
                 self.assertEqual([row.rstrip() for row in t.screen()[:2]], notice_rows(program, 80, 24))
 
+    def test_notice_in_a_locale_without_umlauts(self):
+        env = {"LC_ALL": "C", "LANG": "C"}
+        with Terminal("feldwirk", cols=80, rows=24, env=env) as t:
+            t.wait_for("Beenden mit q, Esc oder Strg+C.")
+            self.assertEqual(t.screen()[0].rstrip(),
+                             "Bitte das Terminal auf 82 x 44 vergroessern (jetzt 80 x 24).")
+
     def test_keys_typed_under_the_notice_do_not_reach_the_dialog(self):
         with Terminal("gridwright", cols=82, rows=44) as reference:
             reference.wait_for(GRIDWRIGHT.first_screen)

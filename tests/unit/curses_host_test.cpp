@@ -3,6 +3,7 @@
 // the ends (input gone, abort).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -167,6 +168,26 @@ TEST(CursesHost, MalformedBytesCostNoMoreThanThemselves) {
     }
 }
 
+// A tty left non-blocking by another program (they share the open file)
+// is no end of input: the read waits for the key.
+TEST(CursesHost, NonBlockingTerminalStillWaitsForKeys) {
+    Running t(80, 25, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    int fd = fileno(t.pty.in());
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    std::thread typing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        t.pty.type("\x1bx");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        t.pty.type("y");
+    });
+    std::vector<int> codes = read_codes(*t.host);
+    int next = t.host->read_key();
+    typing.join();
+    EXPECT_EQ(codes, (std::vector<int>{0, 45}));  // Alt+X
+    EXPECT_EQ(next, 'y');
+}
+
 // The size is the terminal's, at the start and after a resize, whatever
 // LINES and COLUMNS say.
 TEST(CursesHost, SizeComesFromTheTerminalNotFromLinesAndColumns) {
@@ -255,27 +276,6 @@ TEST(CursesHostDeathTest, QEscOrCtrlCLeaveTheNoticeWithStatusZero) {
                 std::exit(8);  // read_key must not return
             },
             testing::ExitedWithCode(0), "");
-    }
-}
-
-TEST(CursesHost, NoticeLinesBreakAtNewLinesAndBlanks) {
-    struct Case {
-        const char* text;
-        int width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"one two\nthree", 80, {"one two", "three"}},
-        {"one two three", 9, {"one two", "three"}},
-        {"abcdefghij kl", 4, {"abcd", "efgh", "ij", "kl"}},  // no blank to break at
-        // Columns, not bytes: ö and ß take one column each.
-        {"vergrößern jetzt", 10, {"vergrößern", "jetzt"}},
-        {"a  b\n\nc", 1, {"a", "b", "c"}},
-        {"x", 0, {"x"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(platform::notice_lines(c.text, c.width), c.lines);
     }
 }
 

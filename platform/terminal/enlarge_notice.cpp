@@ -1,0 +1,92 @@
+// The enlarge notice's text: formatted, fitted to the locale, broken into lines.
+#include "enlarge_notice.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+#include <string_view>
+
+#include "gridwright/platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+// Stand-ins for the letters of the notices that a non-UTF-8 locale may lack.
+struct StandIn {
+    char32_t ch;
+    const char* ascii;
+};
+constexpr StandIn kStandIns[] = {
+    {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"}, {U'Ä', "Ae"}, {U'Ö', "Oe"}, {U'Ü', "Ue"}, {U'ß', "ss"},
+};
+
+bool encodable(char32_t c) {
+    char buf[MB_LEN_MAX];
+    std::mbstate_t state{};
+    return std::wcrtomb(buf, static_cast<wchar_t>(c), &state) != static_cast<std::size_t>(-1);
+}
+
+}  // namespace
+
+std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows, const char* format) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, want_cols, want_rows, have_cols, have_rows);
+    return text;
+}
+
+std::vector<std::string> notice_lines(const std::string& text, int width) {
+    // Width in characters: UTF-8 continuation bytes take no column.
+    width = std::max(width, 1);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view para(text.data() + start, end - start);
+        while (!para.empty()) {
+            // The longest head that fits, cut at its last blank where there is one.
+            std::size_t len = 0;
+            for (int cols = 0; len < para.size(); ++len) {
+                if ((para[len] & 0xC0) != 0x80 && ++cols > width) break;
+            }
+            if (len < para.size()) {
+                std::size_t blank = para.rfind(' ', len);
+                if (blank != std::string_view::npos && blank > 0) len = blank;
+            }
+            lines.emplace_back(para.substr(0, len));
+            para.remove_prefix(len);
+            while (!para.empty() && para.front() == ' ') para.remove_prefix(1);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string in_locale(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        long c = cp437::decode_utf8(text, i);
+        if (c < 0) {
+            out += '?';
+        } else if (c < 0x80 || encodable(static_cast<char32_t>(c))) {
+            cp437::append_utf8(out, static_cast<char32_t>(c));
+        } else {
+            const StandIn* s = std::find_if(std::begin(kStandIns), std::end(kStandIns),
+                                            [&](const StandIn& k) { return k.ch == static_cast<char32_t>(c); });
+            out += s != std::end(kStandIns) ? s->ascii : "?";
+        }
+    }
+    return out;
+}
+
+std::wstring wide(const std::string& text) {
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size();) {
+        long c = cp437::decode_utf8(text, i);
+        out += c < 0 ? L'?' : static_cast<wchar_t>(c);
+    }
+    return out;
+}
+
+}  // namespace platform
