@@ -15,7 +15,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "colour_map.h"
 #include "enlarge_notice.h"
@@ -77,8 +76,8 @@ private:
     int pairs_[256];
     KeyDecoder decoder_;
     std::deque<int> queued_;
-    std::int64_t esc_deadline_ = 0;
-    bool after_again_ = false;       // the last read found a non-blocking tty empty  // steady clock, ms: when a pending Esc stands alone
+    std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
+    bool after_again_ = false;       // the last read found a non-blocking tty empty
 
     const ConsoleModel* model_ = nullptr;
     const ConsoleModel* shown_model_ = nullptr;

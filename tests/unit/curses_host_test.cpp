@@ -213,6 +213,7 @@ TEST(CursesHost, EscWaitRunsFromTheEscWhateverResizesComeBetween) {
     t.pty.type("\x1b");
     pthread_t reader = pthread_self();
     std::thread dragging([&] {
+        t.pty.wait_until_read();  // the 200 ms count from the Esc's arrival
         auto start = std::chrono::steady_clock::now();
         bool typed = false;
         for (int i = 0; std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300); ++i) {
