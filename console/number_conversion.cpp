@@ -1,8 +1,11 @@
 // 32-bit integer conversions and decimal floating conversions in the C locale.
 #include "number_conversion.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -43,19 +46,72 @@ locale_t c_locale() {
     return c;
 }
 
-// Where a hexadecimal number begins (after blanks and sign, "0x"), the end of
-// its leading 0; otherwise nullptr.
-const char* hex_zero_end(const char* s) {
-    const char* p = s;
-    while (is_c_space(*p)) ++p;
-    if (*p == '+' || *p == '-') ++p;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return p + 1;
-    return nullptr;
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether p begins with word (lower case), in any case.
+bool starts_with_word(const char* p, const char* word) {
+    for (; *word; ++p, ++word)
+        if (lower(*p) != *word) return false;
+    return true;
 }
 
-bool negative_sign(const char* s) {
-    while (is_c_space(*s)) ++s;
-    return *s == '-';
+// What a floating conversion reads: blanks, a sign, then decimal digits with
+// an optional point and exponent, or one of the words inf, infinity, nan.
+// Nothing else: no hexadecimal form, no "nan(chars)".
+struct Floating {
+    enum class Kind { none, number, infinity, nan };
+    Kind kind = Kind::none;
+    bool negative = false;
+    const char* number = nullptr;  // the digits' start, for kind number
+    const char* end = nullptr;     // behind what was read
+};
+
+Floating scan_floating(const char* s) {
+    Floating f;
+    const char* p = s;
+    while (is_c_space(*p)) ++p;
+    if (*p == '+' || *p == '-') f.negative = *p++ == '-';
+    if (starts_with_word(p, "infinity")) return {Floating::Kind::infinity, f.negative, nullptr, p + 8};
+    if (starts_with_word(p, "inf")) return {Floating::Kind::infinity, f.negative, nullptr, p + 3};
+    if (starts_with_word(p, "nan")) return {Floating::Kind::nan, f.negative, nullptr, p + 3};
+    const char* number = p;
+    bool digits = false;
+    for (; is_digit(*p); ++p) digits = true;
+    if (*p == '.')
+        for (++p; is_digit(*p); ++p) digits = true;
+    if (!digits) return {};
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-') ++q;
+        if (is_digit(*q)) {
+            while (is_digit(*q)) ++q;
+            p = q;
+        }
+    }
+    return {Floating::Kind::number, f.negative, number, p};
+}
+
+// The value of what scan_floating read, with convert (strtod_l or strtold_l)
+// on a copy of the digits, so that the C library sees nothing beyond them.
+template <typename Value, typename Convert>
+Value floating_value(const char* s, char** end, Convert convert) {
+    Floating f = scan_floating(s);
+    if (end) *end = const_cast<char*>(f.kind == Floating::Kind::none ? s : f.end);
+    Value sign = f.negative ? Value(-1) : Value(1);
+    switch (f.kind) {
+    case Floating::Kind::none:
+        return Value(0);
+    case Floating::Kind::infinity:
+        return sign * std::numeric_limits<Value>::infinity();
+    case Floating::Kind::nan:
+        return std::copysign(std::numeric_limits<Value>::quiet_NaN(), sign);
+    case Floating::Kind::number:
+        break;
+    }
+    std::string digits(f.number, f.end);
+    return sign * convert(digits.c_str());
 }
 
 }  // namespace
@@ -78,21 +134,17 @@ long strtol32(const char* s, char** end) {
 }
 
 double decimal_strtod(const char* s, char** end) {
-    if (const char* zero = hex_zero_end(s)) {
-        if (end) *end = const_cast<char*>(zero);
-        return negative_sign(s) ? -0.0 : 0.0;
-    }
-    locale_t c = c_locale();
-    return c ? strtod_l(s, end, c) : std::strtod(s, end);
+    return floating_value<double>(s, end, [](const char* digits) {
+        locale_t c = c_locale();
+        return c ? strtod_l(digits, nullptr, c) : std::strtod(digits, nullptr);
+    });
 }
 
 long double decimal_strtold(const char* s, char** end) {
-    if (const char* zero = hex_zero_end(s)) {
-        if (end) *end = const_cast<char*>(zero);
-        return negative_sign(s) ? -0.0L : 0.0L;
-    }
-    locale_t c = c_locale();
-    return c ? strtold_l(s, end, c) : std::strtold(s, end);
+    return floating_value<long double>(s, end, [](const char* digits) {
+        locale_t c = c_locale();
+        return c ? strtold_l(digits, nullptr, c) : std::strtold(digits, nullptr);
+    });
 }
 
 // Without a C locale object (out of memory) the thread's locale stays as it is.

@@ -15,9 +15,11 @@ unsigned long strtoul32(const char* s, char** end);
 // 2147483647 or -2147483648.
 long strtol32(const char* s, char** end);
 
-// strtod and strtold in decimal form only: digits with an optional point and
-// exponent, inf, infinity and nan (hexadecimal numbers read as their leading
-// 0, the conversion stops at the x).
+// strtod and strtold in decimal form only: leading blanks, an optional sign,
+// then digits with an optional point and exponent, or inf, infinity or nan in
+// any case. Nothing else is read: a hexadecimal number reads as its leading
+// 0 (the conversion stops at the x), and "nan(1)" as nan, stopping at the
+// parenthesis. Without a number nothing is used: *end is s and the value 0.
 double decimal_strtod(const char* s, char** end);
 long double decimal_strtold(const char* s, char** end);
 

@@ -132,6 +132,10 @@ const Refused kRefused[] = {
     {&kFloat, "12a\r", Fault::wrong},
     {&kFloat, "1e\r", Fault::wrong},
     {&kFloat, "0x10\r", Fault::wrong},  // decimal numbers only
+    {&kFloat, "nan(1)\r", Fault::wrong},  // the word nan alone: "(1)" remains
+    {&kDouble, "nan()\r", Fault::wrong},
+    {&kLongDouble, "NAN(x)\r", Fault::wrong},
+    {&kFloat, "nan(0)\r", Fault::wrong},  // not taken for a zero either
     {&kFloat, "0e5\r", Fault::small},   // a digit 5: no zero rule
     {&kFloat, ".0e-5\r", Fault::small},
     {&kFloat, "1e-40\r", Fault::small},

@@ -69,10 +69,61 @@ TEST(NumberConversion, FloatingIsDecimalOnly) {
         EXPECT_EQ(decimal_strtold(c.text, &lend), static_cast<long double>(c.value));
         EXPECT_EQ(lend, end);
     }
-    char* end = nullptr;
-    EXPECT_TRUE(std::isnan(decimal_strtod("nan", &end)));
-    EXPECT_EQ(*end, '\0');
     EXPECT_EQ(decimal_strtold("1e4000", nullptr), 1e4000L);
+}
+
+// Only the word nan is read, never C99's nan(chars): the parenthesis and
+// what follows are left for the remainder test.
+TEST(NumberConversion, NanIsTheWordAlone) {
+    struct Case {
+        const char* text;
+        int used;
+        bool negative;
+    } cases[] = {
+        {"nan", 3, false},    {"NaN", 3, false},     {" -nan", 5, true},   {"+NAN", 4, false},
+        {"nan(1)", 3, false}, {"nan()", 3, false},   {"NAN(x)", 3, false}, {"nan(0)", 3, false},
+        {"-nan(0)", 4, true}, {"nan(", 3, false},    {"nanx", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        char* end = nullptr;
+        double d = decimal_strtod(c.text, &end);
+        EXPECT_TRUE(std::isnan(d)) << d;
+        EXPECT_EQ(std::signbit(d), c.negative);
+        EXPECT_EQ(end - c.text, c.used);
+        char* lend = nullptr;
+        long double ld = decimal_strtold(c.text, &lend);
+        EXPECT_TRUE(std::isnan(ld));
+        EXPECT_EQ(std::signbit(ld), c.negative);
+        EXPECT_EQ(lend, end);
+    }
+}
+
+// The decimal form's edges: what is read and what is left.
+TEST(NumberConversion, FloatingReadsOnlyTheDecimalForm) {
+    struct Case {
+        const char* text;
+        double value;
+        int used;
+    } cases[] = {
+        {"1.e5", 1e5, 4},       {".5e-1x", 0.05, 5},  {"1e+", 1.0, 1},       {"1e-x", 1.0, 1},
+        {"1E+2", 100.0, 4},     {"-0", -0.0, 2},      {"+.0", 0.0, 3},       {" \t12", 12.0, 4},
+        {"infinit", INFINITY, 3}, {"+inFinity", INFINITY, 9}, {"-inf(1)", -INFINITY, 4},
+        {"in", 0.0, 0},         {"na", 0.0, 0},       {"+", 0.0, 0},         {"- 1", 0.0, 0},
+        {".e5", 0.0, 0},        {"e5", 0.0, 0},       {"", 0.0, 0},          {"1e5000", INFINITY, 6},
+        {"0.000000000000000000000000000000000000000000000001", 1e-48, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        char* end = nullptr;
+        double d = decimal_strtod(c.text, &end);
+        EXPECT_EQ(d, c.value);
+        EXPECT_EQ(std::signbit(d), std::signbit(c.value));
+        EXPECT_EQ(end - c.text, c.used);
+        char* lend = nullptr;
+        EXPECT_EQ(static_cast<double>(decimal_strtold(c.text, &lend)), c.value);
+        EXPECT_EQ(lend, end);
+    }
 }
 
 TEST(NumberConversion, PointIsTheSeparatorUnderACommaLocale) {
