@@ -1,6 +1,7 @@
-// Speed of the generator: the digit draw, main fields, the grid drawing and
-// the free-field distribution, on the real clock and on a fake clock that
-// moves 1 ms per reading.
+// Speed of the generator: the digit draw, main fields on the real clock and
+// on a fake clock that moves 1 ms per reading, the grid drawing, and the
+// free-field distribution on that fake clock (on the real clock:
+// distribution_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,27 +67,10 @@ void BM_draw_grid(benchmark::State& state) {
 }
 BENCHMARK(BM_draw_grid)->Apply(with_aggregates);
 
-// On the real clock the generator's position carries on from call to call,
-// as in the program. The counter worst_call_ms is the longest single call.
-void BM_distribute_real_clock(benchmark::State& state) {
-    RealClockHost host;
-    make_main_field(false);
-    auto n = static_cast<unsigned>(state.range(0));
-    double worst = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        distribute_free_fields(n, false);
-        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        worst = std::max(worst, took.count());
-    }
-    state.counters["worst_call_ms"] = worst;
-}
-BENCHMARK(BM_distribute_real_clock)->Arg(1)->Arg(30)->Arg(60)->Arg(79)->Apply(with_aggregates);
-
 // A clock that moves only with its readings makes clock and generator one
-// closed loop, which for about half of the starting states repeats before
-// 79 cells were drawn. Every call therefore starts from the same state,
-// generator position 0 and clock 0, from which all four counts end.
+// closed loop, broken only by the distribution's waits. Every call starts
+// from the same state, generator position 0 and clock 0, so the figures
+// compare from build to build.
 void BM_distribute_fake_clock(benchmark::State& state) {
     platform::TestHost host;
     host.clock_step = 1;

@@ -20,6 +20,7 @@ public:
     void tone(int, int) override {}
     void pause(int) override {}
     std::int64_t now_ms() override { return 0; }
+    void wait_clock_moves(std::int64_t) override {}  // its clock stands still
     void mode(int, int) override {}
     [[noreturn]] void abort_program() override { std::abort(); }
 };
@@ -32,6 +33,10 @@ Host* current = &silent;
 ConsoleModel& screen() {
     static ConsoleModel model;
     return model;
+}
+
+void Host::wait_clock_moves(std::int64_t reading) {
+    while (now_ms() == reading) pause(1);
 }
 
 Host& host() { return *current; }

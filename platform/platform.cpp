@@ -89,6 +89,8 @@ void _ftime(timeb_ms* t) {
     t->millitm = static_cast<unsigned short>(now % 1000);
 }
 
+void _ftime_wait(const timeb_ms* t) { host().wait_clock_moves(t->time * 1000 + t->millitm); }
+
 char* _strrev(char* s) {
     std::reverse(s, s + std::strlen(s));
     return s;

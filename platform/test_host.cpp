@@ -57,6 +57,11 @@ std::int64_t TestHost::now_ms() {
     return clock_ms;
 }
 
+void TestHost::wait_clock_moves(std::int64_t reading) {
+    ++clock_waits;
+    if (clock_ms <= reading) clock_ms = reading + 1;
+}
+
 void TestHost::mode(int cols, int rows) {
     modes.push_back(Position{cols, rows});
     events.push_back("mode " + std::to_string(cols) + " " + std::to_string(rows));

@@ -17,6 +17,7 @@
 
 #include "gridwright/platform/cp437.h"
 #include "key_table.h"
+#include "real_clock.h"
 #include "terminal_restore.h"
 #include "terminfo.h"
 
@@ -307,11 +308,9 @@ void CursesHost::pause(int ms) {
     steady_clock().sleep_ms(ms);
 }
 
-std::int64_t CursesHost::now_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
+std::int64_t CursesHost::now_ms() { return real_clock_ms(); }
+
+void CursesHost::wait_clock_moves(std::int64_t reading) { wait_real_clock_moves(reading); }
 
 void CursesHost::mode(int cols, int rows) {
     if (!live_) return;

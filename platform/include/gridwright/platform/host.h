@@ -27,6 +27,10 @@ public:
     virtual void pause(int ms) = 0;
     // Milliseconds since the epoch.
     virtual std::int64_t now_ms() = 0;
+    // Returns once the clock has moved on from the reading `reading` of
+    // now_ms(), sleeping meanwhile; shows nothing. The default pauses one
+    // millisecond at a time.
+    virtual void wait_clock_moves(std::int64_t reading);
     // The model has been given a new size by the "mode" command.
     virtual void mode(int cols, int rows) = 0;
     // Ends the program at once, abnormally; the host gives the terminal back.

@@ -43,6 +43,9 @@ struct timeb_ms {
 int _putenv(const char* setting);   // the text must outlive its use, as with putenv
 void _tzset();
 void _ftime(timeb_ms* t);
+// Sleeps until the clock has moved on from the reading *t, so that the next
+// _ftime gives another millisecond; shows nothing.
+void _ftime_wait(const timeb_ms* t);
 
 // --- C library helper ---
 char* _strrev(char* s);             // reverses s in place

@@ -50,9 +50,12 @@ public:
     std::vector<Position> modes;  // columns (x) and rows (y) of each "mode" command
 
     // The fake clock: milliseconds since the epoch. Tones and pauses move it
-    // on by their length; every reading moves it on by clock_step first.
+    // on by their length; every reading moves it on by clock_step first;
+    // waiting for it to move on from a reading moves it to the next
+    // millisecond, counted in clock_waits.
     std::int64_t clock_ms = 0;
     std::int64_t clock_step = 0;
+    int clock_waits = 0;
     int shows = 0;
 
     // Every printout, as the printer device would get it. With
@@ -67,6 +70,7 @@ public:
     void tone(int hz, int ms) override;
     void pause(int ms) override;
     std::int64_t now_ms() override;
+    void wait_clock_moves(std::int64_t reading) override;
     void mode(int cols, int rows) override;
     std::string* printer_capture() override { return capture_printer ? &printed : nullptr; }
     void standard_output(std::string_view text) override { output += text; }
