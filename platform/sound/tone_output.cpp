@@ -6,35 +6,90 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace platform {
 
+namespace {
+
+using Kind = SoundChoice::Kind;
+
+// The words of SUDOKU_SOUND, in lower case.
+struct Word {
+    const char* word;
+    Kind kind;
+};
+constexpr Word kWords[] = {
+    {"auto", Kind::automatic}, {"speaker", Kind::speaker}, {"alsa", Kind::alsa}, {"bell", Kind::bell},
+    {"off", Kind::off},        {"none", Kind::off},        {"no", Kind::off},    {"0", Kind::off},
+    {"false", Kind::off},      {"silent", Kind::off},
+};
+constexpr std::string_view kLogPrefix = "log:";
+
+std::string lower_case(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool env_set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
 SoundChoice parse_sound_choice(const char* value) {
-    using Kind = SoundChoice::Kind;
     if (!value) return {};
-    std::string v = value;
-    if (v == "speaker") return {Kind::speaker, {}};
-    if (v == "alsa") return {Kind::alsa, {}};
-    if (v == "bell") return {Kind::bell, {}};
-    if (v == "off") return {Kind::off, {}};
-    if (v.rfind("log:", 0) == 0 && v.size() > 4) return {Kind::log, v.substr(4)};
+    std::string_view v = value;
+    std::string lower = lower_case(v);
+    for (const Word& w : kWords)
+        if (lower == w.word) return {w.kind, {}};
+    if (lower.starts_with(kLogPrefix) && v.size() > kLogPrefix.size())
+        return {Kind::log, std::string(v.substr(kLogPrefix.size()))};
     return {};
 }
+
+std::vector<OutputKind> output_order(SoundChoice::Kind kind, bool virtual_console, bool remote_session) {
+    switch (kind) {
+    case Kind::automatic:
+        if (virtual_console) return {OutputKind::speaker, OutputKind::alsa, OutputKind::bell};
+        // The machine's speaker or sound card would sound in another room.
+        if (remote_session) return {OutputKind::bell};
+        return {OutputKind::alsa, OutputKind::bell};
+    case Kind::speaker:
+        return {OutputKind::speaker};
+    case Kind::alsa:
+        return {OutputKind::alsa};
+    case Kind::bell:
+        return {OutputKind::bell};
+    case Kind::off:
+        return {};
+    case Kind::log:
+        return {OutputKind::log};
+    }
+    return {};
+}
+
+bool remote_session() { return env_set("SSH_CONNECTION") || env_set("SSH_TTY"); }
 
 namespace {
 
 class SteadyClock final : public ToneClock {
 public:
-    std::int64_t now_ms() override {
+    std::chrono::nanoseconds now() override {
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
-        return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
     }
-    void sleep_ms(std::int64_t ms) override {
-        if (ms <= 0) return;
-        timespec left{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+    void sleep_for(std::chrono::nanoseconds d) override {
+        if (d <= d.zero()) return;
+        auto s = std::chrono::duration_cast<std::chrono::seconds>(d);
+        timespec left{static_cast<time_t>(s.count()), static_cast<long>((d - s).count())};
         while (nanosleep(&left, &left) != 0 && errno == EINTR) {
         }
     }
@@ -82,7 +137,7 @@ TonePlayer::TonePlayer(std::vector<std::unique_ptr<ToneOutput>> outputs, ToneClo
 
 void TonePlayer::play(int hz, int ms) {
     if (ms <= 0) return;
-    std::int64_t end = clock_.now_ms() + ms;
+    const std::chrono::nanoseconds end = clock_.now() + std::chrono::milliseconds(ms);
     ToneOutput* sounding = nullptr;
     if (hz > 0) {
         for (auto& out : outputs_) {
@@ -92,7 +147,7 @@ void TonePlayer::play(int hz, int ms) {
             }
         }
     }
-    for (std::int64_t now = clock_.now_ms(); now < end; now = clock_.now_ms()) clock_.sleep_ms(end - now);
+    for (auto now = clock_.now(); now < end; now = clock_.now()) clock_.sleep_for(end - now);
     if (sounding) sounding->stop();
 }
 
@@ -106,28 +161,22 @@ std::unique_ptr<ToneOutput> make_bell_output(std::function<void()> ring) {
 
 std::vector<std::unique_ptr<ToneOutput>> outputs_for(const SoundChoice& choice, int tty_fd,
                                                      std::function<void()> ring) {
-    using Kind = SoundChoice::Kind;
     std::vector<std::unique_ptr<ToneOutput>> outputs;
-    switch (choice.kind) {
-    case Kind::automatic:
-        if (is_virtual_console(tty_fd)) outputs.push_back(make_speaker_output(tty_fd));
-        outputs.push_back(make_alsa_output());
-        outputs.push_back(make_bell_output(std::move(ring)));
-        break;
-    case Kind::speaker:
-        outputs.push_back(make_speaker_output(tty_fd));
-        break;
-    case Kind::alsa:
-        outputs.push_back(make_alsa_output());
-        break;
-    case Kind::bell:
-        outputs.push_back(make_bell_output(std::move(ring)));
-        break;
-    case Kind::off:
-        break;
-    case Kind::log:
-        outputs.push_back(make_log_output(choice.file));
-        break;
+    for (OutputKind kind : output_order(choice.kind, is_virtual_console(tty_fd), remote_session())) {
+        switch (kind) {
+        case OutputKind::speaker:
+            outputs.push_back(make_speaker_output(tty_fd));
+            break;
+        case OutputKind::alsa:
+            outputs.push_back(make_alsa_output());
+            break;
+        case OutputKind::bell:
+            outputs.push_back(make_bell_output(ring));
+            break;
+        case OutputKind::log:
+            outputs.push_back(make_log_output(choice.file));
+            break;
+        }
     }
     return outputs;
 }

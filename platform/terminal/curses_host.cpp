@@ -305,7 +305,7 @@ void CursesHost::tone(int hz, int ms) {
 
 void CursesHost::pause(int ms) {
     show(model_ ? *model_ : screen());
-    steady_clock().sleep_ms(ms);
+    steady_clock().sleep_for(std::chrono::milliseconds(ms));
 }
 
 std::int64_t CursesHost::now_ms() { return real_clock_ms(); }

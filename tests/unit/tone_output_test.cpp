@@ -5,8 +5,11 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -22,10 +25,16 @@ using platform::SoundChoice;
 using platform::TonePlayer;
 using platform::ToneOutput;
 
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+// A fake steady clock, read in milliseconds by the tests; it keeps
+// nanoseconds, so a tone can begin within a millisecond.
 struct FakeClock : platform::ToneClock {
-    std::int64_t t = 1000;
-    std::int64_t now_ms() override { return t; }
-    void sleep_ms(std::int64_t ms) override { t += ms; }
+    nanoseconds at = milliseconds(1000);
+    std::int64_t t() const { return std::chrono::duration_cast<milliseconds>(at).count(); }
+    nanoseconds now() override { return at; }
+    void sleep_for(nanoseconds d) override { at += d; }
 };
 
 // An output that may fail and may itself take some of the tone's time.
@@ -33,13 +42,14 @@ struct FakeOutput : ToneOutput {
     FakeOutput(FakeClock& c, bool works, std::int64_t takes) : clock(c), works(works), takes(takes) {}
     bool start(int hz, int ms) override {
         started.push_back({hz, ms});
-        clock.t += takes;
+        clock.at += milliseconds(takes) + extra;
         return works;
     }
     void stop() override { ++stops; }
     FakeClock& clock;
     bool works;
     std::int64_t takes;
+    nanoseconds extra{};  // and this much more
     std::vector<std::pair<int, int>> started;
     int stops = 0;
 };
@@ -65,12 +75,105 @@ TEST(ToneOutput, SoundChoices) {
         {"alsa", {Kind::alsa, ""}},         {"bell", {Kind::bell, ""}},
         {"off", {Kind::off, ""}},           {"log:/tmp/t.log", {Kind::log, "/tmp/t.log"}},
         {"log:", {Kind::automatic, ""}},    {"loud", {Kind::automatic, ""}},
-        {"OFF", {Kind::automatic, ""}},
+        {"OFF", {Kind::off, ""}},           {"Alsa", {Kind::alsa, ""}},
+        {"BELL", {Kind::bell, ""}},         {"Speaker", {Kind::speaker, ""}},
+        {"AUTO", {Kind::automatic, ""}},    {"none", {Kind::off, ""}},
+        {"No", {Kind::off, ""}},            {"0", {Kind::off, ""}},
+        {"FALSE", {Kind::off, ""}},         {"Silent", {Kind::off, ""}},
+        {"LOG:/tmp/T.log", {Kind::log, "/tmp/T.log"}},
+        {"off ", {Kind::automatic, ""}},    {"nein", {Kind::automatic, ""}},
+        {"1", {Kind::automatic, ""}},       {"00", {Kind::automatic, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(unset)");
         EXPECT_EQ(platform::parse_sound_choice(c.value), c.choice);
     }
+}
+
+TEST(ToneOutput, OutputOrder) {
+    using Kind = SoundChoice::Kind;
+    using platform::OutputKind;
+    using Order = std::vector<OutputKind>;
+    struct Case {
+        Kind kind;
+        bool virtual_console;
+        bool remote;
+        Order order;
+    };
+    const Order local = {OutputKind::alsa, OutputKind::bell};
+    const Order console = {OutputKind::speaker, OutputKind::alsa, OutputKind::bell};
+    const Case cases[] = {
+        {Kind::automatic, false, false, local},
+        {Kind::automatic, true, false, console},
+        {Kind::automatic, false, true, {OutputKind::bell}},  // the machine's sound is in another room
+        {Kind::automatic, true, true, console},              // a virtual console is at the machine
+        {Kind::speaker, false, true, {OutputKind::speaker}},
+        {Kind::alsa, false, true, {OutputKind::alsa}},       // asked for by name: also remote
+        {Kind::bell, true, false, {OutputKind::bell}},
+        {Kind::off, true, false, {}},
+        {Kind::log, false, true, {OutputKind::log}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " console " << c.virtual_console << " remote "
+                                        << c.remote);
+        EXPECT_EQ(platform::output_order(c.kind, c.virtual_console, c.remote), c.order);
+    }
+}
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(ToneOutput, RemoteSessionFromTheSshVariables) {
+    struct Case {
+        const char* connection;
+        const char* tty;
+        bool remote;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false},
+        {"192.0.2.1 50000 192.0.2.2 22", nullptr, true},
+        {nullptr, "/dev/pts/3", true},
+        {"192.0.2.1 50000 192.0.2.2 22", "/dev/pts/3", true},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.connection ? c.connection : "(unset)") << " / "
+                                        << (c.tty ? c.tty : "(unset)"));
+        ScopedEnv connection("SSH_CONNECTION", c.connection);
+        ScopedEnv tty("SSH_TTY", c.tty);
+        EXPECT_EQ(platform::remote_session(), c.remote);
+    }
+}
+
+// In a remote session the automatic choice rings the terminal bell alone.
+TEST(ToneOutput, AutomaticRingsTheBellInARemoteSession) {
+    ScopedEnv tty("SSH_TTY", "/dev/pts/3");
+    int rings = 0;
+    auto outputs = platform::outputs_for(SoundChoice{}, -1, [&] { ++rings; });
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_TRUE(outputs[0]->start(884, 200));
+    EXPECT_EQ(rings, 1);
 }
 
 TEST(TonePlayer, EveryToneLastsItsDurationWhateverTheOutput) {
@@ -99,9 +202,9 @@ TEST(TonePlayer, EveryToneLastsItsDurationWhateverTheOutput) {
             outs.push_back(std::move(o));
         }
         TonePlayer player(std::move(outs), clock);
-        std::int64_t before = clock.t;
+        std::int64_t before = clock.t();
         player.play(884, 200);
-        EXPECT_EQ(clock.t - before, c.length);
+        EXPECT_EQ(clock.t() - before, c.length);
         for (std::size_t i = 0; i < fakes.size(); ++i) {
             bool tried = c.used < 0 || static_cast<int>(i) <= c.used;
             EXPECT_EQ(fakes[i]->started.size(), tried ? 1u : 0u) << i;
@@ -110,6 +213,50 @@ TEST(TonePlayer, EveryToneLastsItsDurationWhateverTheOutput) {
         if (c.used >= 0) {
             EXPECT_EQ(fakes[static_cast<std::size_t>(c.used)]->started[0], (std::pair<int, int>{884, 200}));
         }
+    }
+}
+
+// A tone that begins late within a millisecond, on an output that takes a
+// little time to start, still lasts its whole length: its end is not taken
+// from a clock cut to whole milliseconds.
+TEST(TonePlayer, ATonesEndIsNotCutToWholeMilliseconds) {
+    for (nanoseconds offset : {nanoseconds(1), nanoseconds(900000), nanoseconds(999999)}) {
+        SCOPED_TRACE(offset.count());
+        FakeClock clock;
+        clock.at += offset;
+        nanoseconds start = clock.at;
+        std::vector<std::unique_ptr<ToneOutput>> outs;
+        auto out = std::make_unique<FakeOutput>(clock, true, 0);
+        out->extra = std::chrono::microseconds(200);
+        outs.push_back(std::move(out));
+        TonePlayer player(std::move(outs), clock);
+        player.play(625, 7);
+        EXPECT_EQ(clock.at - start, milliseconds(7));
+    }
+}
+
+// An output that takes a moment to start, as a bell written to a slow
+// terminal does.
+struct SlowOutput : ToneOutput {
+    bool start(int, int) override {
+        platform::steady_clock().sleep_for(std::chrono::microseconds(300));
+        return true;
+    }
+};
+
+// On the system's steady clock no tone ends early (late is allowed: the
+// machine may be busy), measured on a clock of nanoseconds.
+TEST(TonePlayer, NoToneEndsEarlyOnTheSteadyClock) {
+    std::vector<std::unique_ptr<ToneOutput>> outs;
+    outs.push_back(std::make_unique<SlowOutput>());
+    TonePlayer player(std::move(outs), platform::steady_clock());
+    for (int k = 0; k < 20; ++k) {
+        int ms = 1 + k % 3;
+        auto start = std::chrono::steady_clock::now();
+        player.play(625, ms);
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, milliseconds(ms)) << "tone " << k << " of " << ms << " ms took "
+                                          << std::chrono::duration_cast<nanoseconds>(took).count() << " ns";
     }
 }
 
@@ -122,10 +269,10 @@ TEST(TonePlayer, ImpossibleTonesAreSilenceOfTheirLength) {
     TonePlayer player(std::move(outs), clock);
     player.play(0, 300);
     player.play(-5, 100);
-    EXPECT_EQ(clock.t, 1400);
+    EXPECT_EQ(clock.t(), 1400);
     player.play(440, 0);
     player.play(440, -20);
-    EXPECT_EQ(clock.t, 1400);
+    EXPECT_EQ(clock.t(), 1400);
     EXPECT_TRUE(fake->started.empty());
 }
 
@@ -142,7 +289,7 @@ TEST(ToneOutput, LogAppendsOneLinePerTone) {
     player.play(442, 200);
     player.play(625, 300);
     EXPECT_EQ(read_file(path), "earlier\n884 200\n442 200\n625 300\n");
-    EXPECT_EQ(clock.t, 1700);
+    EXPECT_EQ(clock.t(), 1700);
     std::remove(path.c_str());
 }
 
@@ -199,7 +346,7 @@ TEST(ToneOutput, AlsaPlaysTheSquareWaveOfTheTone) {
             TonePlayer player(std::move(outs), clock);
             player.play(c.hz, c.ms);
         }
-        EXPECT_EQ(clock.t, 1000 + c.ms);  // the null device has no pace: the player keeps the time
+        EXPECT_EQ(clock.t(), 1000 + c.ms);  // the null device has no pace: the player keeps the time
         WaveCount w = count_wave(read_file(path));
         const double rate = platform::kToneRate;
         double want_samples = rate * c.ms / 1000.0;
@@ -226,8 +373,36 @@ TEST(ToneOutput, UnusableAlsaDeviceIsSilentAndKeepsTheTime) {
         player.play(884, 200);
         player.play(442, 200);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(clock.t, 1400);
+        EXPECT_EQ(clock.t(), 1400);
     }
+}
+
+// libasound not installed, a file by its name that is no library, a library
+// without ALSA's functions: the ALSA output cannot sound, says nothing, and
+// the next output (here the bell) takes the tone.
+TEST(ToneOutput, AlsaWithoutItsLibraryFallsBackAndKeepsTheTime) {
+    std::string garbage = temp_path("libasound_garbage_");
+    {
+        std::ofstream(garbage) << "not a library\n";
+    }
+    const std::string libraries[] = {"libasound-not-installed.so.2", "/nonexistent/libasound.so.2", garbage,
+                                     "libm.so.6"};
+    for (const std::string& library : libraries) {
+        SCOPED_TRACE(library);
+        FakeClock clock;
+        int rings = 0;
+        std::vector<std::unique_ptr<ToneOutput>> outs;
+        outs.push_back(platform::make_alsa_output("default", "pcm.!default { type null }\n", library));
+        outs.push_back(platform::make_bell_output([&] { ++rings; }));
+        TonePlayer player(std::move(outs), clock);
+        testing::internal::CaptureStderr();
+        player.play(884, 200);
+        player.play(442, 200);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(clock.t(), 1400);
+        EXPECT_EQ(rings, 2);
+    }
+    std::remove(garbage.c_str());
 }
 
 TEST(ToneOutput, SpeakerSoundsOnlyOnTheLinuxConsole) {
@@ -239,7 +414,7 @@ TEST(ToneOutput, SpeakerSoundsOnlyOnTheLinuxConsole) {
     outs.push_back(platform::make_speaker_output(slave));
     TonePlayer player(std::move(outs), clock);
     player.play(884, 200);
-    EXPECT_EQ(clock.t, 1200);
+    EXPECT_EQ(clock.t(), 1200);
     // Nothing reached the terminal before a marker written behind: the
     // console's bell escapes are not for other terminals.
     ASSERT_EQ(::write(slave, "#", 1), 1);
