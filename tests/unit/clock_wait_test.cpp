@@ -1,10 +1,14 @@
 // Waiting for the clock to move on: _ftime_wait hands the host the reading,
 // the test host's fake clock steps to the next millisecond, a host without a
 // wait of its own pauses until its clock moves, and the real clock's wait
-// returns on a later millisecond.
+// returns on a later millisecond. And the terminal host's pauses never end
+// early.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <clocale>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +16,9 @@
 #include "gridwright/platform/host.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/test_host.h"
+#include "platform/terminal/curses_host.h"
 #include "platform/terminal/real_clock.h"
+#include "pty_terminal.h"
 
 namespace {
 
@@ -75,6 +81,25 @@ TEST(ClockWait, TheRealClockWaitEndsOnALaterMillisecond) {
     }
     // A reading that is not the clock's (set back, or far behind) ends the wait at once.
     platform::wait_real_clock_moves(platform::real_clock_ms() - 60000);
+}
+
+// Late is allowed (the machine may be busy), early never.
+TEST(ClockWait, TheTerminalHostsPausesNeverEndEarly) {
+    std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    {
+        testing_pty::PtyTerminal pty{82, 44};
+        ASSERT_TRUE(pty.ok());
+        std::unique_ptr<platform::CursesHost> host = platform::CursesHost::open(pty.out(), pty.in(), "xterm-256color");
+        ASSERT_TRUE(host);
+        for (int k = 0; k < 20; ++k) {
+            int ms = 1 + k % 3;
+            auto start = std::chrono::steady_clock::now();
+            host->pause(ms);
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(ms)) << "pause " << k;
+        }
+    }
+    std::setlocale(LC_ALL, locale.c_str());
 }
 
 }  // namespace
