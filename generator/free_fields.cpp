@@ -6,10 +6,10 @@
 // and whether it draws a row or a column; once such a draw comes round again,
 // the draws after it would only repeat earlier ones for as long as the clock
 // shows the same millisecond. Then the distribution sleeps until the clock
-// moves on instead of drawing the same cells over and over. The same holds
-// for a clock that moves in fixed steps with its readings: its repeats are
-// broken by the wait as well, so no clock locks the loop into a cycle that
-// never reaches n.
+// moves on instead of drawing the same cells over and over. A clock that
+// moves a fixed step with each reading makes clock and generator a closed
+// loop that can come round before n cells are free; the wait after a draw
+// that came round again shifts the clock out of that loop.
 #include "free_fields.h"
 
 #include <bitset>
@@ -35,7 +35,8 @@ public:
     int draw(Role role) {
         timeb_ms now;
         _ftime(&now);
-        std::size_t key = (std::size_t{now.millitm} * kPositions + j % kPositions) * 2 + static_cast<std::size_t>(role);
+        std::size_t key =
+            (std::size_t{now.millitm} * kPositions + j % kPositions) * 2 + static_cast<std::size_t>(role);
         bool again = made_[key];
         made_.set(key);
         int digit = zuf(now.millitm);
