@@ -31,16 +31,10 @@ namespace {
 
 constexpr int kEscDelayMs = 25;
 
-// Each byte's glyph; 0x00 and 0x20 blank.
-const std::array<wchar_t, 256>& glyphs() {
-    static const std::array<wchar_t, 256> table = [] {
-        std::array<wchar_t, 256> t{};
-        for (std::size_t b = 0; b < t.size(); ++b)
-            t[b] = static_cast<wchar_t>(cp437::to_unicode(static_cast<std::uint8_t>(b)));
-        t[0] = L' ';
-        return t;
-    }();
-    return table;
+// One cell: the glyph in the attributes and colour pair given.
+void set_cell(cchar_t& cell, Glyph g, attr_t attrs, int pair) {
+    wchar_t text[2] = {g.ch, L'\0'};
+    setcchar(&cell, text, attrs | (g.line_drawing ? A_ALTCHARSET : 0), 0, &pair);
 }
 
 RuntimeKeys runtime_keys() {
@@ -74,7 +68,8 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
     return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in)));
 }
 
-CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd) : sp_(sp), out_fd_(out_fd), in_fd_(in_fd) {
+CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd)
+    : sp_(sp), out_fd_(out_fd), in_fd_(in_fd), glyphs_(GlyphSet::for_current_locale()) {
     set_term(sp_);
     raw();
     noecho();
@@ -143,15 +138,13 @@ void CursesHost::draw(const ConsoleModel& model) {
     int rows = std::min(model.rows(), LINES);
     erase();
     std::vector<cchar_t> line(static_cast<std::size_t>(cols));
-    const auto& glyph = glyphs();
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             const Cell& c = model.cell(x, y);
             TermStyle s = style_for(c.attr, depth_);
             attr_t attrs = (s.bold ? A_BOLD : 0) | (s.reverse ? A_REVERSE : 0);
             int pair = s.fg >= 0 ? pair_for(s.fg, s.bg) : 0;
-            wchar_t text[2] = {glyph[c.ch], L'\0'};
-            setcchar(&line[static_cast<std::size_t>(x)], text, attrs, 0, &pair);
+            set_cell(line[static_cast<std::size_t>(x)], glyphs_.of(c.ch), attrs, pair);
         }
         mvadd_wchnstr(y, 0, line.data(), cols);
     }

@@ -18,6 +18,7 @@
 
 #include "colour_map.h"
 #include "enlarge_notice.h"
+#include "glyph_set.h"
 #include "gridwright/platform/host.h"
 #include "key_decoder.h"
 #include "platform/sound/tone_output.h"
@@ -74,6 +75,7 @@ private:
     int in_fd_;
     bool live_ = true;
     ColourDepth depth_ = ColourDepth::none;
+    GlyphSet glyphs_;
     int pairs_[256];
     KeyDecoder decoder_;
     std::deque<int> queued_;

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "curses_host.h"
 #include "gridwright/platform/host.h"
+#include "terminal_locale.h"
 #include "terminal_restore.h"
 #include "terminfo.h"
 
@@ -29,10 +29,7 @@ void restore_at_exit() { restore::now(); }
 }  // namespace
 
 int run_on_terminal(int (*program)(), const char* enlarge_notice) {
-    std::setlocale(LC_ALL, "");
-    // The user's locale decodes the keyboard and shows the glyphs; numbers are
-    // read and written with the decimal point whatever the locale says.
-    std::setlocale(LC_NUMERIC, "C");
+    set_ctype_locale();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return refuse("standard input and output must be a terminal");
     std::string problem = terminal_problem(std::getenv("TERM"), STDOUT_FILENO);
