@@ -83,6 +83,8 @@ class Cell:
 
     fg and bg are ANSI colour indices 0..15 (8..15 the bright forms),
     256-colour indices, an (r, g, b) tuple, or None for the default colour.
+    line_drawing: the program wrote the cell in the terminal's line-drawing
+    set; char is then the glyph the terminal shows for it ("q" shows "─").
     """
     char: str = " "
     fg: object = None
@@ -90,6 +92,13 @@ class Cell:
     bold: bool = False
     reverse: bool = False
     dim: bool = False
+    line_drawing: bool = False
+
+
+# What tmux shows for the letters of the line-drawing set (VT100 special
+# graphics, and tmux's arrows and block).
+LINE_DRAWING = dict(zip("`afgjklmnopqrstuvwxyz{|}~+,-.0",
+                        "◆▒°±┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·→←↑↓█"))
 
 
 @dataclass
@@ -156,19 +165,26 @@ class _Style:
                     self.bg = colour
             i += 1
 
-    def cell(self, char):
-        return Cell(char, self.fg, self.bg, self.bold, self.reverse, self.dim)
+    def cell(self, char, line_drawing=False):
+        if line_drawing:
+            char = LINE_DRAWING.get(char, char)
+        return Cell(char, self.fg, self.bg, self.bold, self.reverse, self.dim, line_drawing)
 
 
 def parse_ansi_capture(text, cols):
     """Turns `capture-pane -p -e` output into rows of Cells, cols wide."""
     rows = []
     style = _Style()
+    line_drawing = False  # between SO and SI
     for line in text.split("\n"):
         row = []
         i = 0
         while i < len(line):
             ch = line[i]
+            if ch in "\x0e\x0f":
+                line_drawing = ch == "\x0e"
+                i += 1
+                continue
             if ch == "\x1b":
                 if i + 1 < len(line) and line[i + 1] == "[":
                     j = i + 2
@@ -184,7 +200,7 @@ def parse_ansi_capture(text, cols):
                     continue
                 i += 2
                 continue
-            row.append(style.cell(ch))
+            row.append(style.cell(ch, line_drawing))
             if unicodedata.east_asian_width(ch) in ("W", "F"):
                 row.append(style.cell(""))
             i += 1

@@ -1,0 +1,102 @@
+// The glyph choice per locale: UTF-8, an ASCII-only character set (the C
+// locale) and a Latin-1 one, with the character sets given as predicates.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "gridwright/platform/cp437.h"
+#include "platform/terminal/cp437_stand_ins.h"
+#include "platform/terminal/glyph_set.h"
+
+namespace {
+
+using platform::Glyph;
+using platform::GlyphSet;
+
+bool ascii_only(char32_t c) { return c >= 0x20 && c < 0x7F; }
+bool latin1(char32_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
+Glyph itself(char32_t c) { return {static_cast<wchar_t>(c), false}; }
+Glyph line(char letter) { return {static_cast<wchar_t>(letter), true}; }
+
+TEST(GlyphSet, EachLocaleShowsWhatItCanAndStandsInForTheRest) {
+    const GlyphSet utf8(true, ascii_only);  // a UTF-8 locale needs no predicate
+    const GlyphSet c(false, ascii_only);
+    const GlyphSet l1(false, latin1);
+    struct Case {
+        int byte;
+        Glyph utf8, c, latin1;
+    };
+    const Case cases[] = {
+        {0x00, itself(U' '), itself(U' '), itself(U' ')},
+        {'A', itself(U'A'), itself(U'A'), itself(U'A')},
+        {0x84, itself(U'ä'), itself(U'a'), itself(U'ä')},
+        {0x81, itself(U'ü'), itself(U'u'), itself(U'ü')},
+        {0x94, itself(U'ö'), itself(U'o'), itself(U'ö')},
+        {0xE1, itself(U'ß'), itself(U's'), itself(U'ß')},
+        {0xC9, itself(U'╔'), line('l'), line('l')},  // double lines become single
+        {0xCD, itself(U'═'), line('q'), line('q')},
+        {0xBA, itself(U'║'), line('x'), line('x')},
+        {0xCE, itself(U'╬'), line('n'), line('n')},
+        {0xB3, itself(U'│'), line('x'), line('x')},
+        {0xD9, itself(U'┘'), line('j'), line('j')},
+        {0xB1, itself(U'▒'), line('a'), line('a')},
+        {0xDB, itself(U'█'), line('0'), line('0')},
+        {0xDF, itself(U'▀'), itself(U'#'), itself(U'#')},
+        {0xF8, itself(U'°'), itself(U'o'), itself(U'°')},
+        {0x15, itself(U'§'), itself(U'S'), itself(U'§')},
+        {0x01, itself(U'☺'), itself(U'o'), itself(U'o')},
+        {0x1A, itself(U'→'), itself(U'>'), itself(U'>')},
+        {0xE3, itself(U'π'), itself(U'p'), itself(U'p')},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << k.byte);
+        auto b = static_cast<std::uint8_t>(k.byte);
+        EXPECT_EQ(utf8.of(b), k.utf8);
+        EXPECT_EQ(c.of(b), k.c);
+        EXPECT_EQ(l1.of(b), k.latin1);
+    }
+}
+
+TEST(GlyphSet, NoGlyphBecomesBlankOrLeavesTheCharacterSet) {
+    const GlyphSet c(false, ascii_only);
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        Glyph g = c.of(static_cast<std::uint8_t>(b));
+        bool blank_glyph = b == 0x00 || b == 0x20 || b == 0xFF;
+        EXPECT_EQ(g.ch == L' ', blank_glyph);
+        EXPECT_TRUE(g.ch >= 0x20 && g.ch < 0x7F);
+        EXPECT_EQ(g.line_drawing, cp437::kStandIns[static_cast<std::size_t>(b)].line != 0);
+        // Every glyph with a line-drawing letter has its ASCII form as well.
+        EXPECT_NE(cp437::kStandIns[static_cast<std::size_t>(b)].ascii, '\0');
+    }
+}
+
+TEST(GlyphSet, TextCharactersGoThroughTheirCodePage437Byte) {
+    const GlyphSet c(false, ascii_only);
+    const GlyphSet l1(false, latin1);
+    EXPECT_EQ(c.of_unicode(U'ö'), itself(U'o'));
+    EXPECT_EQ(c.of_unicode(U'╔'), line('l'));
+    EXPECT_EQ(c.of_unicode(U'€'), itself(U'?'));  // no code page 437 form
+    EXPECT_EQ(l1.of_unicode(U'ö'), itself(U'ö'));
+    EXPECT_EQ(l1.of_unicode(U'¤'), itself(U'¤'));  // Latin-1 has it, code page 437 not
+    EXPECT_EQ(GlyphSet(true, ascii_only).of_unicode(U'€'), itself(U'€'));
+}
+
+// The real locales: C encodes ASCII only, C.UTF-8 everything.
+TEST(GlyphSet, ReadsTheLocaleInForce) {
+    std::string old = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C"));
+    GlyphSet c = GlyphSet::for_current_locale();
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    GlyphSet utf8 = GlyphSet::for_current_locale();
+    std::setlocale(LC_CTYPE, old.c_str());
+    EXPECT_FALSE(c.utf8());
+    EXPECT_EQ(c.of(0x84), itself(U'a'));
+    EXPECT_EQ(c.of(0xC9), line('l'));
+    EXPECT_TRUE(utf8.utf8());
+    EXPECT_EQ(utf8.of(0xC9), itself(U'╔'));
+}
+
+}  // namespace
