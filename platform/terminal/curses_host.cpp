@@ -331,7 +331,7 @@ void CursesHost::abort_program() {
         std::string row = m.text(0, y);
         std::size_t end = row.find_last_not_of(std::string_view("\0 ", 2));
         if (end == std::string::npos) continue;
-        report += cp437::to_utf8(std::string_view(row).substr(0, end + 1));
+        report += glyphs_.text(std::string_view(row).substr(0, end + 1));
         report += '\n';
     }
     std::fwrite(report.data(), 1, report.size(), stderr);

@@ -42,4 +42,22 @@ GlyphSet::GlyphSet(bool utf8, Encodable encodable) : utf8_(utf8), encodable_(std
     }
 }
 
+std::string GlyphSet::text(std::string_view bytes) const {
+    if (utf8_) return cp437::to_utf8(bytes);
+    std::string out;
+    for (char ch : bytes) {
+        auto b = static_cast<std::uint8_t>(ch);
+        char32_t u = b == 0 ? U' ' : cp437::to_unicode(b);
+        char encoded[MB_LEN_MAX];
+        std::mbstate_t state{};
+        std::size_t n = encodable_(u) ? std::wcrtomb(encoded, static_cast<wchar_t>(u), &state)
+                                      : static_cast<std::size_t>(-1);
+        if (n != static_cast<std::size_t>(-1))
+            out.append(encoded, n);
+        else
+            out += cp437::kStandIns[b].ascii;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -32,6 +34,10 @@ public:
     GlyphSet(bool utf8, Encodable encodable);
 
     Glyph of(std::uint8_t byte) const { return table_[byte]; }
+    // Code page 437 bytes as text in the locale's own encoding, for output
+    // outside the screen (standard error): the glyphs the locale has, the
+    // ASCII stand-ins for the rest (line-drawing letters included).
+    std::string text(std::string_view bytes) const;
     bool utf8() const { return utf8_; }
 
 private:

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -113,6 +114,20 @@ TEST(CursesHostInCLocale, EnlargeNoticeInAscii) {
     std::string out = t.pty.take_output();
     EXPECT_EQ(high_bytes(out), "");
     EXPECT_NE(out.find("vergrosern"), std::string::npos) << testing::PrintToString(out);
+}
+
+TEST(CursesHostInCLocaleDeathTest, AbortWritesTheScreenToStderrInAscii) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Running t("C");
+            if (!t.host) std::exit(9);
+            ConsoleModel m(30, 3);
+            m.lib_write("\xC9\xCD Fenster zu gro\xE1");
+            t.host->show(m);
+            t.host->abort_program();
+        },
+        testing::KilledBySignal(SIGABRT), "^\\+= Fenster zu gros\n$");
 }
 
 // An ISO-8859-1 locale built with localedef into a folder of its own.

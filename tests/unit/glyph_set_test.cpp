@@ -97,6 +97,9 @@ TEST(GlyphSet, ReadsTheLocaleInForce) {
     EXPECT_EQ(c.of(0xC9), line('l'));
     EXPECT_TRUE(utf8.utf8());
     EXPECT_EQ(utf8.of(0xC9), itself(U'╔'));
+    // Text for standard error: no line-drawing set there, its ASCII instead.
+    EXPECT_EQ(c.text("\xC9\xCD R\x84tsel\x01"), "+= Ratselo");
+    EXPECT_EQ(utf8.text("\xC9\xCD R\x84tsel\x01"), "╔═ Rätsel☺");
 }
 
 }  // namespace
