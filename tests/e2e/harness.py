@@ -95,8 +95,8 @@ class Cell:
     line_drawing: bool = False
 
 
-# What tmux shows for the letters of the line-drawing set (VT100 special
-# graphics, and tmux's arrows and block).
+# What tmux shows for the letters of the line-drawing set (the VT100 set,
+# and tmux's arrows and block).
 LINE_DRAWING = dict(zip("`afgjklmnopqrstuvwxyz{|}~+,-.0",
                         "◆▒°±┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·→←↑↓█"))
 
