@@ -113,7 +113,7 @@ TEST(CursesHostInCLocale, EnlargeNoticeInAscii) {
     t.host->show(ConsoleModel(82, 44));
     std::string out = t.pty.take_output();
     EXPECT_EQ(high_bytes(out), "");
-    EXPECT_NE(out.find("vergrosern"), std::string::npos) << testing::PrintToString(out);
+    EXPECT_NE(out.find("vergroessern"), std::string::npos) << testing::PrintToString(out);
 }
 
 TEST(CursesHostInCLocaleDeathTest, AbortWritesTheScreenToStderrInAscii) {
@@ -184,6 +184,8 @@ TEST_F(Latin1Locale, NoticeInLatin1) {
 TEST_F(Latin1Locale, TypedLatin1LettersArriveAsCodePage437) {
     Running t(kName, folder_);
     ASSERT_TRUE(t.host);
+    ConsoleModel m = sample_model();  // one that fits: keys typed under the enlarge notice are dropped
+    t.host->show(m);
     const std::pair<const char*, int> keys[] = {{"\xE4", 132}, {"\xD6", 153}, {"\xDF", 225}, {"a", 'a'}};
     for (const auto& [bytes, code] : keys) {
         t.pty.type(bytes);

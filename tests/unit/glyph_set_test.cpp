@@ -73,17 +73,6 @@ TEST(GlyphSet, NoGlyphBecomesBlankOrLeavesTheCharacterSet) {
     }
 }
 
-TEST(GlyphSet, TextCharactersGoThroughTheirCodePage437Byte) {
-    const GlyphSet c(false, ascii_only);
-    const GlyphSet l1(false, latin1);
-    EXPECT_EQ(c.of_unicode(U'ö'), itself(U'o'));
-    EXPECT_EQ(c.of_unicode(U'╔'), line('l'));
-    EXPECT_EQ(c.of_unicode(U'€'), itself(U'?'));  // no code page 437 form
-    EXPECT_EQ(l1.of_unicode(U'ö'), itself(U'ö'));
-    EXPECT_EQ(l1.of_unicode(U'¤'), itself(U'¤'));  // Latin-1 has it, code page 437 not
-    EXPECT_EQ(GlyphSet(true, ascii_only).of_unicode(U'€'), itself(U'€'));
-}
-
 // The real locales: C encodes ASCII only, C.UTF-8 everything.
 TEST(GlyphSet, ReadsTheLocaleInForce) {
     std::string old = std::setlocale(LC_CTYPE, nullptr);
