@@ -125,9 +125,10 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
             Deadline deadline;
             long long size = 0;
             std::string data;
-            if (printer_delivery::is_regular_file(target.fd, &size))
-                data = (size > 0 ? "\f" : "") + utf8_text(bytes);
-            else
+            if (printer_delivery::is_regular_file(target.fd, &size)) {
+                if (size > 0) data = '\f';
+                data += utf8_text(bytes);
+            } else
                 data = device_bytes(bytes, text_mode);
             int error = printer_delivery::write_all(target.fd, data, deadline);
             int close_error = printer_delivery::close_fd(target.fd);
