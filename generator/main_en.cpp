@@ -1,7 +1,9 @@
-// gridwright: the generator with the English dialog.
+// gridwright: the generator with the English dialog and command line.
+#include "batch_run.h"
 #include "dialog.h"
 #include "gridwright/platform/terminal_host.h"
 
-int main() {
-    return platform::run_on_terminal([] { return sudoku_main(english); });
+int main(int argc, char** argv) {
+    return run_program(argc, argv, english, english_command_line,
+                       [] { return platform::run_on_terminal([] { return sudoku_main(english); }); });
 }

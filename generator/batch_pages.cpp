@@ -1,0 +1,70 @@
+// The sheet's pages, built from the grid's line texts as the printout builds
+// them.
+#include "batch_pages.h"
+
+#include <algorithm>
+
+#include "grid_lines.h"
+
+namespace {
+
+// Every line stands behind 9 blanks, as on the printout: the frame on column 9.
+constexpr std::size_t indent = 9;
+constexpr std::size_t frame_width = 64;
+
+void line(std::string& page, const char* text) {
+    page.append(indent, ' ');
+    page += text;
+    page += '\n';
+}
+
+// The character of a cell: the symbol, or a blank for a free field.
+char symbol(std::uint8_t value, bool letters) {
+    if (value == 0) return ' ';
+    return static_cast<char>((letters ? 'A' : '1') + value - 1);
+}
+
+void grid(std::string& page, const solver::Grid& cells, bool letters) {
+    line(page, grid_lines::top);
+    for (int r = 1; r <= 9; ++r) {
+        line(page, grid_lines::spacer);
+        page.append(indent, ' ');
+        page += grid_lines::cell_start;
+        for (int c = 1; c <= 9; ++c) {
+            page += symbol(cells[9 * (r - 1) + c - 1], letters);
+            page += grid_lines::piece_after(c);
+        }
+        page += '\n';
+        line(page, grid_lines::spacer);
+        line(page, grid_lines::separator_after(r));
+    }
+}
+
+void new_page(std::string& doc) {
+    if (!doc.empty()) doc += '\f';
+}
+
+}  // namespace
+
+std::string sheet(std::span<const BatchPuzzle> puzzles, unsigned n, bool letters, bool solutions,
+                  const Language& language, const CommandLineTexts& texts) {
+    std::string doc;
+    for (const BatchPuzzle& p : puzzles) {
+        new_page(doc);
+        grid(doc, p.puzzle, letters);
+        doc += language.trailer_first;
+        doc += std::to_string(n);
+        doc += language.trailer_last;
+        doc += '\n';
+    }
+    if (!solutions) return doc;
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        new_page(doc);
+        std::string heading = texts.solution_heading + std::to_string(k + 1);
+        doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
+        doc += heading;
+        doc += '\n';
+        grid(doc, puzzles[k].solution, letters);
+    }
+    return doc;
+}

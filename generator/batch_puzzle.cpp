@@ -1,0 +1,98 @@
+// Making one batch puzzle: plain draws, redraws until unique, or freeing the
+// drawn cells one at a time while the puzzle stays unique.
+#include "batch_puzzle.h"
+
+#include <bitset>
+
+#include "batch_clock.h"
+#include "grid_shuffle.h"
+#include "main_field.h"
+
+namespace {
+
+// Any two solutions of a grid differ in at least four cells, so a puzzle
+// with three free fields or fewer is unique without asking the solver.
+constexpr unsigned always_unique_free = 3;
+
+bool unique(const solver::Grid& puzzle) { return solver::count_solutions(puzzle, 2) == 1; }
+
+bool past(const PuzzleSearch& search) { return std::chrono::steady_clock::now() >= search.deadline; }
+
+void next_try(PuzzleSearch& search) {
+    ++search.tries;
+    if (search.on_try) search.on_try(search.tries);
+}
+
+// Frees drawn cells in the distribution's order, keeping a cell free only
+// while the puzzle stays unique. A cell that had to stay is never tried
+// again: freeing more cells only adds solutions. Nothing when every cell is
+// free or had to stay before n were free.
+std::optional<solver::Grid> free_one_by_one(const solver::Grid& main_field, unsigned n) {
+    solver::Grid puzzle = main_field;
+    std::bitset<81> kept;
+    unsigned made = 0;
+    while (made < n) {
+        if (made + kept.count() == 81) return std::nullopt;
+        int cell = draw_cell();
+        if (puzzle[cell] == 0 || kept[cell]) continue;
+        puzzle[cell] = 0;
+        if (made < always_unique_free || unique(puzzle)) {
+            ++made;
+        } else {
+            puzzle[cell] = main_field[cell];
+            kept.set(cell);
+        }
+    }
+    return puzzle;
+}
+
+}  // namespace
+
+solver::Grid new_main_field() {
+    make_main_field(false);
+    solver::Grid grid;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) grid[9 * r + c] = f[r][c];
+    shuffle_grid(grid, draw_digit);
+    return grid;
+}
+
+int draw_cell() {
+    int r = draw_digit();
+    int c = draw_digit();
+    return 9 * (r - 1) + c - 1;
+}
+
+solver::Grid distribute(const solver::Grid& main_field, unsigned n) {
+    solver::Grid puzzle = main_field;
+    for (unsigned made = 0; made < n;) {
+        std::uint8_t& cell = puzzle[draw_cell()];
+        if (cell != 0) ++made;
+        cell = 0;
+    }
+    return puzzle;
+}
+
+std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearch& search) {
+    BatchPuzzle p;
+    p.solution = new_main_field();
+    if (!unique_only) {
+        next_try(search);
+        p.puzzle = distribute(p.solution, n);
+        return p;
+    }
+    for (;;) {
+        if (past(search)) return std::nullopt;
+        next_try(search);
+        if (n <= most_free_for_redraw) {
+            p.puzzle = distribute(p.solution, n);
+            if (unique(p.puzzle)) return p;
+        } else {
+            if (std::optional<solver::Grid> puzzle = free_one_by_one(p.solution, n)) {
+                p.puzzle = *puzzle;
+                return p;
+            }
+            p.solution = new_main_field();
+        }
+    }
+}

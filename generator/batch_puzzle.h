@@ -1,0 +1,47 @@
+// One puzzle of the batch mode: a main field made as the dialog makes it,
+// shuffled, and its free fields drawn by the dialog's distribution rule;
+// with "unique", only a puzzle with exactly one solution.
+//
+// All random choices are draw_digit() (batch_clock.h): zuf of the platform
+// clock, which the batch mode's host makes a virtual clock.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "solver/solver.h"
+
+struct BatchPuzzle {
+    solver::Grid solution;  // the main field, digits 1 to 9
+    solver::Grid puzzle;    // its givens; 0 for a free field
+};
+
+// Up to this many free fields a unique puzzle is found by drawing all free
+// fields anew until the puzzle is unique; above it, by freeing the drawn
+// cells one at a time while the puzzle stays unique.
+inline constexpr unsigned most_free_for_redraw = 50;
+
+// A new main field: the dialog's (base pattern, nine exchanges), shuffled.
+solver::Grid new_main_field();
+
+// One cell of the distribution, 0 to 80: the row from one draw, the column
+// from the next.
+int draw_cell();
+
+// The main field with n different drawn cells (1 to 79) free.
+solver::Grid distribute(const solver::Grid& main_field, unsigned n);
+
+// The search for one puzzle.
+struct PuzzleSearch {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    // Called before every try with its number (1, 2, ...).
+    std::function<void(std::uint64_t)> on_try;
+    std::uint64_t tries = 0;  // tries made
+};
+
+// A puzzle with n free fields; with unique, one with exactly one solution
+// (n at most 64). Nothing when the deadline passed before one was found.
+// Without unique the first try always gives the puzzle.
+std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search);

@@ -1,0 +1,126 @@
+// The batch run: a virtual clock seeded by --seed (or by the real time), the
+// puzzles one after the other under one time bound, the sheet built whole,
+// then written to standard output or handed to the printer.
+#include "batch_run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch_clock.h"
+#include "batch_pages.h"
+#include "batch_puzzle.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/printer.h"
+#include "print_document_shim.h"
+
+namespace {
+
+using steady = std::chrono::steady_clock;
+
+void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+// The progress line on a terminal: first shown when the search has taken a
+// moment, then renewed a few times a second, and wiped before anything else
+// is written.
+class Progress {
+public:
+    Progress(const CommandLineTexts& texts, unsigned count)
+        : texts_(texts), count_(count), on_terminal_(isatty(STDERR_FILENO) == 1), next_(steady::now() + first_after) {}
+
+    void show(unsigned k, std::uint64_t tries) {
+        if (!on_terminal_) return;
+        steady::time_point now = steady::now();
+        if (now < next_) return;
+        next_ = now + renew_every;
+        std::string line = fill(texts_, texts_.progress, {std::to_string(k), std::to_string(count_), std::to_string(tries)});
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        std::fflush(stderr);
+        shown_ = true;
+    }
+
+    void wipe() {
+        if (shown_) std::fputs("\r\033[K", stderr);
+        shown_ = false;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds first_after{200};
+    static constexpr std::chrono::milliseconds renew_every{100};
+    const CommandLineTexts& texts_;
+    unsigned count_;
+    bool on_terminal_;
+    steady::time_point next_;
+    bool shown_ = false;
+};
+
+std::uint64_t seed_from_real_time() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int write_to_standard_output(const std::string& document, const CommandLineTexts& texts) {
+    std::string text = cp437::to_utf8(document, true);
+    errno = 0;
+    bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) != 0) written = false;
+    if (written) return 0;
+    say(fill(texts, texts.write_failed, {errno != 0 ? std::strerror(errno) : "?"}));
+    return 1;
+}
+
+int deliver(const std::string& destination, const std::string& document, const CommandLineTexts& texts) {
+    if (destination == "-") return write_to_standard_output(document, texts);
+    platform::PrinterFailure failure;
+    if (platform::print_document(destination, document, &failure)) return 0;
+    say(fill(texts, texts.print_failed, {failure.destination, failure.reason}));
+    return 1;
+}
+
+}  // namespace
+
+int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts) {
+    ClockHost host(options.seed.value_or(seed_from_real_time()));
+    Progress progress(texts, options.count);
+    steady::time_point deadline = steady::now() + options.time_limit;
+
+    std::vector<BatchPuzzle> puzzles;
+    puzzles.reserve(options.count);
+    for (unsigned k = 1; k <= options.count; ++k) {
+        PuzzleSearch search;
+        search.deadline = deadline;
+        search.on_try = [&](std::uint64_t tries) { progress.show(k, tries); };
+        std::optional<BatchPuzzle> p = make_puzzle(options.free, options.unique, search);
+        if (!p) {
+            progress.wipe();
+            say(fill(texts, texts.gave_up,
+                     {std::to_string(options.time_limit.count()), std::to_string(options.free), std::to_string(k),
+                      std::to_string(options.count), std::to_string(search.tries)}));
+            return 1;
+        }
+        puzzles.push_back(*p);
+    }
+    progress.wipe();
+    return deliver(options.output, sheet(puzzles, options.free, options.letters, options.solutions, language, texts),
+                   texts);
+}
+
+int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
+                int (*dialog)()) {
+    if (argc <= 1) return dialog();
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    CommandLine line = parse_command_line(args, texts);
+    switch (line.action) {
+        case CommandLine::Action::dialog: return dialog();
+        case CommandLine::Action::help: std::fputs(texts.help, stdout); return 0;
+        case CommandLine::Action::version: std::printf("%s %s\n", texts.program, GRIDWRIGHT_VERSION); return 0;
+        case CommandLine::Action::refuse: say(line.error); return 2;
+        case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
+    }
+    return 2;
+}

@@ -1,0 +1,161 @@
+// The command-line reader: a table of the options, each argument looked up
+// in it, numbers read whole (decimal digits only) and checked against their
+// range.
+#include "command_line.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+enum class Option { free, letters, count, unique, solutions, output, seed, time_limit, help, version };
+
+struct OptionSpec {
+    std::string_view name;
+    Option option;
+    bool takes_value;
+};
+
+constexpr OptionSpec options[] = {
+    {"--free", Option::free, true},
+    {"--letters", Option::letters, false},
+    {"--count", Option::count, true},
+    {"--unique", Option::unique, false},
+    {"--solutions", Option::solutions, false},
+    {"--output", Option::output, true},
+    {"--seed", Option::seed, true},
+    {"--time-limit", Option::time_limit, true},
+    {"--help", Option::help, false},
+    {"--version", Option::version, false},
+};
+
+const OptionSpec* find_option(std::string_view name) {
+    for (const OptionSpec& spec : options)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+// The whole text as a decimal number from low to high, or nothing.
+std::optional<std::uint64_t> number(std::string_view text, std::uint64_t low, std::uint64_t high) {
+    std::uint64_t value = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+class Reader {
+public:
+    Reader(std::span<const std::string_view> args, const CommandLineTexts& texts) : args_(args), texts_(texts) {}
+
+    CommandLine read() {
+        for (std::size_t i = 0; i < args_.size() && result_.action != CommandLine::Action::refuse; ++i) {
+            std::string_view arg = args_[i];
+            if (!arg.starts_with("--")) {
+                bool option_like = arg.size() > 1 && arg.front() == '-';
+                refuse(option_like ? texts_.unknown_option : texts_.unexpected_argument, {arg});
+                break;
+            }
+            std::size_t equals = arg.find('=');
+            std::string_view name = arg.substr(0, equals);
+            const OptionSpec* spec = find_option(name);
+            if (!spec) {
+                refuse(texts_.unknown_option, {name});
+                break;
+            }
+            std::optional<std::string_view> value;
+            if (equals != std::string_view::npos) {
+                if (!spec->takes_value) {
+                    refuse(texts_.takes_no_value, {name});
+                    break;
+                }
+                value = arg.substr(equals + 1);
+            } else if (spec->takes_value) {
+                if (i + 1 == args_.size()) {
+                    refuse(texts_.missing_value, {name});
+                    break;
+                }
+                value = args_[++i];
+            }
+            if (spec->option == Option::help || spec->option == Option::version) {
+                result_ = CommandLine{};
+                result_.action = spec->option == Option::help ? CommandLine::Action::help : CommandLine::Action::version;
+                return result_;
+            }
+            take(*spec, value.value_or(""));
+        }
+        if (result_.action == CommandLine::Action::refuse) return result_;
+        if (!free_given_) {
+            if (!first_batch_option_.empty()) refuse(texts_.needs_free, {first_batch_option_});
+            return result_;
+        }
+        result_.action = CommandLine::Action::batch;
+        if (result_.batch.unique && result_.batch.free > batch_limits::most_unique_free)
+            refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
+                                         std::to_string(batch_limits::fewest_unique_givens)});
+        return result_;
+    }
+
+private:
+    void refuse(const char* text, std::initializer_list<std::string_view> values) {
+        result_.action = CommandLine::Action::refuse;
+        result_.error = fill(texts_, text, values);
+    }
+
+    // The value of a numeric option, or nothing after refusing the line.
+    std::optional<std::uint64_t> numeric(std::string_view name, std::string_view value, std::uint64_t low,
+                                         std::uint64_t high) {
+        std::optional<std::uint64_t> n = number(value, low, high);
+        if (!n) refuse(texts_.wrong_number, {name, std::to_string(low), std::to_string(high), value});
+        return n;
+    }
+
+    void take(const OptionSpec& spec, std::string_view value) {
+        if (spec.option == Option::free)
+            free_given_ = true;
+        else if (first_batch_option_.empty())
+            first_batch_option_ = spec.name;
+
+        BatchOptions& b = result_.batch;
+        switch (spec.option) {
+            case Option::free:
+                if (auto n = numeric(spec.name, value, batch_limits::fewest_free, batch_limits::most_free))
+                    b.free = static_cast<unsigned>(*n);
+                break;
+            case Option::count:
+                if (auto n = numeric(spec.name, value, 1, batch_limits::most_puzzles)) b.count = static_cast<unsigned>(*n);
+                break;
+            case Option::seed:
+                if (auto n = numeric(spec.name, value, 0, std::numeric_limits<std::uint64_t>::max())) b.seed = *n;
+                break;
+            case Option::time_limit:
+                if (auto n = numeric(spec.name, value, 1, batch_limits::longest_time_limit_s))
+                    b.time_limit = std::chrono::seconds(*n);
+                break;
+            case Option::output:
+                if (value.empty())
+                    refuse(texts_.empty_destination, {spec.name});
+                else
+                    b.output = value;
+                break;
+            case Option::letters: b.letters = true; break;
+            case Option::unique: b.unique = true; break;
+            case Option::solutions: b.solutions = true; break;
+            case Option::help:
+            case Option::version: break;
+        }
+    }
+
+    std::span<const std::string_view> args_;
+    const CommandLineTexts& texts_;
+    CommandLine result_;
+    bool free_given_ = false;
+    std::string_view first_batch_option_;
+};
+
+}  // namespace
+
+CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts) {
+    return Reader(args, texts).read();
+}

@@ -1,0 +1,48 @@
+// The command line of both programs: no arguments run the dialog; --help
+// and --version print and end; --free N and its companions make a sheet of
+// puzzles in the batch mode. Anything else is refused with one line.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "command_line_texts.h"
+
+// The limits of the batch mode's values.
+namespace batch_limits {
+inline constexpr unsigned fewest_free = 1;
+inline constexpr unsigned most_free = 79;
+// A puzzle with exactly one solution needs at least 17 givens.
+inline constexpr unsigned fewest_unique_givens = 17;
+inline constexpr unsigned most_unique_free = 81 - fewest_unique_givens;
+inline constexpr unsigned most_puzzles = 1000;
+inline constexpr unsigned longest_time_limit_s = 86400;
+}  // namespace batch_limits
+
+struct BatchOptions {
+    unsigned free = 0;             // N, free fields per puzzle
+    bool letters = false;
+    unsigned count = 1;            // K, puzzles
+    bool unique = false;
+    bool solutions = false;
+    std::string output = "-";      // "-": standard output; else a printer destination
+    std::optional<std::uint64_t> seed;
+    std::chrono::seconds time_limit{60};
+};
+
+struct CommandLine {
+    enum class Action { dialog, help, version, batch, refuse };
+    Action action = Action::dialog;
+    BatchOptions batch;
+    std::string error;  // refuse: the line for stderr, without its line end
+};
+
+// Reads the arguments after the program's name, left to right: --help or
+// --version ends the reading where it stands, the first wrong argument
+// refuses the line. Options with a value take it as "--opt=value" or as the
+// next argument.
+CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

@@ -1,0 +1,70 @@
+// The German build's command-line texts.
+#include "command_line_texts.h"
+#include "gridwright/platform/cp437.h"
+
+const CommandLineTexts german_command_line = {
+    .program = "feldwirk",
+    .help =
+        "Aufruf: feldwirk\n"
+        "        feldwirk --free N [--letters] [--count K] [--unique] [--solutions]\n"
+        "                 [--output ZIEL] [--seed S] [--time-limit T]\n"
+        "        feldwirk --help | --version\n"
+        "\n"
+        "Erzeugt SUDOKU-Rätsel mit 9 x 9 Feldern und druckt sie aus.\n"
+        "\n"
+        "Ohne Optionen führt feldwirk seinen Dialog im Terminal (mindestens 82 x 44).\n"
+        "Jede Antwort ist ein Buchstabe, auf der Seite für die Anzahl die Zahl der\n"
+        "freien Felder, und wird mit Enter bestätigt. Verlassen wird das Programm mit\n"
+        "der Antwort v auf der Seite des Gesamtfelds, bei der Druckfrage oder bei der\n"
+        "letzten Frage.\n"
+        "\n"
+        "Mit --free entsteht ein Bogen von Rätseln, ohne Terminal und ohne Fragen.\n"
+        "Jedes Rätsel ist eine Seite im Layout des Ausdrucks, die Seiten sind durch\n"
+        "Seitenvorschübe getrennt.\n"
+        "  --free N        N freie Felder in jedem Rätsel (1 bis 79)\n"
+        "  --letters       die Buchstaben A bis I statt der Ziffern 1 bis 9\n"
+        "  --count K       K Rätsel (1 bis 1000; ohne Angabe 1)\n"
+        "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 64, denn\n"
+        "                  dafür braucht ein SUDOKU mindestens 17 vorgegebene Felder\n"
+        "  --solutions     nach den Rätseln ihre Lösungen, jede auf einer Seite\n"
+        "  --output ZIEL   wohin der Bogen geht: - für die Standardausgabe (ohne\n"
+        "                  Angabe), ein Datei- oder Gerätepfad, lp, lp:WARTESCHLANGE\n"
+        "                  oder der Name einer Warteschlange\n"
+        "  --seed S        derselbe Startwert (0 bis 18446744073709551615) ergibt\n"
+        "                  denselben Bogen\n"
+        "  --time-limit T  nach T Sekunden aufgeben (1 bis 86400; ohne Angabe 60)\n"
+        "Die Rätsel des Dialogs, und die des Bogens ohne --unique, können mehr als\n"
+        "eine Lösung haben; --unique sichert genau eine zu.\n"
+        "\n"
+        "  --help          diese Hilfe zeigen und enden\n"
+        "  --version       die Version zeigen und enden\n"
+        "\n"
+        "Einstellungen (Umgebung):\n"
+        "  SUDOKU_PRINTER  wohin der Dialog druckt: ein Datei- oder Gerätepfad (wird\n"
+        "                  angehängt), lp, lp:WARTESCHLANGE oder der Name einer\n"
+        "                  Warteschlange; nicht gesetzt: /dev/lp0, wenn es das gibt,\n"
+        "                  sonst der CUPS-Standarddrucker\n"
+        "  SUDOKU_SOUND    Töne: auto (ohne Angabe), speaker, alsa, bell, off oder log:DATEI\n"
+        "  NO_COLOR        wenn gesetzt, zeigt der Dialog keine Farben\n"
+        "\n"
+        "Rückgabewert: 0, wenn alles gelang; 1, wenn der Bogen nicht in der Zeit\n"
+        "entstand oder nicht ausgegeben werden konnte; 2 bei einer falschen Option\n"
+        "oder einem falschen Wert.\n",
+
+    .unknown_option = "{0}: unbekannte Option „{1}“; „{0} --help“ zeigt die Optionen",
+    .unexpected_argument = "{0}: unerwartetes Argument „{1}“; „{0} --help“ zeigt die Optionen",
+    .missing_value = "{0}: {1} braucht einen Wert; „{0} --help“ zeigt die Optionen",
+    .takes_no_value = "{0}: {1} nimmt keinen Wert",
+    .wrong_number = "{0}: {1} nimmt eine ganze Zahl von {2} bis {3}, nicht „{4}“",
+    .empty_destination = "{0}: {1} braucht ein Ziel: - für die Standardausgabe, einen Pfad, lp, lp:WARTESCHLANGE oder den Namen einer Warteschlange",
+    .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N angeben",
+    .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: ein SUDOKU braucht mindestens {2} vorgegebene Felder, um genau eine Lösung zu haben",
+
+    .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
+    .gave_up = "{0}: nach {1} Sekunden aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern gefunden "
+               "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Weniger freie Felder oder ein längeres --time-limit können helfen.",
+    .print_failed = "{0}: der Bogen konnte nicht auf {1} gedruckt werden: {2}",
+    .write_failed = "{0}: der Bogen konnte nicht auf die Standardausgabe geschrieben werden: {1}",
+
+    .solution_heading = "Lösung von Rätsel "_cp437,
+};

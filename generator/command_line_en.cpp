@@ -1,0 +1,65 @@
+// The English build's command-line texts.
+#include "command_line_texts.h"
+#include "gridwright/platform/cp437.h"
+
+const CommandLineTexts english_command_line = {
+    .program = "gridwright",
+    .help =
+        "Usage: gridwright\n"
+        "       gridwright --free N [--letters] [--count K] [--unique] [--solutions]\n"
+        "                  [--output DEST] [--seed S] [--time-limit T]\n"
+        "       gridwright --help | --version\n"
+        "\n"
+        "Creates 9 x 9 SUDOKU puzzles and prints them.\n"
+        "\n"
+        "Without options gridwright runs its dialog in the terminal (82 x 44 at least).\n"
+        "Every answer is a letter, or on the count screen the number of free fields,\n"
+        "confirmed with Enter. To leave the program, answer l on the main-field\n"
+        "screen, on the print question or on the last question.\n"
+        "\n"
+        "With --free it makes a sheet of puzzles, without a terminal and without\n"
+        "questions. Each puzzle is a page in the printout's layout, pages are\n"
+        "separated by form feeds.\n"
+        "  --free N        N free fields in each puzzle (1 to 79)\n"
+        "  --letters       the letters A to I instead of the digits 1 to 9\n"
+        "  --count K       K puzzles (1 to 1000; default 1)\n"
+        "  --unique        only puzzles with exactly one solution; N at most 64,\n"
+        "                  since a SUDOKU needs at least 17 givens for that\n"
+        "  --solutions     after the puzzles their solutions, one page each\n"
+        "  --output DEST   where the sheet goes: - for standard output (the default),\n"
+        "                  a file or device path, lp, lp:QUEUE or a queue name\n"
+        "  --seed S        the same seed (0 to 18446744073709551615) gives the same sheet\n"
+        "  --time-limit T  give up after T seconds (1 to 86400; default 60)\n"
+        "The dialog's puzzles, and the sheet's without --unique, may have more than\n"
+        "one solution; --unique guarantees exactly one.\n"
+        "\n"
+        "  --help          show this help and end\n"
+        "  --version       show the version and end\n"
+        "\n"
+        "Settings (environment):\n"
+        "  SUDOKU_PRINTER  where the dialog prints: a file or device path (appended),\n"
+        "                  lp, lp:QUEUE or a queue name; unset: /dev/lp0 when it\n"
+        "                  exists, else the CUPS default printer\n"
+        "  SUDOKU_SOUND    tones: auto (the default), speaker, alsa, bell, off or log:FILE\n"
+        "  NO_COLOR        when set, the dialog shows no colours\n"
+        "\n"
+        "Exit status: 0 when all went well; 1 when the sheet could not be made in\n"
+        "time or not delivered; 2 for a wrong option or value.\n",
+
+    .unknown_option = "{0}: unknown option \"{1}\"; \"{0} --help\" lists the options",
+    .unexpected_argument = "{0}: unexpected argument \"{1}\"; \"{0} --help\" lists the options",
+    .missing_value = "{0}: {1} needs a value; \"{0} --help\" lists the options",
+    .takes_no_value = "{0}: {1} takes no value",
+    .wrong_number = "{0}: {1} takes a whole number from {2} to {3}, not \"{4}\"",
+    .empty_destination = "{0}: {1} needs a destination: - for standard output, a path, lp, lp:QUEUE or a queue name",
+    .needs_free = "{0}: {1} belongs to the batch mode: give --free N as well",
+    .unique_limit = "{0}: --unique takes at most {1} free fields: a SUDOKU needs at least {2} givens to have exactly one solution",
+
+    .progress = "{0}: puzzle {1} of {2}, try {3}",
+    .gave_up = "{0}: gave up after {1} seconds: no puzzle with exactly one solution and {2} free fields found "
+               "(puzzle {3} of {4}, try {5}); nothing was printed. Fewer free fields or a longer --time-limit may do.",
+    .print_failed = "{0}: the sheet could not be printed on {1}: {2}",
+    .write_failed = "{0}: the sheet could not be written to standard output: {1}",
+
+    .solution_heading = "Solution of puzzle "_cp437,
+};

@@ -1,0 +1,43 @@
+// The texts of the command line and the batch mode in one build's language:
+// the help, the one-line messages on stderr, the progress line and the
+// heading of an answer page.
+//
+// The help and the messages are UTF-8; in a message "{0}" stands for the
+// program's name and "{1}", "{2}", ... for the values it names. The heading
+// is code page 437 like the rest of a page.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+struct CommandLineTexts {
+    const char* program;
+    const char* help;
+
+    // Wrong command lines.
+    const char* unknown_option;        // {1} the option
+    const char* unexpected_argument;   // {1} the argument
+    const char* missing_value;         // {1} the option
+    const char* takes_no_value;        // {1} the option
+    const char* wrong_number;          // {1} the option, {2} lowest, {3} highest, {4} what was given
+    const char* empty_destination;     // {1} the option
+    const char* needs_free;            // {1} the option that needs --free
+    const char* unique_limit;          // {1} most free fields, {2} fewest givens
+
+    // The batch mode at work.
+    const char* progress;              // {1} puzzle k, {2} of K, try {3}
+    const char* gave_up;               // {1} seconds, {2} free fields, {3} puzzle k, {4} of K, try {5}
+    const char* print_failed;          // {1} destination, {2} reason
+    const char* write_failed;          // {1} reason
+
+    // Heads each answer page, followed by the puzzle's number (code page 437).
+    const char* solution_heading;
+};
+
+extern const CommandLineTexts english_command_line;
+extern const CommandLineTexts german_command_line;
+
+// text with "{0}" replaced by the program's name and "{k}" by values[k - 1].
+std::string fill(const CommandLineTexts& texts, std::string_view text,
+                 std::initializer_list<std::string_view> values = {});

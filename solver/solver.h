@@ -1,0 +1,27 @@
+// The solver: counts the solutions of a 9 x 9 Sudoku grid up to a limit.
+//
+// A grid is 81 cells, row after row (cell (r, c) at 9 * (r - 1) + c - 1):
+// 0 for an empty cell, 1 to 9 for a given. The search keeps bit masks of
+// the digits used in every row, column and box and always fills the empty
+// cell with the fewest candidates first.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace solver {
+
+using Grid = std::array<std::uint8_t, 81>;
+
+// The number of solutions of puzzle, counted up to limit: the search stops
+// as soon as it has found limit of them (limit 2 tells a unique puzzle from
+// one with several solutions). Givens that clash in a row, column or box, or
+// a cell above 9, mean no solution. When first is not null and there is a
+// solution, the first one found is written there.
+int count_solutions(const Grid& puzzle, int limit, Grid* first = nullptr);
+
+// True when every cell holds 1 to 9 and every row, column and box holds
+// each of them once.
+bool is_solved_grid(const Grid& grid);
+
+}  // namespace solver
