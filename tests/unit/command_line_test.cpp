@@ -1,0 +1,139 @@
+// The command line: what each argument list asks for, the values it sets,
+// and the one line that refuses a wrong list, in both languages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/command_line.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<std::string_view> args, const CommandLineTexts& texts = english_command_line) {
+    return parse_command_line(args, texts);
+}
+
+}  // namespace
+
+TEST(CommandLine, NoArgumentsRunTheDialogAndHelpOrVersionEndTheReading) {
+    EXPECT_EQ(parse({}).action, Action::dialog);
+    struct Case {
+        std::vector<std::string_view> args;
+        Action action;
+    };
+    const Case cases[] = {
+        {{"--help"}, Action::help},
+        {{"--version"}, Action::version},
+        {{"--free", "30", "--help"}, Action::help},
+        {{"--help", "--no-such-option"}, Action::help},
+        {{"--version", "--help"}, Action::version},
+        {{"--no-such-option", "--help"}, Action::refuse},
+        {{"--count", "3", "--version"}, Action::version},
+    };
+    for (const Case& k : cases) EXPECT_EQ(parse(k.args).action, k.action) << k.args.front();
+}
+
+TEST(CommandLine, BatchOptionsAndTheirDefaults) {
+    CommandLine plain = parse({"--free", "45"});
+    ASSERT_EQ(plain.action, Action::batch);
+    EXPECT_EQ(plain.batch.free, 45u);
+    EXPECT_FALSE(plain.batch.letters);
+    EXPECT_EQ(plain.batch.count, 1u);
+    EXPECT_FALSE(plain.batch.unique);
+    EXPECT_FALSE(plain.batch.solutions);
+    EXPECT_EQ(plain.batch.output, "-");
+    EXPECT_FALSE(plain.batch.seed.has_value());
+    EXPECT_EQ(plain.batch.time_limit, std::chrono::seconds(60));
+
+    CommandLine all = parse({"--letters", "--count=20", "--unique", "--free=64", "--solutions", "--output", "lp:office",
+                             "--seed", "18446744073709551615", "--time-limit", "5"});
+    ASSERT_EQ(all.action, Action::batch) << all.error;
+    EXPECT_EQ(all.batch.free, 64u);
+    EXPECT_TRUE(all.batch.letters);
+    EXPECT_EQ(all.batch.count, 20u);
+    EXPECT_TRUE(all.batch.unique);
+    EXPECT_TRUE(all.batch.solutions);
+    EXPECT_EQ(all.batch.output, "lp:office");
+    EXPECT_EQ(all.batch.seed, 18446744073709551615u);
+    EXPECT_EQ(all.batch.time_limit, std::chrono::seconds(5));
+
+    // The last of a repeated option counts; "-" and names starting with a dash are values too.
+    CommandLine again = parse({"--free", "3", "--free", "79", "--output", "-", "--seed", "007"});
+    EXPECT_EQ(again.batch.free, 79u);
+    EXPECT_EQ(again.batch.output, "-");
+    EXPECT_EQ(again.batch.seed, 7u);
+    EXPECT_EQ(parse({"--free", "1", "--count", "1000", "--time-limit", "86400"}).action, Action::batch);
+    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 64 is fine without --unique";
+}
+
+TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--free", "0"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
+        {{"--free", "80"}, "gridwright: --free takes a whole number from 1 to 79, not \"80\""},
+        {{"--free", "-3"}, "gridwright: --free takes a whole number from 1 to 79, not \"-3\""},
+        {{"--free", "+3"}, "gridwright: --free takes a whole number from 1 to 79, not \"+3\""},
+        {{"--free", " 3"}, "gridwright: --free takes a whole number from 1 to 79, not \" 3\""},
+        {{"--free", "3x"}, "gridwright: --free takes a whole number from 1 to 79, not \"3x\""},
+        {{"--free="}, "gridwright: --free takes a whole number from 1 to 79, not \"\""},
+        {{"--free", "30", "--count", "0"}, "gridwright: --count takes a whole number from 1 to 1000, not \"0\""},
+        {{"--free", "30", "--count", "1001"}, "gridwright: --count takes a whole number from 1 to 1000, not \"1001\""},
+        {{"--free", "30", "--seed", "x"},
+         "gridwright: --seed takes a whole number from 0 to 18446744073709551615, not \"x\""},
+        {{"--free", "30", "--seed", "18446744073709551616"},
+         "gridwright: --seed takes a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
+        {{"--free", "30", "--time-limit", "0"},
+         "gridwright: --time-limit takes a whole number from 1 to 86400, not \"0\""},
+        {{"--free", "30", "--output", ""},
+         "gridwright: --output needs a destination: - for standard output, a path, lp, lp:QUEUE or a queue name"},
+        {{"--free"}, "gridwright: --free needs a value; \"gridwright --help\" lists the options"},
+        {{"--free", "30", "--output"}, "gridwright: --output needs a value; \"gridwright --help\" lists the options"},
+        {{"--free", "30", "--letters=yes"}, "gridwright: --letters takes no value"},
+        {{"--help=me"}, "gridwright: --help takes no value"},
+        {{"--frees", "30"}, "gridwright: unknown option \"--frees\"; \"gridwright --help\" lists the options"},
+        {{"--fre=30"}, "gridwright: unknown option \"--fre\"; \"gridwright --help\" lists the options"},
+        {{"-h"}, "gridwright: unknown option \"-h\"; \"gridwright --help\" lists the options"},
+        {{"--"}, "gridwright: unknown option \"--\"; \"gridwright --help\" lists the options"},
+        {{"puzzle"}, "gridwright: unexpected argument \"puzzle\"; \"gridwright --help\" lists the options"},
+        {{"--free", "30", "-"}, "gridwright: unexpected argument \"-\"; \"gridwright --help\" lists the options"},
+        {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N as well"},
+        {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N as well"},
+        {{"--free", "65", "--unique"},
+         "gridwright: --unique takes at most 64 free fields: a SUDOKU needs at least 17 givens to have exactly one "
+         "solution"},
+        {{"--free", "0", "--bogus"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        EXPECT_EQ(line.action, Action::refuse) << k.error;
+        EXPECT_EQ(line.error, k.error);
+        EXPECT_EQ(line.error.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(parse({"--free", "64", "--unique"}).action, Action::batch);
+}
+
+TEST(CommandLine, TheGermanBuildRefusesInGerman) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--free", "80"}, "feldwirk: --free nimmt eine ganze Zahl von 1 bis 79, nicht „80“"},
+        {{"--bogus"}, "feldwirk: unbekannte Option „--bogus“; „feldwirk --help“ zeigt die Optionen"},
+        {{"--free", "70", "--unique"},
+         "feldwirk: --unique nimmt höchstens 64 freie Felder: ein SUDOKU braucht mindestens 17 vorgegebene Felder, "
+         "um genau eine Lösung zu haben"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(parse(k.args, german_command_line).error, k.error);
+}
+
+TEST(CommandLine, PlaceholdersAreFilledAndOthersLeftAlone) {
+    EXPECT_EQ(fill(english_command_line, "{0}: {2} before {1}, {3} and {x}", {"one", "two"}),
+              "gridwright: two before one, {3} and {x}");
+    EXPECT_EQ(fill(german_command_line, "{0}{", {}), "feldwirk{");
+}
