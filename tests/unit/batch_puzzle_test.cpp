@@ -47,7 +47,8 @@ void expect_puzzle_of_its_main_field(const BatchPuzzle& p, unsigned n) {
     EXPECT_TRUE(solver::is_solved_grid(p.solution));
     EXPECT_EQ(free_fields(p.puzzle), n);
     for (int cell = 0; cell < 81; ++cell) {
-        if (p.puzzle[cell] != 0) EXPECT_EQ(p.puzzle[cell], p.solution[cell]) << "cell " << cell;
+        if (p.puzzle[cell] == 0) continue;
+        EXPECT_EQ(p.puzzle[cell], p.solution[cell]) << "cell " << cell;
     }
 }
 
