@@ -231,14 +231,42 @@ int demo() {
 
 }  // namespace
 
+// The demo's own command line: --help and --version print and end; any
+// other argument but --impossible-window is refused.
+constexpr const char* help_text =
+    "Usage: toolkit-demo [--impossible-window]\n"
+    "       toolkit-demo --help | --version\n"
+    "\n"
+    "Walks through the console toolkit of gridwright in six screens: framed\n"
+    "windows, the line editors, the integer and the floating entry fields.\n"
+    "Every screen waits for Enter; the last one ends the demo.\n"
+    "\n"
+    "  --impossible-window  ask at once for a window that cannot fit: a red\n"
+    "                       message, a long tone and an abnormal end\n"
+    "  --help               show this help and end\n"
+    "  --version            show the version and end\n"
+    "\n"
+    "Settings (environment): SUDOKU_SOUND (auto, speaker, alsa, bell, off or\n"
+    "log:FILE) chooses the tones; NO_COLOR set shows no colours.\n";
+
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--impossible-window") == 0) {
-            impossible_window = true;
-        } else {
-            std::fprintf(stderr, "usage: %s [--impossible-window]\n", argv[0]);
-            return 2;
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0) {
+            std::fputs(help_text, stdout);
+            return 0;
         }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::printf("toolkit-demo (gridwright) %s\n", GRIDWRIGHT_VERSION);
+            return 0;
+        }
+        if (std::strcmp(arg, "--impossible-window") == 0) {
+            impossible_window = true;
+            continue;
+        }
+        std::fprintf(stderr, "toolkit-demo: %s \"%s\"; \"toolkit-demo --help\" lists the options\n",
+                     arg[0] == '-' && arg[1] != 0 ? "unknown option" : "unexpected argument", arg);
+        return 2;
     }
     return platform::run_on_terminal(demo);
 }

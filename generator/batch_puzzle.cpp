@@ -16,6 +16,21 @@ constexpr unsigned always_unique_free = 3;
 
 bool unique(const solver::Grid& puzzle) { return solver::count_solutions(puzzle, 2) == 1; }
 
+// Whether a unique puzzle stays unique with cell (holding value) freed: its
+// one solution stays, so it does unless another digit there leads to a
+// solution. Searching for one such solution skips the branch that holds the
+// known one. Leaves the cell free.
+bool unique_without(solver::Grid& puzzle, int cell, std::uint8_t value) {
+    bool other = false;
+    for (std::uint8_t d = 1; d <= 9 && !other; ++d) {
+        if (d == value) continue;
+        puzzle[cell] = d;
+        other = solver::count_solutions(puzzle, 1) > 0;
+    }
+    puzzle[cell] = 0;
+    return !other;
+}
+
 bool past(const PuzzleSearch& search) { return std::chrono::steady_clock::now() >= search.deadline; }
 
 void next_try(PuzzleSearch& search) {
@@ -25,18 +40,19 @@ void next_try(PuzzleSearch& search) {
 
 // Frees drawn cells in the distribution's order, keeping a cell free only
 // while the puzzle stays unique. A cell that had to stay is never tried
-// again: freeing more cells only adds solutions. Nothing when every cell is
-// free or had to stay before n were free.
+// again (freeing more cells only adds solutions), and stays a given to the
+// end: once more than 81 - n cells had to stay, n free fields are out of
+// reach and the try gives up.
 std::optional<solver::Grid> free_one_by_one(const solver::Grid& main_field, unsigned n) {
     solver::Grid puzzle = main_field;
     std::bitset<81> kept;
     unsigned made = 0;
     while (made < n) {
-        if (made + kept.count() == 81) return std::nullopt;
+        if (kept.count() > 81 - n) return std::nullopt;
         int cell = draw_cell();
         if (puzzle[cell] == 0 || kept[cell]) continue;
-        puzzle[cell] = 0;
-        if (made < always_unique_free || unique(puzzle)) {
+        if (made < always_unique_free || unique_without(puzzle, cell, main_field[cell])) {
+            puzzle[cell] = 0;
             ++made;
         } else {
             puzzle[cell] = main_field[cell];
@@ -84,7 +100,7 @@ std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearc
     for (;;) {
         if (past(search)) return std::nullopt;
         next_try(search);
-        if (n <= most_free_for_redraw) {
+        if (n <= search.most_free_for_redraw) {
             p.puzzle = distribute(p.solution, n);
             if (unique(p.puzzle)) return p;
         } else {

@@ -18,10 +18,6 @@ struct BatchPuzzle {
     solver::Grid puzzle;    // its givens; 0 for a free field
 };
 
-// Up to this many free fields a unique puzzle is found by drawing all free
-// fields anew until the puzzle is unique; above it, by freeing the drawn
-// cells one at a time while the puzzle stays unique.
-inline constexpr unsigned most_free_for_redraw = 50;
 
 // A new main field: the dialog's (base pattern, nine exchanges), shuffled.
 solver::Grid new_main_field();
@@ -38,6 +34,10 @@ struct PuzzleSearch {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     // Called before every try with its number (1, 2, ...).
     std::function<void(std::uint64_t)> on_try;
+    // Up to this many free fields a unique puzzle is found by drawing all
+    // free fields anew until the puzzle is unique; above it, by freeing the
+    // drawn cells one at a time while the puzzle stays unique.
+    unsigned most_free_for_redraw = 50;
     std::uint64_t tries = 0;  // tries made
 };
 

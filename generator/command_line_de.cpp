@@ -61,7 +61,7 @@ const CommandLineTexts german_command_line = {
     .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: ein SUDOKU braucht mindestens {2} vorgegebene Felder, um genau eine Lösung zu haben",
 
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
-    .gave_up = "{0}: nach {1} Sekunden aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern gefunden "
+    .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
                "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Weniger freie Felder oder ein längeres --time-limit können helfen.",
     .print_failed = "{0}: der Bogen konnte nicht auf {1} gedruckt werden: {2}",
     .write_failed = "{0}: der Bogen konnte nicht auf die Standardausgabe geschrieben werden: {1}",

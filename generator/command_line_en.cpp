@@ -56,7 +56,7 @@ const CommandLineTexts english_command_line = {
     .unique_limit = "{0}: --unique takes at most {1} free fields: a SUDOKU needs at least {2} givens to have exactly one solution",
 
     .progress = "{0}: puzzle {1} of {2}, try {3}",
-    .gave_up = "{0}: gave up after {1} seconds: no puzzle with exactly one solution and {2} free fields found "
+    .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
                "(puzzle {3} of {4}, try {5}); nothing was printed. Fewer free fields or a longer --time-limit may do.",
     .print_failed = "{0}: the sheet could not be printed on {1}: {2}",
     .write_failed = "{0}: the sheet could not be written to standard output: {1}",

@@ -1,5 +1,6 @@
 // The solution count: a depth-first search over the empty cells, most
-// constrained cell first, with the used digits of every row, column and box
+// constrained cell first (a digit with one place left in a unit before a
+// cell with several candidates), with the used digits of every row, column and box
 // as bit masks (bit d - 1 for digit d).
 #include "solver/solver.h"
 
@@ -12,6 +13,26 @@ namespace {
 constexpr std::uint16_t all_digits = 0x1FF;
 
 constexpr int box_of(int cell) { return cell / 27 * 3 + cell % 9 / 3; }
+
+// The number of candidates in a mask, from a table: the baseline x86-64
+// has no popcount instruction, and the library call costs more than the search.
+constexpr auto candidate_count = [] {
+    std::array<std::uint8_t, 512> n{};
+    for (int m = 1; m < 512; ++m) n[m] = static_cast<std::uint8_t>(n[m >> 1] + (m & 1));
+    return n;
+}();
+
+// The 27 units: rows, columns and boxes, nine cells each.
+constexpr auto units = [] {
+    std::array<std::array<std::uint8_t, 9>, 27> u{};
+    for (int i = 0; i < 9; ++i)
+        for (int k = 0; k < 9; ++k) {
+            u[i][k] = static_cast<std::uint8_t>(9 * i + k);
+            u[9 + i][k] = static_cast<std::uint8_t>(9 * k + i);
+            u[18 + i][k] = static_cast<std::uint8_t>(9 * (i / 3 * 3 + k / 3) + i % 3 * 3 + k % 3);
+        }
+    return u;
+}();
 
 class Search {
 public:
@@ -48,30 +69,37 @@ private:
         boxes_[box_of(cell)] ^= bit;
     }
 
-    // empty_[0..depth) are filled; the rest are still open.
+    // empty_[0..depth) are filled; the rest are still open. Branches on the
+    // open cell with the fewest candidates; when that has two or more, a
+    // digit with only one place left in a row, column or box goes first,
+    // and a digit with no place left ends the branch.
     void descend(int depth) {
         if (depth == empties_) {
             if (found_++ == 0 && first_) *first_ = cells_;
             return;
         }
+        std::uint16_t candidates[81] = {};
         int best = depth;
-        std::uint16_t best_candidates = 0;
         int fewest = 10;
         for (int k = depth; k < empties_; ++k) {
-            auto candidates = static_cast<std::uint16_t>(~used(empty_[k]) & all_digits);
-            int n = std::popcount(candidates);
+            int cell = empty_[k];
+            candidates[cell] = static_cast<std::uint16_t>(~used(cell) & all_digits);
+            int n = candidate_count[candidates[cell]];
             if (n < fewest) {
                 fewest = n;
                 best = k;
-                best_candidates = candidates;
                 if (n <= 1) break;
             }
         }
         if (fewest == 0) return;
+        int cell = empty_[best];
+        std::uint16_t branches = candidates[cell];
+        if (fewest > 1 && !hidden_single(candidates, cell, branches)) return;
 
-        std::swap(empty_[depth], empty_[best]);
-        int cell = empty_[depth];
-        for (std::uint16_t left = best_candidates; left != 0 && found_ < limit_; left &= left - 1) {
+        int at = depth;
+        while (empty_[at] != cell) ++at;
+        std::swap(empty_[depth], empty_[at]);
+        for (std::uint16_t left = branches; left != 0 && found_ < limit_; left &= left - 1) {
             auto bit = static_cast<std::uint16_t>(left & -left);
             mark(cell, bit);
             cells_[cell] = static_cast<std::uint8_t>(std::countr_zero(bit) + 1);
@@ -79,6 +107,31 @@ private:
             mark(cell, bit);
         }
         cells_[cell] = 0;
+    }
+
+    // Looks for a digit that has exactly one open cell left in some row,
+    // column or box: sets cell and branches to it. False when a digit has
+    // no cell left in some unit (no solution down this branch).
+    bool hidden_single(const std::uint16_t (&candidates)[81], int& cell, std::uint16_t& branches) const {
+        for (const auto& unit : units) {
+            std::uint16_t once = 0, twice = 0, placed = 0;
+            for (std::uint8_t c : unit) {
+                twice |= once & candidates[c];
+                once |= candidates[c];
+                if (cells_[c] != 0) placed |= static_cast<std::uint16_t>(1u << (cells_[c] - 1));
+            }
+            if ((once | placed) != all_digits) return false;
+            auto single = static_cast<std::uint16_t>(once & ~twice);
+            if (single == 0) continue;
+            auto bit = static_cast<std::uint16_t>(single & -single);
+            for (std::uint8_t c : unit)
+                if (candidates[c] & bit) {
+                    cell = c;
+                    branches = bit;
+                    return true;
+                }
+        }
+        return true;
     }
 
     int limit_;

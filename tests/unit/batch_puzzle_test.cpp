@@ -107,19 +107,33 @@ TEST(BatchPuzzle, WithoutUniqueExactlyNFreeFieldsInOneTry) {
     }
 }
 
-// On both sides of the change from redrawing to freeing one cell at a time.
+// Both ways to a unique puzzle, redrawing (as far as it finds one quickly)
+// and freeing one cell at a time, and the default on both sides of the change.
 TEST(BatchPuzzle, UniquePuzzlesHaveTheirMainFieldAsTheOnlySolution) {
+    struct Case {
+        const char* way;
+        unsigned most_free_for_redraw;
+        std::vector<unsigned> free;
+    };
+    const Case cases[] = {
+        {"redrawing", 64, {1, 4, 20, 45, 50}},
+        {"one at a time", 0, {1, 4, 20, 45, 50, 55, 58}},
+        {"the default", PuzzleSearch{}.most_free_for_redraw, {50, 51}},
+    };
     ClockHost host(2);
-    for (unsigned n : {1u, 4u, 20u, 45u, most_free_for_redraw, most_free_for_redraw + 1, 55u, 58u}) {
-        for (int k = 0; k < 5; ++k) {
-            SCOPED_TRACE("N = " + std::to_string(n));
-            BatchPuzzle p = made(n, true);
-            expect_puzzle_of_its_main_field(p, n);
-            solver::Grid answer{};
-            EXPECT_EQ(solver::count_solutions(p.puzzle, 2, &answer), 1);
-            EXPECT_EQ(answer, p.solution);
-        }
-    }
+    for (const Case& c : cases)
+        for (unsigned n : c.free)
+            for (int k = 0; k < 5; ++k) {
+                SCOPED_TRACE(std::string(c.way) + ", N = " + std::to_string(n));
+                PuzzleSearch search;
+                search.most_free_for_redraw = c.most_free_for_redraw;
+                std::optional<BatchPuzzle> p = make_puzzle(n, true, search);
+                ASSERT_TRUE(p.has_value());
+                expect_puzzle_of_its_main_field(*p, n);
+                solver::Grid answer{};
+                EXPECT_EQ(solver::count_solutions(p->puzzle, 2, &answer), 1);
+                EXPECT_EQ(answer, p->solution);
+            }
 }
 
 TEST(BatchPuzzle, TheSameSeedGivesTheSamePuzzles) {

@@ -1,0 +1,254 @@
+"""The batch mode and the command line, run as plain processes without a
+terminal (and once with stderr on a pty, for the progress line).
+
+Every sheet is read back from its UTF-8 text: pages split at form feeds, the
+cells read at their columns, each puzzle solved here by a solver of this file
+(not the program's), each answer checked against its puzzle.
+"""
+
+import os
+import pty
+import re
+import select
+import subprocess
+import time
+import unittest
+
+from harness import program_path, run_detached
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAMS = ("gridwright", "feldwirk")
+OPTIONS = ("--free", "--letters", "--count", "--unique", "--solutions", "--output", "--seed",
+           "--time-limit", "--help", "--version")
+
+
+def project_version():
+    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt")) as f:
+        return re.search(r"project\(\s*gridwright\s+VERSION\s+([0-9.]+)", f.read()).group(1)
+
+
+def cells_of(page, heading=False):
+    """The 81 symbols of a page's grid, " " for a free field."""
+    lines = page.split("\n")
+    if heading:
+        lines = lines[1:]
+    return [lines[4 * r - 2][6 + 7 * c] for r in range(1, 10) for c in range(1, 10)]
+
+
+def count_solutions(cells, limit=2):
+    """Solutions of a puzzle (a list of 81 symbols or " "), up to limit."""
+    symbols = sorted(set(cells) - {" "})
+    grid = list(cells)
+
+    def allowed(i):
+        r, c = divmod(i, 9)
+        br, bc = r // 3 * 3, c // 3 * 3
+        used = {grid[9 * r + k] for k in range(9)} | {grid[9 * k + c] for k in range(9)}
+        used |= {grid[9 * (br + k // 3) + bc + k % 3] for k in range(9)}
+        return [s for s in alphabet if s not in used]
+
+    alphabet = "ABCDEFGHI" if symbols and symbols[0] >= "A" else "123456789"
+    found = []
+
+    def search():
+        empty = [i for i in range(81) if grid[i] == " "]
+        if not empty:
+            found.append(list(grid))
+            return
+        best = min(empty, key=lambda i: len(allowed(i)))
+        for s in allowed(best):
+            grid[best] = s
+            search()
+            grid[best] = " "
+            if len(found) >= limit:
+                return
+
+    search()
+    return found
+
+
+def is_solved(cells):
+    alphabet = set(cells)
+    if len(alphabet) != 9 or " " in alphabet:
+        return False
+    groups = [[9 * r + c for c in range(9)] for r in range(9)] + [[9 * r + c for r in range(9)] for c in range(9)]
+    groups += [[9 * (br + k // 3) + bc + k % 3 for k in range(9)] for br in (0, 3, 6) for bc in (0, 3, 6)]
+    return all({cells[i] for i in g} == alphabet for g in groups)
+
+
+class Sheets(unittest.TestCase):
+    def run_program(self, name, *args, **kw):
+        return run_detached(name, args, timeout=120, **kw)
+
+    def test_a_unique_sheet_with_answers_checks_out_and_repeats_with_its_seed(self):
+        args = ("--free", "45", "--unique", "--count", "20", "--solutions", "--seed", "7")
+        first = self.run_program("gridwright", *args)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        self.assertEqual(first.stderr, b"", "no progress without a terminal")
+        text = first.stdout.decode("utf-8")
+        self.assertNotIn("\r", text)
+        pages = text.split("\f")
+        self.assertEqual(len(pages), 40)
+        for k in range(20):
+            puzzle, answer = pages[k], pages[20 + k]
+            self.assertEqual(puzzle.count("\n"), 38)
+            self.assertEqual(puzzle.split("\n")[-2], " " * 18 + "This SUDOKU puzzle contains 45 empty fields.")
+            self.assertEqual(answer.split("\n")[0].strip(), "Solution of puzzle %d" % (k + 1))
+            cells = cells_of(puzzle)
+            self.assertEqual(cells.count(" "), 45)
+            solutions = count_solutions(cells)
+            self.assertEqual(len(solutions), 1, "puzzle %d" % (k + 1))
+            solution = cells_of(answer, heading=True)
+            self.assertTrue(is_solved(solution))
+            self.assertEqual(solution, solutions[0], "answer %d" % (k + 1))
+
+        again = self.run_program("gridwright", *args)
+        self.assertEqual(again.stdout, first.stdout, "the same seed gave another sheet")
+        other = self.run_program("gridwright", "--free", "45", "--unique", "--count", "20", "--solutions",
+                                 "--seed", "8")
+        self.assertNotEqual(other.stdout, first.stdout)
+
+    def test_the_german_build_prints_in_german_with_letters(self):
+        result = self.run_program("feldwirk", "--free", "30", "--letters", "--count", "2")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        pages = result.stdout.decode("utf-8").split("\f")
+        self.assertEqual(len(pages), 2)
+        for page in pages:
+            self.assertEqual(page.split("\n")[-2], " " * 19 + "Dieses SUDOKU-Rätsel enthält 30 leere Felder.")
+            cells = cells_of(page)
+            self.assertEqual(cells.count(" "), 30)
+            self.assertLessEqual(set(cells) - {" "}, set("ABCDEFGHI"))
+        answers = self.run_program("feldwirk", "--free", "3", "--count", "1", "--solutions", "--seed", "1")
+        self.assertEqual(answers.stdout.decode("utf-8").split("\f")[1].split("\n")[0].strip(), "Lösung von Rätsel 1")
+
+    def test_without_unique_puzzles_of_every_size(self):
+        for n in (1, 64, 79):
+            result = self.run_program("gridwright", "--free", str(n), "--count", "3", "--solutions")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            pages = result.stdout.decode("utf-8").split("\f")
+            self.assertEqual(len(pages), 6)
+            for k in range(3):
+                puzzle, answer = cells_of(pages[k]), cells_of(pages[3 + k], heading=True)
+                self.assertEqual(puzzle.count(" "), n)
+                self.assertTrue(is_solved(answer))
+                self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
+
+    def test_a_failing_standard_output_is_reported(self):
+        with open("/dev/full", "wb") as full:
+            result = self.run_program("gridwright", "--free", "30", stdout=full)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.decode().splitlines()), 1, result.stderr)
+
+
+class Refusals(unittest.TestCase):
+    WRONG = (
+        ("--free", "0"), ("--free", "80"), ("--free", "x"), ("--free",),
+        ("--free", "30", "--count", "0"), ("--free", "30", "--seed", "x"),
+        ("--free", "30", "--no-such-option"), ("--no-such-option",), ("--count", "3"),
+        ("--free", "30", "extra"), ("--free", "30", "--output", ""),
+    )
+
+    def test_wrong_values_give_one_line_status_2_and_nothing_printed(self):
+        for program in PROGRAMS:
+            for args in self.WRONG:
+                with self.subTest(program=program, args=args):
+                    result = run_detached(program, args)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertTrue(lines[0].startswith(program + ": "), lines[0])
+
+    def test_an_unknown_option_is_named_with_a_hint_to_help(self):
+        for program in PROGRAMS + ("toolkit-demo",):
+            with self.subTest(program=program):
+                result = run_detached(program, ("--frobnicate",))
+                self.assertEqual(result.returncode, 2)
+                line = result.stderr.decode("utf-8").strip()
+                self.assertIn("--frobnicate", line)
+                self.assertIn(program + " --help", line)
+                self.assertEqual(result.stdout, b"")
+
+    def test_unique_above_64_is_refused_at_once_with_the_reason(self):
+        for program, reason in (("gridwright", "17 givens"), ("feldwirk", "17 vorgegebene Felder")):
+            started = time.monotonic()
+            result = run_detached(program, ("--free", "65", "--unique", "--count", "1000"))
+            self.assertEqual(result.returncode, 2)
+            self.assertIn(reason, result.stderr.decode("utf-8"))
+            self.assertEqual(result.stdout, b"")
+            self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
+
+
+class TimeBound(unittest.TestCase):
+    ARGS = ("--free", "64", "--unique", "--count", "2", "--time-limit", "1")
+
+    def test_it_gives_up_with_a_clear_message_and_prints_nothing(self):
+        result = run_detached("gridwright", self.ARGS, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"")
+        lines = result.stderr.decode("utf-8").splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("gave up: no puzzle with exactly one solution and 64 free fields found within 1 s", lines[0])
+        self.assertIn("nothing was printed", lines[0])
+        self.assertNotIn("\r", result.stderr.decode("utf-8"), "progress on a pipe")
+
+    def test_progress_shows_on_a_terminal_and_is_wiped(self):
+        master, slave = os.openpty()
+        env = dict(os.environ, SUDOKU_SOUND="off", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        process = subprocess.Popen([program_path("feldwirk"), *self.ARGS], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=slave, env=env)
+        os.close(slave)
+        seen = b""
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([master], [], [], 0.5)
+            if not ready:
+                if process.poll() is not None:
+                    break
+                continue
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            seen += chunk
+        os.close(master)
+        out, _ = process.communicate(timeout=60)
+        self.assertEqual(process.returncode, 1)
+        self.assertEqual(out, b"")
+        text = seen.decode("utf-8")
+        self.assertRegex(text, r"feldwirk: Rätsel 1 von 2, Versuch \d+")
+        last = text.split("\r\x1b[K")[-1]
+        self.assertTrue(last.startswith("feldwirk: aufgegeben: kein Rätsel"), repr(last))
+
+
+class HelpAndVersion(unittest.TestCase):
+    def test_help_lists_the_options_without_a_terminal(self):
+        for program in PROGRAMS:
+            with self.subTest(program=program):
+                result = run_detached(program, ("--help",))
+                self.assertEqual(result.returncode, 0)
+                text = result.stdout.decode("utf-8")
+                for option in OPTIONS + ("SUDOKU_PRINTER", "SUDOKU_SOUND", "NO_COLOR"):
+                    self.assertIn(option, text)
+                self.assertIn("--unique", text)
+                self.assertEqual(result.stderr, b"")
+        self.assertIn("Usage: gridwright", run_detached("gridwright", ("--help",)).stdout.decode())
+        self.assertIn("Aufruf: feldwirk", run_detached("feldwirk", ("--help",)).stdout.decode())
+        demo = run_detached("toolkit-demo", ("--help",))
+        self.assertEqual(demo.returncode, 0)
+        self.assertIn("--impossible-window", demo.stdout.decode())
+
+    def test_version_names_the_program_and_the_project_version(self):
+        version = project_version()
+        for program, line in (("gridwright", "gridwright " + version), ("feldwirk", "feldwirk " + version),
+                              ("toolkit-demo", "toolkit-demo (gridwright) " + version)):
+            with self.subTest(program=program):
+                result = run_detached(program, ("--version",))
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stdout.decode(), line + "\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
