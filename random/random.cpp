@@ -10,10 +10,33 @@ unsigned char mult(unsigned char p, unsigned char q) {
     return static_cast<unsigned char>((((p0 * q1 + p1 * q0) % 10u) * 10u + p0 * q0) % 100u);
 }
 
+namespace {
+
+// Entries 1 to 54 of a seeded table depend only on the seed's low byte, so
+// each of the 256 chains is worked out once, by the seeding rule itself;
+// seeding then copies one. The batch mode seeds for every digit it draws.
+struct Chains {
+    unsigned char entry[256][54];
+};
+
+const Chains chains = [] {
+    Chains c{};
+    for (unsigned low = 0; low < 256; ++low) {
+        unsigned previous = low;
+        for (int k = 0; k < 54; ++k) {
+            previous = (mult(static_cast<unsigned char>(previous), 31) + 1u) % 100u;
+            c.entry[low][k] = static_cast<unsigned char>(previous);
+        }
+    }
+    return c;
+}();
+
+}  // namespace
+
 void randinit(unsigned long seed) {
     randtab[0] = static_cast<std::uint32_t>(seed);
-    for (int k = 1; k < 55; ++k)
-        randtab[k] = (mult(static_cast<unsigned char>(randtab[k - 1] & 0xFFu), 31) + 1u) % 100u;
+    const unsigned char* chain = chains.entry[seed & 0xFFu];
+    for (int k = 1; k < 55; ++k) randtab[k] = chain[k - 1];
 }
 
 int randomint(int r) {

@@ -44,6 +44,21 @@ TEST(Random, RandinitChains) {
     }
 }
 
+// Every seed's table follows the seeding rule in all 55 entries, whatever
+// its bytes above the lowest: entry 0 the seed, each next entry
+// mult(low byte of the one before, 31) + 1, modulo 100.
+TEST(Random, RandinitFollowsTheRuleForEveryLowByte) {
+    for (unsigned long high : {0ul, 0x100ul, 0xABCD00ul, 0xFFFFFF00ul})
+        for (unsigned long low = 0; low < 256; ++low) {
+            unsigned long seed = high | low;
+            randinit(seed);
+            ASSERT_EQ(randtab[0], static_cast<std::uint32_t>(seed));
+            for (int k = 1; k < 55; ++k)
+                ASSERT_EQ(randtab[k], (mult(static_cast<unsigned char>(randtab[k - 1] & 0xFFu), 31) + 1u) % 100u)
+                    << "seed " << seed << " entry " << k;
+        }
+}
+
 TEST(Random, ZufGoldenRunsFromProgramStart) {
     struct Case {
         int seed;
