@@ -18,7 +18,6 @@
 #include "batch_puzzle.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/printer.h"
-#include "print_document_shim.h"
 
 namespace {
 
