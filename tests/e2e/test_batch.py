@@ -7,14 +7,17 @@ cells read at their columns, each puzzle solved here by a solver of this file
 """
 
 import os
-import pty
 import re
 import select
+import shutil
 import subprocess
+import tempfile
+import threading
 import time
 import unittest
 
 from harness import program_path, run_detached
+from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
@@ -138,6 +141,78 @@ class Sheets(unittest.TestCase):
             result = self.run_program("gridwright", "--free", "30", stdout=full)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(len(result.stderr.decode().splitlines()), 1, result.stderr)
+
+
+class SheetsToPrinters(unittest.TestCase):
+    """--output: the destinations of SUDOKU_PRINTER, each in its own form."""
+    ARGS = ("--free", "30", "--count", "2", "--solutions", "--seed", "3")
+
+    def setUp(self):
+        self.top = tempfile.mkdtemp(prefix="sudoku_batch.")
+        self.addCleanup(shutil.rmtree, self.top, ignore_errors=True)
+        self.sheet = run_detached("gridwright", self.ARGS).stdout.decode("utf-8")
+        self.assertEqual(self.sheet.count("\f"), 3)
+
+    def test_a_file_gets_utf8_and_a_second_sheet_after_a_form_feed(self):
+        path = os.path.join(self.top, "sheets.txt")
+        for _ in range(2):
+            result = run_detached("gridwright", self.ARGS + ("--output", path))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stdout, b"")
+        with open(path, "rb") as f:
+            self.assertEqual(f.read().decode("utf-8"), self.sheet + "\f" + self.sheet)
+
+    def test_a_fifo_gets_code_page_437_with_cr_lf(self):
+        path = os.path.join(self.top, "printer")
+        os.mkfifo(path)
+        received = []
+
+        def read():
+            with open(path, "rb") as fifo:
+                received.append(fifo.read())
+
+        reader = threading.Thread(target=read)
+        reader.start()
+        result = run_detached("gridwright", self.ARGS + ("--output", path))
+        reader.join(timeout=30)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(received, [self.sheet.replace("\n", "\r\n").encode("cp437")])
+
+    def test_a_destination_that_cannot_take_it_fails_with_one_line(self):
+        path = os.path.join(self.top, "no-such-folder", "sheet.txt")
+        result = run_detached("feldwirk", self.ARGS + ("--output", path))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"")
+        lines = result.stderr.decode("utf-8").splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertTrue(lines[0].startswith("feldwirk: der Bogen konnte nicht auf " + path), lines[0])
+
+    def test_lp_gets_the_whole_run_as_one_job(self):
+        cupsd, lpstat = find_program("cupsd"), find_program("lpstat")
+        if not cupsd or not lpstat or not find_program("lp"):
+            raise RuntimeError("cupsd and lp are needed (scripts/setup installs cups, cups-client, cups-bsd)")
+        os.chmod(self.top, 0o755)  # the scheduler's filters run as its own user
+        cups = Scheduler(self.top)
+        self.addCleanup(cups.stop)
+        cups.start(cupsd)
+        result = run_detached("gridwright", self.ARGS + ("--output", "lp:feld"), env=cups.client_env("unused"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, b"")
+        # lp has taken every job before the program ended: there is one.
+        jobs = subprocess.run([lpstat, "-W", "all", "-o", "feld"], env=cups.client_env(""),
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+        self.assertEqual(len(jobs.stdout.splitlines()), 1, jobs.stdout)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            done = subprocess.run([lpstat, "-W", "completed", "-o", "feld"], env=cups.client_env(""),
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+            if done.stdout.strip():
+                break
+            time.sleep(0.1)
+        else:
+            self.fail("the job did not end\n" + cups.error_log())
+        with open(cups.output("feld"), "rb") as f:
+            self.assertEqual(f.read().decode("utf-8"), self.sheet)
 
 
 class Refusals(unittest.TestCase):
