@@ -1,7 +1,8 @@
-// Speed of the batch mode: one unique puzzle at 40, 50, 55 and 60 free
-// fields (median and worst of 100 puzzles each, by either way to a unique
-// puzzle where it matters), a whole sheet, and the solver counting the
-// solutions of one puzzle.
+// Speed of the batch mode: one unique puzzle at 40, 50, 55, 60 and 61 free
+// fields (median and worst of 100 puzzles each; 61, the most that a 60 s
+// time bound reaches, takes some ten minutes for its 100), both ways to a
+// unique puzzle side by side at 40 to 50, a puzzle without --unique, and the
+// solver counting the solutions of one puzzle.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void BM_unique_puzzle(benchmark::State& state) {
     state.counters["tries"] = static_cast<double>(tries);
 }
 BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "redraw_up_to"})
-    ->Args({40, 50})->Args({50, 50})->Args({55, 50})->Args({60, 50})
+    ->Args({40, 50})->Args({50, 50})->Args({55, 50})->Args({60, 50})->Args({61, 50})
     ->Args({40, 0})->Args({45, 0})->Args({45, 50})->Args({50, 0})
     ->Apply(per_puzzle);
 
