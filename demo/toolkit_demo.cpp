@@ -13,7 +13,7 @@
 //
 // With the argument --impossible-window it asks at once for a window that
 // cannot fit, to show how the toolkit refuses one: a red message, a long tone
-// and an abnormal end.
+// and an abnormal end. --help and --version print and end without a terminal.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -10,13 +10,13 @@ namespace {
 
 enum class Option { free, letters, count, unique, solutions, output, seed, time_limit, help, version };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     Option option;
     bool takes_value;
 };
 
-constexpr OptionSpec options[] = {
+constexpr KnownOption options[] = {
     {"--free", Option::free, true},
     {"--letters", Option::letters, false},
     {"--count", Option::count, true},
@@ -29,9 +29,9 @@ constexpr OptionSpec options[] = {
     {"--version", Option::version, false},
 };
 
-const OptionSpec* find_option(std::string_view name) {
-    for (const OptionSpec& spec : options)
-        if (spec.name == name) return &spec;
+const KnownOption* find_option(std::string_view name) {
+    for (const KnownOption& known : options)
+        if (known.name == name) return &known;
     return nullptr;
 }
 
@@ -59,31 +59,31 @@ public:
             }
             std::size_t equals = arg.find('=');
             std::string_view name = arg.substr(0, equals);
-            const OptionSpec* spec = find_option(name);
-            if (!spec) {
+            const KnownOption* known = find_option(name);
+            if (!known) {
                 refuse(texts_.unknown_option, {name});
                 break;
             }
             std::optional<std::string_view> value;
             if (equals != std::string_view::npos) {
-                if (!spec->takes_value) {
+                if (!known->takes_value) {
                     refuse(texts_.takes_no_value, {name});
                     break;
                 }
                 value = arg.substr(equals + 1);
-            } else if (spec->takes_value) {
+            } else if (known->takes_value) {
                 if (i + 1 == args_.size()) {
                     refuse(texts_.missing_value, {name});
                     break;
                 }
                 value = args_[++i];
             }
-            if (spec->option == Option::help || spec->option == Option::version) {
+            if (known->option == Option::help || known->option == Option::version) {
                 result_ = CommandLine{};
-                result_.action = spec->option == Option::help ? CommandLine::Action::help : CommandLine::Action::version;
+                result_.action = known->option == Option::help ? CommandLine::Action::help : CommandLine::Action::version;
                 return result_;
             }
-            take(*spec, value.value_or(""));
+            take(*known, value.value_or(""));
         }
         if (result_.action == CommandLine::Action::refuse) return result_;
         if (!free_given_) {
@@ -111,31 +111,31 @@ private:
         return n;
     }
 
-    void take(const OptionSpec& spec, std::string_view value) {
-        if (spec.option == Option::free)
+    void take(const KnownOption& known, std::string_view value) {
+        if (known.option == Option::free)
             free_given_ = true;
         else if (first_batch_option_.empty())
-            first_batch_option_ = spec.name;
+            first_batch_option_ = known.name;
 
         BatchOptions& b = result_.batch;
-        switch (spec.option) {
+        switch (known.option) {
             case Option::free:
-                if (auto n = numeric(spec.name, value, batch_limits::fewest_free, batch_limits::most_free))
+                if (auto n = numeric(known.name, value, batch_limits::fewest_free, batch_limits::most_free))
                     b.free = static_cast<unsigned>(*n);
                 break;
             case Option::count:
-                if (auto n = numeric(spec.name, value, 1, batch_limits::most_puzzles)) b.count = static_cast<unsigned>(*n);
+                if (auto n = numeric(known.name, value, 1, batch_limits::most_puzzles)) b.count = static_cast<unsigned>(*n);
                 break;
             case Option::seed:
-                if (auto n = numeric(spec.name, value, 0, std::numeric_limits<std::uint64_t>::max())) b.seed = *n;
+                if (auto n = numeric(known.name, value, 0, std::numeric_limits<std::uint64_t>::max())) b.seed = *n;
                 break;
             case Option::time_limit:
-                if (auto n = numeric(spec.name, value, 1, batch_limits::longest_time_limit_s))
+                if (auto n = numeric(known.name, value, 1, batch_limits::longest_time_limit_s))
                     b.time_limit = std::chrono::seconds(*n);
                 break;
             case Option::output:
                 if (value.empty())
-                    refuse(texts_.empty_destination, {spec.name});
+                    refuse(texts_.empty_destination, {known.name});
                 else
                     b.output = value;
                 break;
