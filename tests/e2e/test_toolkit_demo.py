@@ -159,7 +159,8 @@ class ToolkitDemo(unittest.TestCase):
         t = self.start("--no-such-flag")
         status = t.wait_exit()
         self.assertEqual(status.code, 2)
-        self.assertIn("usage:", t.stderr())
+        self.assertEqual(t.stderr().strip(),
+                         'toolkit-demo: unknown option "--no-such-flag"; "toolkit-demo --help" lists the options')
         self.assertEqual(t.stty_after, t.stty_before)
         self.assertFalse(t.alternate_screen())
 
