@@ -1,10 +1,11 @@
 // The solution count: a depth-first search over the empty cells, most
 // constrained cell first (a digit with one place left in a unit before a
-// cell with several candidates), with the used digits of every row, column and box
-// as bit masks (bit d - 1 for digit d).
+// cell with several candidates), with the used digits of every row, column
+// and box as bit masks (bit d - 1 for digit d).
 #include "solver/solver.h"
 
 #include <bit>
+#include <utility>
 
 namespace solver {
 

@@ -3,7 +3,8 @@
 // A grid is 81 cells, row after row (cell (r, c) at 9 * (r - 1) + c - 1):
 // 0 for an empty cell, 1 to 9 for a given. The search keeps bit masks of
 // the digits used in every row, column and box and always fills the empty
-// cell with the fewest candidates first.
+// cell with the fewest candidates first, or, when every open cell has two
+// or more, a digit that has only one place left in a row, column or box.
 #pragma once
 
 #include <array>
