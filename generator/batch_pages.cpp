@@ -60,7 +60,8 @@ std::string sheet(std::span<const BatchPuzzle> puzzles, unsigned n, bool letters
     if (!solutions) return doc;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         new_page(doc);
-        std::string heading = texts.solution_heading + std::to_string(k + 1);
+        std::string heading = texts.solution_heading;
+        heading += std::to_string(k + 1);
         doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
         doc += heading;
         doc += '\n';
