@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gridwright/platform/cp437.h"
@@ -31,12 +33,6 @@ namespace {
 
 constexpr int kEscDelayMs = 25;
 
-// One cell: the glyph in the attributes and colour pair given.
-void set_cell(cchar_t& cell, Glyph g, attr_t attrs, int pair) {
-    wchar_t text[2] = {g.ch, L'\0'};
-    setcchar(&cell, text, attrs | (g.line_drawing ? A_ALTCHARSET : 0), 0, &pair);
-}
-
 RuntimeKeys runtime_keys() {
     RuntimeKeys keys;
     for (const NamedKey& k : modified_keys()) {
@@ -52,6 +48,52 @@ std::string size_request(int cols, int rows) {
     return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
 }
 
+// ncurses' ASCII stand-ins for the letters of the line-drawing set.
+constexpr std::pair<char, char> kLineDrawingStandIns[] = {
+    {'l', '+'}, {'m', '+'}, {'k', '+'}, {'j', '+'}, {'u', '+'}, {'t', '+'}, {'v', '+'}, {'w', '+'},
+    {'n', '+'}, {'q', '-'}, {'x', '|'}, {'o', '~'}, {'s', '_'}, {'`', '+'}, {'a', ':'}, {'f', '\''},
+    {'g', '#'}, {'~', 'o'}, {',', '<'}, {'+', '>'}, {'.', 'v'}, {'-', '^'}, {'h', '#'}, {'i', '#'},
+    {'0', '#'}, {'p', '-'}, {'r', '-'}, {'y', '<'}, {'z', '>'}, {'{', '*'}, {'|', '!'}, {'}', 'f'},
+};
+
+// The current terminal's control strings for the screen writer.
+TermStrings term_strings() {
+    TermStrings s;
+    s.cup = terminfo_string("cup");
+    s.hpa = terminfo_string("hpa");
+    s.vpa = terminfo_string("vpa");
+    s.cuf = terminfo_string("cuf");
+    s.cub = terminfo_string("cub");
+    s.cuf1 = terminfo_string("cuf1");
+    s.cub1 = terminfo_string("cub1");
+    s.cr = terminfo_string("cr");
+    s.clear = terminfo_string("clear");
+    s.el = terminfo_string("el");
+    s.sgr0 = terminfo_string("sgr0");
+    s.op = terminfo_string("op");
+    s.bold = terminfo_string("bold");
+    s.rev = terminfo_string("rev");
+    s.setaf = terminfo_string("setaf");
+    s.setab = terminfo_string("setab");
+    s.smacs = terminfo_string("smacs");
+    s.rmacs = terminfo_string("rmacs");
+    s.civis = terminfo_string("civis");
+    s.cnorm = terminfo_string("cnorm");
+    s.bce = terminfo_flag("bce");
+    s.am = terminfo_flag("am");
+    s.xenl = terminfo_flag("xenl");
+    // The line-drawing letters: the terminal's own (acsc), else the ASCII
+    // stand-ins ncurses uses.
+    for (const auto& [letter, ascii] : kLineDrawingStandIns)
+        s.acs[static_cast<unsigned char>(letter)] = {ascii, false};
+    std::string acsc = s.smacs.empty() ? std::string() : terminfo_string("acsc");
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2) {
+        auto letter = static_cast<unsigned char>(acsc[i]);
+        if (letter < s.acs.size()) s.acs[letter] = {acsc[i + 1], true};
+    }
+    return s;
+}
+
 }  // namespace
 
 std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error) {
@@ -60,9 +102,21 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
     // terminfo's size.
     use_env(FALSE);
     use_tioctl(TRUE);
+    // newterm is the one read of the terminal's description; what it lacks
+    // is found out from it.
+    const char* name = term ? term : std::getenv("TERM");
     SCREEN* sp = newterm(term, out, in);
     if (!sp) {
-        if (error) *error = "the terminal cannot be used";
+        if (error)
+            *error = "unknown terminal type \"" + std::string(name ? name : "") +
+                     "\" (TERM); it must name a terminal that can position the cursor";
+        return nullptr;
+    }
+    if (terminfo_string("cup").empty()) {
+        reset_shell_mode();  // newterm changed the modes; nothing was written yet
+        delscreen(sp);
+        if (error)
+            *error = "the terminal type \"" + std::string(name ? name : "") + "\" (TERM) cannot position the cursor";
         return nullptr;
     }
     return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in)));
@@ -74,17 +128,18 @@ CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd)
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
+    // Keys are read through a pad: reading from it never makes ncurses
+    // redraw, so everything on the screen comes from the screen writer.
+    // ncurses' own start (alternate screen, meta and keypad mode) goes out
+    // in one write, with keypad(); it clears nothing, the first show does.
+    input_ = newpad(1, 1);
+    meta(input_, TRUE);
+    keypad(input_, TRUE);
     set_escdelay(kEscDelayMs);
     depth_ = choose_depth(has_colors(), tigetnum("colors"), std::getenv("NO_COLOR"));
-    if (depth_ != ColourDepth::none) {
-        start_color();
-        // Pair 0 (blanks beyond the model, the notice) in the terminal's own
-        // colours; it also spares a colour reset after every update.
-        use_default_colors();
-    }
-    for (int& p : pairs_) p = -1;
+    TermStrings strings = term_strings();
+    if (depth_ == ColourDepth::none) strings.setaf = strings.setab = strings.op = "";
+    writer_ = std::make_unique<ScreenWriter>(std::move(strings));
     decoder_ = KeyDecoder(runtime_keys());
     tones_ = std::make_unique<TonePlayer>(
         outputs_for(parse_sound_choice(std::getenv("SUDOKU_SOUND")), out_fd_, [] { beep(); }), steady_clock());
@@ -115,7 +170,9 @@ void CursesHost::give_back() {
     if (!live_) return;
     live_ = false;
     sigset_t old = restore::block();
-    curs_set(1);
+    // Normal attributes and cursor from the writer, so that ncurses' end
+    // (which believes its own last screen) leaves nothing behind.
+    write_tty(writer_->leave());
     endwin();
     if (asked_to_grow_) write_tty(size_request(user_cols_, user_rows_));
     delscreen(sp_);
@@ -124,51 +181,36 @@ void CursesHost::give_back() {
     restore::unblock(old);
 }
 
-int CursesHost::pair_for(int fg, int bg) {
-    int& p = pairs_[fg * 16 + bg];
-    if (p < 0) {
-        p = alloc_pair(fg, bg);
-        if (p < 0) p = 0;
-    }
-    return p;
-}
-
 void CursesHost::draw(const ConsoleModel& model) {
     int cols = std::min(model.cols(), COLS);
     int rows = std::min(model.rows(), LINES);
-    erase();
-    std::vector<cchar_t> line(static_cast<std::size_t>(cols));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             const Cell& c = model.cell(x, y);
-            TermStyle s = style_for(c.attr, depth_);
-            attr_t attrs = (s.bold ? A_BOLD : 0) | (s.reverse ? A_REVERSE : 0);
-            int pair = s.fg >= 0 ? pair_for(s.fg, s.bg) : 0;
-            set_cell(line[static_cast<std::size_t>(x)], glyphs_.of(c.ch), attrs, pair);
+            TermCell& cell = frame_[static_cast<std::size_t>(y * COLS + x)];
+            Glyph g = glyphs_.of(c.ch);
+            cell.ch = g.ch;
+            cell.line_drawing = g.line_drawing;
+            cell.style = style_for(c.attr, depth_);
         }
-        mvadd_wchnstr(y, 0, line.data(), cols);
     }
 }
 
 void CursesHost::draw_notice(const ConsoleModel& model) {
-    erase();
     std::string text = in_locale(enlarge_notice(model.cols(), model.rows(), COLS, LINES, notice_format_));
     int y = 0;
     for (const std::string& line : notice_lines(text, COLS)) {
         if (y >= LINES) break;
-        mvaddwstr(y++, 0, wide(line).c_str());
+        put_text(0, y++, line);
     }
 }
 
-void CursesHost::place_cursor(const ConsoleModel& model) {
-    Position p = model.console_cursor();
-    bool visible = model.cursor_visible() && COLS >= model.cols() && LINES >= model.rows() && p.x < COLS &&
-                   p.y < LINES;
-    if (visible) move(p.y, p.x);
-    int state = visible ? 1 : 0;
-    if (state != cursor_state_) {
-        curs_set(state);
-        cursor_state_ = state;
+void CursesHost::put_text(int x, int y, std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size() && x < COLS;) {
+        long c = cp437::decode_utf8(utf8, i);
+        if (c < 0x20) continue;
+        TermCell& cell = frame_[static_cast<std::size_t>(y * COLS + x++)];
+        cell.ch = static_cast<wchar_t>(c);
     }
 }
 
@@ -182,12 +224,17 @@ void CursesHost::show(const ConsoleModel& model) {
     shown_generation_ = model.generation();
     shown_cols_ = COLS;
     shown_rows_ = LINES;
-    if (COLS < model.cols() || LINES < model.rows())
-        draw_notice(model);
-    else
+    // The frame is the whole terminal; what the model does not cover is blank
+    // in the terminal's own colours.
+    frame_.assign(static_cast<std::size_t>(COLS) * static_cast<std::size_t>(std::max(LINES, 0)), TermCell{});
+    bool fits = !too_small(model);
+    if (fits)
         draw(model);
-    place_cursor(model);
-    refresh();
+    else
+        draw_notice(model);
+    Position p = model.console_cursor();
+    bool visible = fits && model.cursor_visible() && p.x < COLS && p.y < LINES;
+    write_tty(writer_->update(frame_, COLS, LINES, p.x, p.y, visible));
 }
 
 void CursesHost::end_of_input() {
@@ -241,15 +288,18 @@ int CursesHost::read_key() {
             queued_.pop_front();
             return code;
         }
+        // ncurses notices a resize between two reads only when it redraws,
+        // and it never does here: the size is checked before each read.
+        follow_resize();
         const ConsoleModel& model = model_ ? *model_ : screen();
         show(model);
         // The Esc wait runs from the Esc, whatever comes in between (resizes,
         // the bytes of a character); once over, only input already there counts.
         int wait = -1;
         if (decoder_.pending()) wait = static_cast<int>(std::max<std::int64_t>(0, esc_deadline_ - monotonic_ms()));
-        wtimeout(stdscr, wait);
+        wtimeout(input_, wait);
         errno = 0;
-        int ch = wgetch(stdscr);
+        int ch = wgetch(input_);
         if (ch != ERR) after_again_ = false;
         std::vector<int> codes;
         if (ch == ERR) {

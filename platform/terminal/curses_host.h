@@ -2,9 +2,11 @@
 // ncursesw, keys read from it, tones played, the "mode" size asked for.
 //
 // It owns one ncurses screen on a pair of streams (normally stdin/stdout,
-// in a benchmark a pty). The model is drawn only when it changed or the
-// terminal was resized; ncurses sends only the cells that differ, in one
-// update per show(). While the terminal is smaller than the model, a notice
+// in a benchmark a pty). ncurses reads the terminal's description, sets its
+// modes and decodes the keys; the screen itself goes out through the screen
+// writer: per show() only the cells that differ from what the terminal shows,
+// in one write. The model is drawn only when it changed or the terminal was
+// resized. While the terminal is smaller than the model, a notice
 // asking for a larger window stands in for the screen, and keys typed then
 // do not reach the program. The size is always the terminal's own, never
 // LINES/COLUMNS from the environment.
@@ -15,6 +17,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "colour_map.h"
 #include "enlarge_notice.h"
@@ -22,8 +26,10 @@
 #include "gridwright/platform/host.h"
 #include "key_decoder.h"
 #include "platform/sound/tone_output.h"
+#include "screen_writer.h"
 
-struct screen;  // ncurses' SCREEN
+struct screen;   // ncurses' SCREEN
+struct _win_st;  // ncurses' WINDOW
 
 namespace platform {
 
@@ -62,8 +68,8 @@ private:
     CursesHost(struct ::screen* sp, int out_fd, int in_fd);
     void draw(const ConsoleModel& model);
     void draw_notice(const ConsoleModel& model);
-    void place_cursor(const ConsoleModel& model);
-    int pair_for(int fg, int bg);
+    // UTF-8 text into the frame from (x, y) on, in the terminal's own colours.
+    void put_text(int x, int y, std::string_view utf8);
     void follow_resize();
     bool too_small(const ConsoleModel& model) const;
     [[noreturn]] void end_of_input();
@@ -76,7 +82,9 @@ private:
     bool live_ = true;
     ColourDepth depth_ = ColourDepth::none;
     GlyphSet glyphs_;
-    int pairs_[256];
+    struct ::_win_st* input_ = nullptr;
+    std::unique_ptr<ScreenWriter> writer_;
+    std::vector<TermCell> frame_;  // the terminal's cells as the next update shows them
     KeyDecoder decoder_;
     std::deque<int> queued_;
     std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
@@ -87,7 +95,6 @@ private:
     std::uint64_t shown_generation_ = 0;
     int shown_cols_ = -1;
     int shown_rows_ = -1;
-    int cursor_state_ = -2;  // what curs_set was last given
 
     bool asked_to_grow_ = false;
     int user_cols_ = 0;

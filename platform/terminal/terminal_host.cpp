@@ -13,7 +13,6 @@
 #include "gridwright/platform/host.h"
 #include "terminal_locale.h"
 #include "terminal_restore.h"
-#include "terminfo.h"
 
 namespace platform {
 
@@ -32,8 +31,9 @@ int run_on_terminal(int (*program)(), const char* enlarge_notice) {
     set_ctype_locale();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return refuse("standard input and output must be a terminal");
-    std::string problem = terminal_problem(std::getenv("TERM"), STDOUT_FILENO);
-    if (!problem.empty()) return refuse(problem);
+    // The terminal's description is read once, by the host's start.
+    const char* term = std::getenv("TERM");
+    if (!term || !*term) return refuse("TERM is not set; it must name a terminal that can position the cursor");
 
     if (!restore::arm(STDOUT_FILENO)) return refuse("the terminal's modes cannot be read");
     std::string error;

@@ -1,4 +1,4 @@
-// Terminfo look-ups: the start-up check and string capabilities.
+// Terminfo look-ups: string, parameterised and boolean capabilities.
 #include "terminfo.h"
 
 #include <curses.h>
@@ -10,23 +10,8 @@ namespace {
 
 bool present(const char* s) { return s && s != reinterpret_cast<const char*>(-1); }
 
-}  // namespace
-
-std::string terminal_problem(const char* term, int fd) {
-    if (!term || !*term) return "TERM is not set; it must name a terminal that can position the cursor";
-    int err = 0;
-    if (setupterm(term, fd, &err) != OK)
-        return "unknown terminal type \"" + std::string(term) +
-               "\" (TERM); it must name a terminal that can position the cursor";
-    bool can_position = present(tigetstr("cup"));
-    del_curterm(cur_term);
-    if (!can_position) return "the terminal type \"" + std::string(term) + "\" (TERM) cannot position the cursor";
-    return {};
-}
-
-std::string terminfo_string(const char* name) {
-    const char* s = tigetstr(name);
-    if (!present(s)) return {};
+// s without its padding ("$<5>").
+std::string without_padding(const char* s) {
     std::string out;
     for (const char* p = s; *p; ++p) {
         if (p[0] == '$' && p[1] == '<') {
@@ -41,5 +26,20 @@ std::string terminfo_string(const char* name) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string terminfo_string(const char* name) {
+    const char* s = tigetstr(name);
+    return present(s) ? without_padding(s) : std::string();
+}
+
+std::string terminfo_format(const std::string& capability, int p1, int p2) {
+    if (capability.empty()) return {};
+    const char* s = tiparm(capability.c_str(), p1, p2);
+    return s ? without_padding(s) : std::string();
+}
+
+bool terminfo_flag(const char* name) { return tigetflag(name) > 0; }
 
 }  // namespace platform

@@ -6,12 +6,15 @@
 
 namespace platform {
 
-// Why the terminal type term cannot be used on fd, or empty when it can
-// (it must be known and able to position the cursor).
-std::string terminal_problem(const char* term, int fd);
-
 // A string capability of the current terminal without its padding ("$<5>");
 // empty when the terminal has none.
 std::string terminfo_string(const char* name);
+
+// A parameterised capability (as terminfo_string gives it) with its
+// parameters filled in; empty when capability is.
+std::string terminfo_format(const std::string& capability, int p1, int p2 = 0);
+
+// Whether the current terminal has the boolean capability name.
+bool terminfo_flag(const char* name);
 
 }  // namespace platform
