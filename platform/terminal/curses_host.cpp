@@ -60,6 +60,7 @@ constexpr std::pair<char, char> kLineDrawingStandIns[] = {
 TermStrings term_strings() {
     TermStrings s;
     s.cup = terminfo_string("cup");
+    s.home = terminfo_string("home");
     s.hpa = terminfo_string("hpa");
     s.vpa = terminfo_string("vpa");
     s.cuf = terminfo_string("cuf");

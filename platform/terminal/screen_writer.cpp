@@ -119,6 +119,7 @@ void ScreenWriter::move(std::string& out, int x, int y, const std::vector<TermCe
     auto consider = [&](std::string candidate) {
         if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
     };
+    if (x == 0 && y == 0) consider(s_.home);
     if (y == y_ && y_ >= 0) {
         consider(terminfo_format(s_.hpa, x));
         if (x > x_) consider(terminfo_format(s_.cuf, x - x_));

@@ -27,7 +27,7 @@ struct TermCell {
 // The terminal's control strings, terminfo's with their names; empty when
 // the terminal has none. Parameters in terminfo form (tiparm).
 struct TermStrings {
-    std::string cup, hpa, vpa, cuf, cub, cuf1, cub1, cr;
+    std::string cup, home, hpa, vpa, cuf, cub, cuf1, cub1, cr;
     std::string clear, el;
     std::string sgr0, op, bold, rev, setaf, setab;
     std::string smacs, rmacs;

@@ -306,6 +306,47 @@ TEST(CursesHost, DrawsOnlyWhatChanged) {
     EXPECT_LT(change.size(), 48u);
 }
 
+// The count screen's entry field: a key typed into it reaches the terminal
+// as the character alone (its colour set at most once), and no update of the
+// whole session touches the terminal's palette.
+TEST(CursesHost, KeyInAnEntryFieldIsOneShortUpdate) {
+    Running t(82, 44, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    ConsoleModel m(82, 44);
+    m.lib_set_attr(0x0F);
+    m.lib_gotoxy(2, 19);
+    m.lib_write("How many free fields should be made?");
+    m.lib_set_attr(0x4F);  // the field: white on red
+    m.lib_gotoxy(40, 19);
+    m.lib_write("  ");
+    m.lib_set_attr(0x07);
+    m.lib_gotoxy(0, 42);
+    m.lib_write("a line below");
+    m.lib_gotoxy(40, 19);
+    t.host->show(m);
+    std::string session = t.pty.take_output();
+
+    m.lib_set_attr(0x4F);
+    m.lib_write("3");
+    t.host->show(m);
+    std::string first = t.pty.take_output();
+    EXPECT_EQ(first.back(), '3');
+    EXPECT_LE(first.size(), 10u);  // "\e[97;41m3"
+    for (int i = 0; i < 3; ++i) {
+        m.lib_gotoxy(40, 19);
+        m.lib_write(" ");
+        m.lib_gotoxy(40, 19);
+        t.host->show(m);
+        EXPECT_EQ(t.pty.take_output(), "\b \b");  // back, blank, back
+        m.lib_write("3");
+        t.host->show(m);
+        EXPECT_EQ(t.pty.take_output(), "3");
+    }
+    t.host->give_back();
+    session += first + t.pty.take_output();
+    EXPECT_EQ(session.find("\x1b]104"), std::string::npos);
+}
+
 TEST(CursesHost, EightColourTerminalUsesBoldForBrightColours) {
     Running t(20, 5, "xterm");
     ASSERT_TRUE(t.host);

@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""gridwright and nudoku side by side on a pseudo-terminal of 82 x 44.
+
+Each round runs both programs one after the other (interleaved, so that a
+busy machine slows both alike) and measures
+
+  - first screen: from the fork to the last byte of the first screen,
+  - key to first byte: from writing a key to the first byte of the answer,
+  - CPU per key: the program's own CPU time (schedstat) over the keys,
+  - bytes per key,
+  - peak RSS (VmHWM at the end),
+
+and, in one run of each under strace, the write calls (write, writev) from
+the start to the first screen, per key, and for a whole new grid. The keys
+are the same work in both: a digit typed into an empty field and taken back
+(gridwright: the count field, Backspace; nudoku: the first cell, x).
+
+Then the free-field distribution on the real clock, when the benchmarks
+binary has BM_DistributionRealClock.
+
+nudoku comes from Debian's archive (apt-get download, dpkg -x into a
+temporary folder; nothing is installed); strace is installed when missing.
+Run from a clone:  bench/side_by_side.py [--rounds N] [--keys N]
+"""
+
+import argparse
+import fcntl
+import os
+import select
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+COLS, ROWS = 82, 44
+SETTLE = 0.3       # quiet time that ends a screen, seconds
+KEY_SETTLE = 0.05  # quiet time that ends the answer to a key
+ENV = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "SUDOKU_SOUND": "off"}
+
+# A solved grid with its first cell (and last) left free, for nudoku -s.
+NUDOKU_GRID = ".3467891267219534819834256785976142342685379171392485696153728428741963534528617."
+
+
+class Program:
+    """How to start one program and which keys do the measured work."""
+
+    def __init__(self, name, argv, setup_keys, work_keys, grid_keys):
+        self.name = name
+        self.argv = argv
+        self.setup_keys = setup_keys  # from the first screen to the field
+        self.work_keys = work_keys    # typed in turn, one measured key each
+        self.grid_keys = grid_keys    # from the first screen: the update that draws a whole grid
+
+
+def gridwright(path):
+    # Digits, the main field (a whole grid), a puzzle: the count field.
+    return Program("gridwright", [path], [b"n", b"\r", b"y", b"\r"], [b"3", b"\x7f"], [b"n", b"\r"])
+
+
+def nudoku(path):
+    return Program("nudoku", [path, "-s", NUDOKU_GRID], [], [b"5", b"x"], [b"N"])
+
+
+class Session:
+    """One program on its own pseudo-terminal."""
+
+    def __init__(self, program, strace_log=None):
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+        argv = program.argv
+        if strace_log:
+            argv = ["strace", "-f", "-e", "trace=write,writev", "-o", strace_log] + argv
+        env = dict(os.environ, **ENV)
+        self.master = master
+        self.strace_log = strace_log
+        self.start = time.perf_counter()
+        self.process = subprocess.Popen(argv, stdin=slave, stdout=slave, stderr=slave, env=env,
+                                        start_new_session=True, close_fds=True,
+                                        preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        os.close(slave)
+
+    def read_until_quiet(self, quiet, limit=10.0):
+        """Bytes until the terminal is quiet; the times of the first and last byte."""
+        data, first, last = b"", None, None
+        deadline = time.perf_counter() + limit
+        while time.perf_counter() < deadline:
+            ready, _, _ = select.select([self.master], [], [], quiet)
+            if not ready:
+                break
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            now = time.perf_counter()
+            first = first or now
+            last = now
+            data += chunk
+        return data, first, last
+
+    def key(self, key, quiet=KEY_SETTLE):
+        sent = time.perf_counter()
+        os.write(self.master, key)
+        data, first, _ = self.read_until_quiet(quiet)
+        return data, (first - sent if first else None)
+
+    def pid(self):
+        """The program's pid (under strace: strace's child)."""
+        if not self.strace_log:
+            return self.process.pid
+        with open("/proc/%d/task/%d/children" % (self.process.pid, self.process.pid)) as f:
+            return int(f.read().split()[0])
+
+    def cpu_ns(self):
+        with open("/proc/%d/schedstat" % self.pid()) as f:
+            return int(f.read().split()[0])
+
+    def peak_rss_kb(self):
+        with open("/proc/%d/status" % self.pid()) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def writes(self):
+        if not self.strace_log or not os.path.exists(self.strace_log):
+            return 0
+        with open(self.strace_log) as f:
+            return sum(1 for line in f if " write(" in line or " writev(" in line)
+
+    def close(self):
+        try:
+            os.killpg(self.process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.read_until_quiet(0.1, limit=2.0)
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+        os.close(self.master)
+
+
+def timed_round(program, keys):
+    s = Session(program)
+    try:
+        _, _, last = s.read_until_quiet(SETTLE)
+        first_screen = (last - s.start) * 1000 if last else float("nan")
+        for k in program.setup_keys:
+            s.key(k, SETTLE)
+        latencies, sizes = [], []
+        cpu_before = s.cpu_ns()
+        for i in range(keys):
+            data, latency = s.key(program.work_keys[i % len(program.work_keys)])
+            if latency is not None:
+                latencies.append(latency * 1000)
+            sizes.append(len(data))
+        cpu_per_key = (s.cpu_ns() - cpu_before) / keys / 1000
+        rss = s.peak_rss_kb() / 1024
+        return {"first": first_screen, "latency": statistics.median(latencies) if latencies else float("nan"),
+                "cpu": cpu_per_key, "bytes": statistics.median(sizes), "rss": rss}
+    finally:
+        s.close()
+
+
+def write_counts(program, keys, folder):
+    log = os.path.join(folder, program.name + ".strace")
+    result = {}
+    s = Session(program, log)
+    try:
+        s.read_until_quiet(SETTLE * 2)
+        result["writes_first"] = s.writes()
+        for k in program.setup_keys:
+            s.key(k, SETTLE)
+        counts = []
+        for i in range(keys):
+            before = s.writes()
+            s.key(program.work_keys[i % len(program.work_keys)], SETTLE / 3)
+            counts.append(s.writes() - before)
+        result["writes_key"] = statistics.median(counts)
+        result["writes_key_max"] = max(counts)
+    finally:
+        s.close()
+    s = Session(program, log)
+    try:
+        s.read_until_quiet(SETTLE * 2)
+        for k in program.grid_keys[:-1]:
+            s.key(k, SETTLE)
+        before = s.writes()
+        s.key(program.grid_keys[-1], SETTLE)
+        result["writes_grid"] = s.writes() - before
+    finally:
+        s.close()
+    return result
+
+
+def fetch_nudoku(folder):
+    """nudoku's binary unpacked from its Debian package into folder."""
+    subprocess.run(["apt-get", "download", "nudoku"], cwd=folder, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deb = [f for f in os.listdir(folder) if f.startswith("nudoku") and f.endswith(".deb")][0]
+    subprocess.run(["dpkg", "-x", deb, "unpacked"], cwd=folder, check=True)
+    for sub in ("usr/games/nudoku", "usr/bin/nudoku"):
+        path = os.path.join(folder, "unpacked", sub)
+        if os.path.exists(path):
+            return path
+    sys.exit("side_by_side: no nudoku in its package")
+
+
+def ensure_strace():
+    if shutil.which("strace"):
+        return
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True, env=env)
+    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends", "strace"], check=True, env=env)
+
+
+def distribution(benchmarks):
+    if not benchmarks or not os.path.exists(benchmarks):
+        return "(no benchmarks binary)"
+    listed = subprocess.run([benchmarks, "--benchmark_list_tests=true"], capture_output=True, text=True).stdout
+    if "BM_DistributionRealClock" not in listed:
+        return "(the benchmarks have no BM_DistributionRealClock)"
+    run = subprocess.run([benchmarks, "--benchmark_filter=BM_DistributionRealClock"], capture_output=True, text=True)
+    return run.stdout.strip()
+
+
+def median(rounds, key):
+    return statistics.median(r[key] for r in rounds)
+
+
+def table(results, counts):
+    names = list(results)
+    rows = [
+        ("first screen, fork to last byte (ms)", lambda n: median(results[n], "first"), "%.2f"),
+        ("key to first byte (ms)", lambda n: median(results[n], "latency"), "%.3f"),
+        ("CPU per key (us)", lambda n: median(results[n], "cpu"), "%.0f"),
+        ("bytes per key", lambda n: median(results[n], "bytes"), "%.0f"),
+        ("write calls, start to first screen", lambda n: counts[n]["writes_first"], "%d"),
+        ("write calls per key (median / most)", lambda n: counts[n]["writes_key"], "%g"),
+        ("write calls, a whole new grid", lambda n: counts[n]["writes_grid"], "%d"),
+        ("peak RSS (MB)", lambda n: median(results[n], "rss"), "%.2f"),
+    ]
+    width = max(len(r[0]) for r in rows)
+    lines = ["%-*s  %12s  %12s  %8s" % (width, "", names[0], names[1], "ratio")]
+    for label, value, fmt in rows:
+        a, b = value(names[0]), value(names[1])
+        ratio = "%.2fx" % (a / b) if b else "-"
+        cell_a, cell_b = fmt % a, fmt % b
+        if label.startswith("write calls per key"):
+            cell_a += " / %d" % counts[names[0]]["writes_key_max"]
+            cell_b += " / %d" % counts[names[1]]["writes_key_max"]
+        lines.append("%-*s  %12s  %12s  %8s" % (width, label, cell_a, cell_b, ratio))
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--rounds", type=int, default=15, help="interleaved rounds (default 15)")
+    parser.add_argument("--keys", type=int, default=40, help="measured keys per round (default 40)")
+    parser.add_argument("--program", help="the gridwright to measure (default: build it with scripts/build)")
+    parser.add_argument("--benchmarks", help="the benchmarks binary (default: beside the program)")
+    parser.add_argument("--nudoku", help="a nudoku binary (default: from its Debian package)")
+    args = parser.parse_args()
+
+    if args.program:
+        program = os.path.abspath(args.program)
+    else:
+        subprocess.run([os.path.join(ROOT, "scripts", "setup")], check=True)
+        subprocess.run([os.path.join(ROOT, "scripts", "build")], check=True, stdout=subprocess.DEVNULL)
+        program = os.path.join(ROOT, "build", "gridwright")
+    benchmarks = args.benchmarks or os.path.join(os.path.dirname(program), "benchmarks")
+    ensure_strace()
+
+    with tempfile.TemporaryDirectory(prefix="side-by-side-") as folder:
+        nudoku_path = args.nudoku or fetch_nudoku(folder)
+        programs = [gridwright(program), nudoku(nudoku_path)]
+        results = {p.name: [] for p in programs}
+        for _ in range(args.rounds):
+            for p in programs:
+                results[p.name].append(timed_round(p, args.keys))
+        counts = {p.name: write_counts(p, min(args.keys, 10), folder) for p in programs}
+
+    print("gridwright and nudoku on a pty of %d x %d, TERM=%s: medians of %d interleaved rounds, %d keys each"
+          % (COLS, ROWS, ENV["TERM"], args.rounds, args.keys))
+    print(table(results, counts))
+    print()
+    print("Free-field distribution on the real clock:")
+    print(distribution(benchmarks))
+
+
+if __name__ == "__main__":
+    main()
