@@ -33,6 +33,40 @@ namespace {
 
 constexpr int kEscDelayMs = 25;
 
+// ncurses' stop handler (it leaves the screen, stops, and on continuing
+// enters it again, blank) and whether it ran since the last show().
+struct sigaction curses_stop{};
+volatile sig_atomic_t resumed = 0;
+
+void on_stop(int sig) {
+    int saved_errno = errno;
+    curses_stop.sa_handler(sig);
+    resumed = 1;
+    errno = saved_errno;
+}
+
+// Wraps ncurses' stop handler, if it installed one, so that show() knows to
+// draw the whole screen again. Without SA_RESTART: the key read returns, and
+// the screen comes back before the next key.
+void watch_stops() {
+    struct sigaction current{};
+    sigaction(SIGTSTP, nullptr, &current);
+    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN ||
+        current.sa_handler == on_stop)
+        return;
+    curses_stop = current;
+    struct sigaction wrapped = current;
+    wrapped.sa_handler = on_stop;
+    wrapped.sa_flags &= ~SA_RESTART;
+    sigaction(SIGTSTP, &wrapped, nullptr);
+}
+
+void unwatch_stops() {
+    struct sigaction current{};
+    sigaction(SIGTSTP, nullptr, &current);
+    if (current.sa_handler == on_stop) sigaction(SIGTSTP, &curses_stop, nullptr);
+}
+
 RuntimeKeys runtime_keys() {
     RuntimeKeys keys;
     for (const NamedKey& k : modified_keys()) {
@@ -139,9 +173,14 @@ CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd)
     set_escdelay(kEscDelayMs);
     depth_ = choose_depth(has_colors(), tigetnum("colors"), std::getenv("NO_COLOR"));
     TermStrings strings = term_strings();
-    if (depth_ == ColourDepth::none) strings.setaf = strings.setab = strings.op = "";
+    if (depth_ == ColourDepth::none) {
+        strings.setaf.clear();
+        strings.setab.clear();
+        strings.op.clear();
+    }
     writer_ = std::make_unique<ScreenWriter>(std::move(strings));
     decoder_ = KeyDecoder(runtime_keys());
+    watch_stops();
     tones_ = std::make_unique<TonePlayer>(
         outputs_for(parse_sound_choice(std::getenv("SUDOKU_SOUND")), out_fd_, [] { beep(); }), steady_clock());
 }
@@ -174,6 +213,7 @@ void CursesHost::give_back() {
     // Normal attributes and cursor from the writer, so that ncurses' end
     // (which believes its own last screen) leaves nothing behind.
     write_tty(writer_->leave());
+    unwatch_stops();
     endwin();
     if (asked_to_grow_) write_tty(size_request(user_cols_, user_rows_));
     delscreen(sp_);
@@ -218,6 +258,12 @@ void CursesHost::put_text(int x, int y, std::string_view utf8) {
 void CursesHost::show(const ConsoleModel& model) {
     if (!live_) return;
     model_ = &model;
+    if (resumed) {
+        resumed = 0;
+        after_stop_ = 2;
+        writer_->forget();
+        shown_model_ = nullptr;
+    }
     if (shown_model_ == &model && model.generation() == shown_generation_ && COLS == shown_cols_ &&
         LINES == shown_rows_)
         return;
@@ -304,7 +350,12 @@ int CursesHost::read_key() {
         if (ch != ERR) after_again_ = false;
         std::vector<int> codes;
         if (ch == ERR) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || resumed || after_stop_ > 0) {
+                // A signal, or back from a stop (ncurses then reports the
+                // interrupted read once more): show() again, read again.
+                if (errno != EINTR && !resumed) --after_stop_;
+                continue;
+            }
             // A tty left non-blocking by another program: no key there yet.
             // ncurses hands out the ERR of such a read twice, the second
             // time without errno.

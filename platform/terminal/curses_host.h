@@ -89,6 +89,7 @@ private:
     std::deque<int> queued_;
     std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
     bool after_again_ = false;       // the last read found a non-blocking tty empty
+    int after_stop_ = 0;             // failed reads still to come after a stop
 
     const ConsoleModel* model_ = nullptr;
     const ConsoleModel* shown_model_ = nullptr;

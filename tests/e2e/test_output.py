@@ -3,7 +3,7 @@ program on a pseudo-terminal of 82 x 44 under strace, which logs every write
 and writev. From the start to the first screen at most 4 calls, every later
 screen update (a key in the count field, the whole main-field grid) at most
 2, and never a palette reset (OSC 104). And the terminal's description is
-read once at the start."""
+read once at the start, and the screen comes back by itself after a stop."""
 
 import fcntl
 import os
@@ -34,8 +34,9 @@ class StracedProgram:
         env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", SUDOKU_SOUND="off")
         self.master = master
         self.output = b""
+        strace = ["strace", "-f", "-qq", "-e", "trace=" + trace, "-o", self.log] if trace else []
         self.process = subprocess.Popen(
-            ["strace", "-f", "-qq", "-e", "trace=" + trace, "-o", self.log, program_path(name)],
+            strace + [program_path(name)],
             stdin=slave, stdout=slave, stderr=slave, env=env, start_new_session=True,
             preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
         os.close(slave)
@@ -113,6 +114,26 @@ class WritesPerUpdate(unittest.TestCase):
                 self.assertLessEqual(writes, 2, "key %r" % key)
                 self.assertLessEqual(len(data), 10, "key %r: %r" % (key, data))
             self.assertNotIn(b"\x1b]104", p.output)
+        finally:
+            p.close()
+
+
+class Stop(unittest.TestCase):
+    def test_screen_comes_back_after_a_stop_without_a_key(self):
+        # The program runs in a session of its own: SIGTSTP runs ncurses' stop
+        # handler (it leaves the screen and enters it again, blank), and the
+        # stop itself is void. The screen must be drawn again all the same.
+        p = StracedProgram("gridwright", trace=None)
+        try:
+            self.assertIn(b"numbers? (n)", p.settle())
+            p.process.send_signal(signal.SIGTSTP)
+            again = p.settle()
+            self.assertIn(b"Program to create and print out SUDOKU puzzles", again)
+            self.assertIn(b"numbers? (n)", again)
+            self.assertIsNone(p.process.poll(), "still running")
+            os.write(p.master, b"n")
+            os.write(p.master, b"\r")
+            self.assertIn("╔══════╦".encode(), p.settle())
         finally:
             p.close()
 

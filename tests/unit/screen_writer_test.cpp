@@ -25,8 +25,8 @@ TermStrings ansi(bool bce = true) {
     s.cuf = "\x1b[%p1%dC";
     s.cub = "\x1b[%p1%dD";
     s.cuf1 = "\x1b[C";
-    s.cub1 = "\b";
-    s.cr = "\r";
+    s.cub1.assign(1, '\b');  // GCC 12 wrongly warns (-Wrestrict) on "=" of a one-byte literal
+    s.cr.assign(1, '\r');
     s.clear = "\x1b[H\x1b[2J";
     s.el = "\x1b[K";
     s.sgr0 = "\x1b(B\x1b[m";
