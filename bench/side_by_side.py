@@ -7,7 +7,8 @@ busy machine slows both alike) and measures
   - first screen: from the fork to the last byte of the first screen,
   - key to first byte: from writing a key to the first byte of the answer,
   - CPU per key: the program's own CPU time (schedstat) over the keys,
-  - bytes per key,
+  - bytes per key, and of the first screen with the text in it (what is
+    left without control sequences: what any encoding of it must send),
   - peak RSS (VmHWM at the end),
 
 and, in one run of each under strace, the write calls (write, writev) from
@@ -26,6 +27,7 @@ Run from a clone:  bench/side_by_side.py [--rounds N] [--keys N]
 import argparse
 import fcntl
 import os
+import re
 import select
 import shutil
 import signal
@@ -149,10 +151,18 @@ class Session:
         os.close(self.master)
 
 
+# Control sequences: CSI, OSC, charset selection, other two-byte escapes, and C0 controls.
+CONTROLS = re.compile(rb"\x1b\[[0-?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)|\x1b[()][0-9A-Za-z]|\x1b.|[\x00-\x1f]")
+
+
+def text_bytes(data):
+    return len(CONTROLS.sub(b"", data))
+
+
 def timed_round(program, keys):
     s = Session(program)
     try:
-        _, _, last = s.read_until_quiet(SETTLE)
+        screen, _, last = s.read_until_quiet(SETTLE)
         first_screen = (last - s.start) * 1000 if last else float("nan")
         for k in program.setup_keys:
             s.key(k, SETTLE)
@@ -165,7 +175,8 @@ def timed_round(program, keys):
             sizes.append(len(data))
         cpu_per_key = (s.cpu_ns() - cpu_before) / keys / 1000
         rss = s.peak_rss_kb() / 1024
-        return {"first": first_screen, "latency": statistics.median(latencies) if latencies else float("nan"),
+        return {"first": first_screen, "first_bytes": len(screen), "first_text": text_bytes(screen),
+                "latency": statistics.median(latencies) if latencies else float("nan"),
                 "cpu": cpu_per_key, "bytes": statistics.median(sizes), "rss": rss}
     finally:
         s.close()
@@ -245,6 +256,8 @@ def table(results, counts):
         ("key to first byte (ms)", lambda n: median(results[n], "latency"), "%.3f"),
         ("CPU per key (us)", lambda n: median(results[n], "cpu"), "%.0f"),
         ("bytes per key", lambda n: median(results[n], "bytes"), "%.0f"),
+        ("bytes, first screen", lambda n: median(results[n], "first_bytes"), "%.0f"),
+        ("  of which text", lambda n: median(results[n], "first_text"), "%.0f"),
         ("write calls, start to first screen", lambda n: counts[n]["writes_first"], "%d"),
         ("write calls per key (median / most)", lambda n: counts[n]["writes_key"], "%g"),
         ("write calls, a whole new grid", lambda n: counts[n]["writes_grid"], "%d"),
