@@ -280,7 +280,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--rounds", type=int, default=15, help="interleaved rounds (default 15)")
     parser.add_argument("--keys", type=int, default=40, help="measured keys per round (default 40)")
-    parser.add_argument("--program", help="the gridwright to measure (default: build it with scripts/build)")
+    parser.add_argument("--program", help="the gridwright to measure (default: build/ built as scripts/run builds it)")
     parser.add_argument("--benchmarks", help="the benchmarks binary (default: beside the program)")
     parser.add_argument("--nudoku", help="a nudoku binary (default: from its Debian package)")
     args = parser.parse_args()
@@ -289,7 +289,9 @@ def main():
         program = os.path.abspath(args.program)
     else:
         subprocess.run([os.path.join(ROOT, "scripts", "setup")], check=True)
-        subprocess.run([os.path.join(ROOT, "scripts", "build")], check=True, stdout=subprocess.DEVNULL)
+        # build/ as the run command builds it, with the benchmarks beside.
+        subprocess.run([os.path.join(ROOT, "scripts", "build"), "build", "-DGRIDWRIGHT_BENCH=ON"], check=True,
+                       stdout=subprocess.DEVNULL)
         program = os.path.join(ROOT, "build", "gridwright")
     benchmarks = args.benchmarks or os.path.join(os.path.dirname(program), "benchmarks")
     ensure_strace()
