@@ -213,10 +213,18 @@ def write_counts(program, keys, folder):
     return result
 
 
+def sudo():
+    return [] if os.geteuid() == 0 else ["sudo"]
+
+
 def fetch_nudoku(folder):
     """nudoku's binary unpacked from its Debian package into folder."""
-    subprocess.run(["apt-get", "download", "nudoku"], cwd=folder, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    download = ["apt-get", "download", "nudoku"]
+    quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+    if subprocess.run(download, cwd=folder, **quiet).returncode != 0:
+        # A fresh machine may not have the package lists yet.
+        subprocess.run(sudo() + ["apt-get", "update", "-qq"], check=True, **quiet)
+        subprocess.run(download, cwd=folder, check=True, **quiet)
     deb = [f for f in os.listdir(folder) if f.startswith("nudoku") and f.endswith(".deb")][0]
     subprocess.run(["dpkg", "-x", deb, "unpacked"], cwd=folder, check=True)
     for sub in ("usr/games/nudoku", "usr/bin/nudoku"):
@@ -229,10 +237,10 @@ def fetch_nudoku(folder):
 def ensure_strace():
     if shutil.which("strace"):
         return
-    sudo = [] if os.geteuid() == 0 else ["sudo"]
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True, env=env)
-    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends", "strace"], check=True, env=env)
+    subprocess.run(sudo() + ["apt-get", "update", "-qq"], check=True, env=env)
+    subprocess.run(sudo() + ["apt-get", "install", "-y", "-qq", "--no-install-recommends", "strace"], check=True,
+                   env=env)
 
 
 def distribution(benchmarks):

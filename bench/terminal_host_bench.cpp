@@ -74,3 +74,26 @@ void BM_OneChangedCell(benchmark::State& state) {
 BENCHMARK(BM_OneChangedCell);
 
 }  // namespace
+
+namespace {
+
+// The host's own work for a key in a field: one changed cell shown, without
+// waiting for the terminal (the pty's reader drains it meanwhile).
+void BM_ShowOneChangedCell(benchmark::State& state) {
+    GridTerminal t;
+    if (!t.host) {
+        state.SkipWithError("no terminal host on the pty");
+        return;
+    }
+    t.host->show(platform::screen());
+    char symbol = '1';
+    for (auto _ : state) {
+        symbol = symbol == '1' ? '2' : '1';
+        v_gotoxy(40, 20);
+        v_putc(symbol);
+        t.host->show(platform::screen());
+    }
+}
+BENCHMARK(BM_ShowOneChangedCell);
+
+}  // namespace

@@ -90,30 +90,21 @@ constexpr std::pair<char, char> kLineDrawingStandIns[] = {
     {'0', '#'}, {'p', '-'}, {'r', '-'}, {'y', '<'}, {'z', '>'}, {'{', '*'}, {'|', '!'}, {'}', 'f'},
 };
 
+// The screen writer's control strings by their terminfo names.
+constexpr std::pair<std::string TermStrings::*, const char*> kControlStrings[] = {
+    {&TermStrings::cup, "cup"},     {&TermStrings::home, "home"},   {&TermStrings::hpa, "hpa"},
+    {&TermStrings::vpa, "vpa"},     {&TermStrings::cuf, "cuf"},     {&TermStrings::cub, "cub"},
+    {&TermStrings::cuf1, "cuf1"},   {&TermStrings::cub1, "cub1"},   {&TermStrings::cr, "cr"},
+    {&TermStrings::clear, "clear"}, {&TermStrings::el, "el"},       {&TermStrings::sgr0, "sgr0"},
+    {&TermStrings::op, "op"},       {&TermStrings::bold, "bold"},   {&TermStrings::rev, "rev"},
+    {&TermStrings::setaf, "setaf"}, {&TermStrings::setab, "setab"}, {&TermStrings::smacs, "smacs"},
+    {&TermStrings::rmacs, "rmacs"}, {&TermStrings::civis, "civis"}, {&TermStrings::cnorm, "cnorm"},
+};
+
 // The current terminal's control strings for the screen writer.
 TermStrings term_strings() {
     TermStrings s;
-    s.cup = terminfo_string("cup");
-    s.home = terminfo_string("home");
-    s.hpa = terminfo_string("hpa");
-    s.vpa = terminfo_string("vpa");
-    s.cuf = terminfo_string("cuf");
-    s.cub = terminfo_string("cub");
-    s.cuf1 = terminfo_string("cuf1");
-    s.cub1 = terminfo_string("cub1");
-    s.cr = terminfo_string("cr");
-    s.clear = terminfo_string("clear");
-    s.el = terminfo_string("el");
-    s.sgr0 = terminfo_string("sgr0");
-    s.op = terminfo_string("op");
-    s.bold = terminfo_string("bold");
-    s.rev = terminfo_string("rev");
-    s.setaf = terminfo_string("setaf");
-    s.setab = terminfo_string("setab");
-    s.smacs = terminfo_string("smacs");
-    s.rmacs = terminfo_string("rmacs");
-    s.civis = terminfo_string("civis");
-    s.cnorm = terminfo_string("cnorm");
+    for (const auto& [member, name] : kControlStrings) s.*member = terminfo_string(name);
     s.bce = terminfo_flag("bce");
     s.am = terminfo_flag("am");
     s.xenl = terminfo_flag("xenl");
@@ -172,6 +163,7 @@ CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd)
     keypad(input_, TRUE);
     set_escdelay(kEscDelayMs);
     depth_ = choose_depth(has_colors(), tigetnum("colors"), std::getenv("NO_COLOR"));
+    for (std::size_t a = 0; a < styles_.size(); ++a) styles_[a] = style_for(static_cast<std::uint8_t>(a), depth_);
     TermStrings strings = term_strings();
     if (depth_ == ColourDepth::none) {
         strings.setaf.clear();
@@ -232,7 +224,7 @@ void CursesHost::draw(const ConsoleModel& model) {
             Glyph g = glyphs_.of(c.ch);
             cell.ch = g.ch;
             cell.line_drawing = g.line_drawing;
-            cell.style = style_for(c.attr, depth_);
+            cell.style = styles_[c.attr];
         }
     }
 }

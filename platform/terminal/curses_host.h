@@ -12,6 +12,7 @@
 // LINES/COLUMNS from the environment.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -81,6 +82,7 @@ private:
     int in_fd_;
     bool live_ = true;
     ColourDepth depth_ = ColourDepth::none;
+    std::array<TermStyle, 256> styles_{};  // per PC attribute, at depth_
     GlyphSet glyphs_;
     struct ::_win_st* input_ = nullptr;
     std::unique_ptr<ScreenWriter> writer_;
