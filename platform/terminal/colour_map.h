@@ -19,10 +19,11 @@ namespace platform {
 enum class ColourDepth { none, eight, sixteen };
 
 struct TermStyle {
-    int fg = -1;  // ANSI colour number, -1 for no colour
-    int bg = -1;
-    bool bold = false;
-    bool reverse = false;
+    // Small: the terminal host keeps two screens of cells with a style each.
+    std::int8_t fg = -1;  // ANSI colour number, -1 for no colour
+    std::int8_t bg = -1;
+    bool bold : 1 = false;
+    bool reverse : 1 = false;
     bool operator==(const TermStyle&) const = default;
 };
 
