@@ -95,10 +95,11 @@ constexpr std::pair<std::string TermStrings::*, const char*> kControlStrings[] =
     {&TermStrings::cup, "cup"},     {&TermStrings::home, "home"},   {&TermStrings::hpa, "hpa"},
     {&TermStrings::vpa, "vpa"},     {&TermStrings::cuf, "cuf"},     {&TermStrings::cub, "cub"},
     {&TermStrings::cuf1, "cuf1"},   {&TermStrings::cub1, "cub1"},   {&TermStrings::cr, "cr"},
-    {&TermStrings::clear, "clear"}, {&TermStrings::el, "el"},       {&TermStrings::sgr0, "sgr0"},
-    {&TermStrings::op, "op"},       {&TermStrings::bold, "bold"},   {&TermStrings::rev, "rev"},
-    {&TermStrings::setaf, "setaf"}, {&TermStrings::setab, "setab"}, {&TermStrings::smacs, "smacs"},
-    {&TermStrings::rmacs, "rmacs"}, {&TermStrings::civis, "civis"}, {&TermStrings::cnorm, "cnorm"},
+    {&TermStrings::clear, "clear"}, {&TermStrings::el, "el"},       {&TermStrings::el1, "el1"},
+    {&TermStrings::sgr0, "sgr0"},   {&TermStrings::op, "op"},       {&TermStrings::bold, "bold"},
+    {&TermStrings::rev, "rev"},     {&TermStrings::setaf, "setaf"}, {&TermStrings::setab, "setab"},
+    {&TermStrings::smacs, "smacs"}, {&TermStrings::rmacs, "rmacs"}, {&TermStrings::civis, "civis"},
+    {&TermStrings::cnorm, "cnorm"},
 };
 
 // The current terminal's control strings for the screen writer.

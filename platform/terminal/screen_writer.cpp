@@ -168,6 +168,29 @@ bool ScreenWriter::erase_rest(std::string& out, const std::vector<TermCell>& fra
     return true;
 }
 
+// Clears a row from its start when it begins with blanks in one style, up
+// to other cells, that differ from what the terminal shows there and that is
+// shorter than writing them. The cursor stays on the last of them.
+void ScreenWriter::erase_start(std::string& out, const std::vector<TermCell>& frame, int y) {
+    if (s_.el1.empty()) return;
+    const TermCell& first = frame[static_cast<std::size_t>(y * cols_)];
+    if (!is_blank(first) || first.style.reverse) return;
+    if (!(first.style.fg < 0 && first.style.bg < 0) && !s_.bce) return;
+    int end = 0;
+    int changed = 0;
+    for (; end < cols_; ++end) {
+        std::size_t i = static_cast<std::size_t>(y * cols_ + end);
+        if (!(frame[i] == first)) break;
+        if (!(shown_[i] == first)) ++changed;
+    }
+    // A row blank to its end is erase_rest's.
+    if (end == cols_ || changed <= static_cast<int>(s_.el1.size()) + 1) return;
+    move(out, end - 1, y, frame);
+    set_style(out, first.style);
+    out += s_.el1;
+    for (int k = 0; k < end; ++k) shown_[static_cast<std::size_t>(y * cols_ + k)] = first;
+}
+
 // Clears the screen in the style most of the frame's blanks have (where the
 // terminal clears in the current background), so that they need no drawing.
 void ScreenWriter::clear(std::string& out, const std::vector<TermCell>& frame) {
@@ -207,6 +230,7 @@ std::string ScreenWriter::update(const std::vector<TermCell>& frame, int cols, i
     if (!known_) clear(out, frame);
     bool last_cell_scrolls = s_.am && !s_.xenl;
     for (int y = 0; y < rows; ++y) {
+        erase_start(out, frame, y);
         for (int x = 0; x < cols; ++x) {
             std::size_t i = static_cast<std::size_t>(y * cols + x);
             if (frame[i] == shown_[i]) continue;

@@ -28,7 +28,7 @@ struct TermCell {
 // the terminal has none. Parameters in terminfo form (tiparm).
 struct TermStrings {
     std::string cup, home, hpa, vpa, cuf, cub, cuf1, cub1, cr;
-    std::string clear, el;
+    std::string clear, el, el1;
     std::string sgr0, op, bold, rev, setaf, setab;
     std::string smacs, rmacs;
     std::string civis, cnorm;
@@ -66,6 +66,7 @@ private:
     void put(std::string& out, const TermCell& cell);
     std::string glyph_bytes(const TermCell& cell) const;
     bool erase_rest(std::string& out, const std::vector<TermCell>& frame, int x, int y);
+    void erase_start(std::string& out, const std::vector<TermCell>& frame, int y);
 
     TermStrings s_;
     std::vector<TermCell> shown_;

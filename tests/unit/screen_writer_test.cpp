@@ -29,6 +29,7 @@ TermStrings ansi(bool bce = true) {
     s.cr.assign(1, '\r');
     s.clear = "\x1b[H\x1b[2J";
     s.el = "\x1b[K";
+    s.el1 = "\x1b[1K";
     s.sgr0 = "\x1b(B\x1b[m";
     s.op = "\x1b[39;49m";
     s.bold = "\x1b[1m";
@@ -159,6 +160,18 @@ TEST_F(ScreenWriterTest, RowThatTurnsBlankIsErasedToItsEnd) {
     Frame blank(30, 3);
     // The cursor is still on that row, after the text.
     EXPECT_EQ(show(w, blank, 0, 0, false), "\r\x1b[K");
+}
+
+TEST_F(ScreenWriterTest, BlanksThatStartARowAreErasedUpToTheText) {
+    ScreenWriter w(ansi());
+    Frame f(30, 3);
+    show(w, f, 0, 0, false);
+    // The grid's rows: blanks in the grid's white on black, then its frame.
+    Frame grid(30, 3);
+    grid.text(0, 1, L"        \u2551", kWhite);
+    // To the last blank, erase to the row's start in white on black, then
+    // one blank more to step onto the frame's column.
+    EXPECT_EQ(show(w, grid, 0, 0, false), "\x1b[2;8H\x1b[97m\x1b[1K \u2551");
 }
 
 TEST_F(ScreenWriterTest, WithoutBackColourEraseBlanksInColourAreDrawn) {
