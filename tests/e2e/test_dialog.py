@@ -232,6 +232,20 @@ class DialogTests:
         self.addCleanup(run.close)
         return run
 
+    def error_tone_then_another_puzzle(self, run):
+        """After a failed printout: only the error tone (behind the count
+        tone where the build has one), and the dialog goes on to another
+        puzzle and out."""
+        b = self.build
+        count_tone = [(1200, 500)] if b["count_tone"] else []
+        self.assertEqual(run.tones(), count_tone + [(884, 200)])
+        run.answer(b["final_answer"], b["another_puzzle"])
+        run.t.wait_for(b["count"][2][2])
+        run.enter_count(1)
+        run.answer((79, 40), b["keep"])
+        run.t.wait_for(b["print"][0][2])
+        run.leave(b["print_answer"], b["print_leave"])
+
     def expect_puzzle_shown(self, run, n):
         grid = run.grid()
         self.assertEqual(sum(row.count(".") for row in grid), n)
@@ -424,14 +438,7 @@ class DialogTests:
             self.assertEqual((cell.fg, cell.bg), (BRIGHT_RED, 0), "colour of character %d" % k)
         run.expect_lines(b["final"], LIGHT_GREY)
         run.expect_waiting_at(b["final_answer"])
-        count_tone = [(1200, 500)] if b["count_tone"] else []
-        self.assertEqual(run.tones(), count_tone + [(884, 200)])
-        run.answer(b["final_answer"], b["another_puzzle"])
-        run.t.wait_for(b["count"][2][2])
-        run.enter_count(1)
-        run.answer((79, 40), b["keep"])
-        run.t.wait_for(b["print"][0][2])
-        run.leave(b["print_answer"], b["print_leave"])
+        self.error_tone_then_another_puzzle(run)
         self.assertFalse(os.path.exists(missing))
 
     def test_a_printer_that_never_answers_fails_in_time_and_the_dialog_goes_on(self):
@@ -452,14 +459,7 @@ class DialogTests:
         screen = run.t.screen()
         self.assertEqual((screen[y - 2][x:] + screen[y - 1])[:len(message)], message)
         self.assertEqual(run.t.cell(x, y - 2).fg, BRIGHT_RED)
-        count_tone = [(1200, 500)] if b["count_tone"] else []
-        self.assertEqual(run.tones(), count_tone + [(884, 200)])
-        run.answer(b["final_answer"], b["another_puzzle"])
-        run.t.wait_for(b["count"][2][2])
-        run.enter_count(1)
-        run.answer((79, 40), b["keep"])
-        run.t.wait_for(b["print"][0][2])
-        run.leave(b["print_answer"], b["print_leave"])
+        self.error_tone_then_another_puzzle(run)
 
 
 class EnglishDialog(DialogTests, unittest.TestCase):

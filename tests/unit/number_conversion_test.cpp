@@ -49,26 +49,32 @@ TEST(NumberConversion, LongOf32Bits) {
     }
 }
 
+struct FloatCase {
+    const char* text;
+    double value;
+    int used;  // characters the conversion used
+};
+
+// Both floating conversions read c.text alike: the value (compared as a
+// double, the precision of the table), its sign and the characters used.
+void expect_decimal(const FloatCase& c) {
+    SCOPED_TRACE(c.text);
+    char* end = nullptr;
+    double d = decimal_strtod(c.text, &end);
+    EXPECT_EQ(d, c.value);
+    EXPECT_EQ(std::signbit(d), std::signbit(c.value));
+    EXPECT_EQ(end - c.text, c.used);
+    char* lend = nullptr;
+    EXPECT_EQ(static_cast<double>(decimal_strtold(c.text, &lend)), c.value);
+    EXPECT_EQ(lend, end);
+}
+
 TEST(NumberConversion, FloatingIsDecimalOnly) {
-    struct Case {
-        const char* text;
-        double value;
-        int used;
-    } cases[] = {
+    const FloatCase cases[] = {
         {" 1.5e3 ", 1500.0, 6}, {"-.5", -0.5, 3}, {"1,5", 1.0, 1}, {"1e", 1.0, 1}, {".", 0.0, 0},
         {"0x10", 0.0, 1}, {"-0X1p3", -0.0, 2}, {" +0x", 0.0, 3}, {"INF", INFINITY, 3}, {"-Infinity", -INFINITY, 9},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        char* end = nullptr;
-        double d = decimal_strtod(c.text, &end);
-        EXPECT_EQ(d, c.value);
-        EXPECT_EQ(std::signbit(d), std::signbit(c.value));
-        EXPECT_EQ(end - c.text, c.used);
-        char* lend = nullptr;
-        EXPECT_EQ(decimal_strtold(c.text, &lend), static_cast<long double>(c.value));
-        EXPECT_EQ(lend, end);
-    }
+    for (const FloatCase& c : cases) expect_decimal(c);
     EXPECT_EQ(decimal_strtold("1e4000", nullptr), 1e4000L);
 }
 
@@ -101,11 +107,7 @@ TEST(NumberConversion, NanIsTheWordAlone) {
 
 // The decimal form's edges: what is read and what is left.
 TEST(NumberConversion, FloatingReadsOnlyTheDecimalForm) {
-    struct Case {
-        const char* text;
-        double value;
-        int used;
-    } cases[] = {
+    const FloatCase cases[] = {
         {"1.e5", 1e5, 4},       {".5e-1x", 0.05, 5},  {"1e+", 1.0, 1},       {"1e-x", 1.0, 1},
         {"1E+2", 100.0, 4},     {"-0", -0.0, 2},      {"+.0", 0.0, 3},       {" \t12", 12.0, 4},
         {"infinit", INFINITY, 3}, {"+inFinity", INFINITY, 9}, {"-inf(1)", -INFINITY, 4},
@@ -113,17 +115,7 @@ TEST(NumberConversion, FloatingReadsOnlyTheDecimalForm) {
         {".e5", 0.0, 0},        {"e5", 0.0, 0},       {"", 0.0, 0},          {"1e5000", INFINITY, 6},
         {"0.000000000000000000000000000000000000000000000001", 1e-48, 50},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        char* end = nullptr;
-        double d = decimal_strtod(c.text, &end);
-        EXPECT_EQ(d, c.value);
-        EXPECT_EQ(std::signbit(d), std::signbit(c.value));
-        EXPECT_EQ(end - c.text, c.used);
-        char* lend = nullptr;
-        EXPECT_EQ(static_cast<double>(decimal_strtold(c.text, &lend)), c.value);
-        EXPECT_EQ(lend, end);
-    }
+    for (const FloatCase& c : cases) expect_decimal(c);
 }
 
 TEST(NumberConversion, PointIsTheSeparatorUnderACommaLocale) {
