@@ -1,0 +1,25 @@
+// The language of the toolkit's and the platform's own messages: the entry
+// fields' and windows' messages, the terminal's refusals and the printer's
+// reasons. One setting for the whole program, German unless a program sets
+// it otherwise (gridwright sets English, feldwirk keeps German).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class MessageLanguage { german, english };
+
+void set_message_language(MessageLanguage language);
+MessageLanguage message_language();
+
+// The text of the current language.
+inline const char* in_message_language(const char* german, const char* english) {
+    return message_language() == MessageLanguage::german ? german : english;
+}
+
+// The system's reason for an errno value in the current language: German
+// words for the common ones, otherwise the system's own (strerror).
+std::string system_reason(int error);
+
+}  // namespace platform
