@@ -16,6 +16,7 @@
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/printer.h"
 #include "printout.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -76,12 +77,38 @@ unsigned count_screen(const Language& l) {
     return n;
 }
 
+// The puzzle g as the solver's grid: its symbols as 1 to 9, free fields 0.
+solver::Grid puzzle_grid(bool letters) {
+    solver::Grid grid{};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            int cell = g[r][c];
+            int value = cell == ' ' ? 0 : letters ? cell - 'A' + 1 : cell - '0';
+            grid[static_cast<std::size_t>(9 * r + c)] = static_cast<std::uint8_t>(value);
+        }
+    return grid;
+}
+
+// Says under the grid whether the puzzle has exactly one solution, in light
+// grey across the whole row, so the other line's longer text leaves nothing.
+void write_solution_line(const Language& l, bool letters) {
+    bool unique = solver::count_solutions(puzzle_grid(letters), 2) == 1;
+    int size[2];
+    _scrsize(size);
+    v_attr(0, 7);
+    v_gotoxy(0, l.one_solution.y);
+    v_putn(' ', size[0]);
+    v_gotoxy(l.one_solution.x, l.one_solution.y);
+    v_puts(unique ? l.one_solution.text : l.several_solutions);
+}
+
 // The puzzle screen, drawn again for every new distribution; returns when
 // the user keeps the puzzle.
 void puzzle_screen(const Language& l, unsigned n, bool letters) {
     for (;;) {
         distribute_free_fields(n, letters);
         draw_grid(g, "%c");
+        write_solution_line(l, letters);
         write_count_line(l.count_line.x, l.count_line.y, l.count_line.text, n, l.count_line_rest);
         v_attr(0, 15);
         const char answers[] = {l.keep_key, l.change_key};

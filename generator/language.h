@@ -54,6 +54,10 @@ struct Language {
     Question puzzle;
     char keep_key;
     char change_key;
+    // The line between the grid and the count line that says whether the
+    // distribution has one solution or several (with the change key).
+    Placed one_solution;
+    const char* several_solutions;
 
     // Print question.
     std::span<const PaddedLine> print_lines;

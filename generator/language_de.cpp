@@ -65,6 +65,8 @@ const Language german = {
     .puzzle = {puzzle, 79, 40},
     .keep_key = 'w',
     .change_key = 'a',
+    .one_solution = {8, 39, "Diese Verteilung hat genau eine Lösung."_cp437},
+    .several_solutions = "Diese Verteilung hat mehrere Lösungen: a verteilt neu."_cp437,
 
     .print_lines = print,
     .print_answer_x = 64,

@@ -65,6 +65,8 @@ const Language english = {
     .puzzle = {puzzle, 79, 40},
     .keep_key = 'y',
     .change_key = 'c',
+    .one_solution = {8, 39, "This distribution has exactly one solution."_cp437},
+    .several_solutions = "This distribution has several solutions: c distributes anew."_cp437,
 
     .print_lines = print,
     .print_answer_x = 53,

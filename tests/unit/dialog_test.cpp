@@ -17,6 +17,7 @@
 #include "gridwright/platform/test_host.h"
 #include "gridwright/random/random.h"
 #include "printer_test_support.h"
+#include "solver/solver.h"
 
 using platform::Position;
 using platform::screen;
@@ -84,6 +85,9 @@ struct Build {
     const char* failed_no_printer;
     const char* trailer_first;
     const char* trailer_last;
+
+    const char* one_solution;
+    const char* several_solutions;
 };
 
 const Build english_build{
@@ -134,6 +138,8 @@ const Build english_build{
     "The puzzle could not be printed: no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE",
     "                  This SUDOKU puzzle contains ",
     " empty fields.",
+    "This distribution has exactly one solution.",
+    "This distribution has several solutions: c distributes anew.",
 };
 
 const Build german_build{
@@ -184,6 +190,8 @@ const Build german_build{
     "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:QUEUE setzen",
     "                   Dieses SUDOKU-Rätsel enthält ",
     " leere Felder.",
+    "Diese Verteilung hat genau eine Lösung.",
+    "Diese Verteilung hat mehrere Lösungen: a verteilt neu.",
 };
 
 // The test host, also noting whether the cursor was hidden when each tone
@@ -566,6 +574,51 @@ TEST_P(Dialog, PuzzleScreenShowsThePuzzleAndTheCountLine) {
     // The count screen's texts are gone.
     EXPECT_EQ(screen().text(0, 17, 82).find_first_not_of(' '), 8u);
     expect_waiting_at({79, 40});
+}
+
+// Row 39 tells on every distribution whether the puzzle has exactly one
+// solution: the whole row in light grey, so a short line covers a long one.
+TEST_P(Dialog, TheLineUnderTheGridSaysWhetherTheDistributionHasOneSolution) {
+    auto expect_solution_line = [&](const char* text) {
+        Canvas want;
+        want.place(8, 39, text);
+        EXPECT_EQ(cp437::to_utf8(screen().text(0, 39)), cp437::to_utf8(want.rows[39]));
+        for (int x = 0; x < 82; ++x) ASSERT_EQ(screen().cell(x, 39).attr, 0x07) << "column " << x;
+    };
+    // Two solutions differ in at least four cells: three free fields always
+    // have one solution; two givens never do.
+    to_puzzle_screen_with("3");
+    ASSERT_EQ(run(), waiting);
+    expect_solution_line(b.one_solution);
+    restart();
+    to_puzzle_screen_with("79");
+    ASSERT_EQ(run(), waiting);
+    expect_solution_line(b.several_solutions);
+
+    // At 45 free fields the distributions differ; each says what the solver finds.
+    restart();
+    to_puzzle_screen_with("45");
+    bool seen[2] = {false, false};
+    for (int k = 0; k < 40 && !(seen[0] && seen[1]); ++k) {
+        ASSERT_EQ(run(), waiting);
+        solver::Grid puzzle{};
+        for (int cell = 0; cell < 81; ++cell) {
+            unsigned char c = g[cell / 9][cell % 9];
+            puzzle[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(c == ' ' ? 0 : c - '0');
+        }
+        bool unique = solver::count_solutions(puzzle, 2) == 1;
+        expect_solution_line(unique ? b.one_solution : b.several_solutions);
+        seen[unique] = true;
+        answer(b.change);
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "40 distributions of 45 free fields were all alike";
+
+    // The print question leaves it standing.
+    ASSERT_EQ(run(), waiting);
+    std::string row = screen().text(0, 39);
+    answer(b.keep);
+    ASSERT_EQ(run(), waiting);
+    EXPECT_EQ(screen().text(0, 39), row);
 }
 
 TEST_P(Dialog, ANewDistributionKeepsNAndTheMainField) {
