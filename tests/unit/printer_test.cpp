@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -396,24 +397,23 @@ TEST_F(Spooler, DocumentIsOneJobInUtf8) {
     EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
 }
 
-// The stream's title set for one test and put back.
-class StreamTitle {
+// Runs its function at the end of the scope: a platform setting put back.
+class PutBack {
 public:
-    explicit StreamTitle(const std::string& title) : old_(platform::printout_title()) {
-        platform::set_printout_title(title);
-    }
-    ~StreamTitle() { platform::set_printout_title(old_); }
-    StreamTitle(const StreamTitle&) = delete;
-    StreamTitle& operator=(const StreamTitle&) = delete;
+    explicit PutBack(std::function<void()> put_back) : put_back_(std::move(put_back)) {}
+    ~PutBack() { put_back_(); }
+    PutBack(const PutBack&) = delete;
+    PutBack& operator=(const PutBack&) = delete;
 
 private:
-    std::string old_;
+    std::function<void()> put_back_;
 };
 
 TEST_F(Spooler, LpGetsTheJobsTitle) {
     fake_lp(keep_stdin());
     {
-        StreamTitle title("gridwright puzzle");
+        PutBack title([old = platform::printout_title()] { platform::set_printout_title(old); });
+        platform::set_printout_title("gridwright puzzle");
         printer.set("lp:office");
         ASSERT_EQ(print_sample(), 0);
         EXPECT_EQ(read_file(args_file()), "-d\noffice\n-t\ngridwright puzzle\n");
@@ -424,20 +424,6 @@ TEST_F(Spooler, LpGetsTheJobsTitle) {
     EXPECT_EQ(read_file(args_file()), "-t\nfeldwirk: 20 Rätsel\n");
     EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
 }
-
-// The message language set for one test and put back.
-class MessageLanguage {
-public:
-    explicit MessageLanguage(platform::MessageLanguage language) : old_(platform::message_language()) {
-        platform::set_message_language(language);
-    }
-    ~MessageLanguage() { platform::set_message_language(old_); }
-    MessageLanguage(const MessageLanguage&) = delete;
-    MessageLanguage& operator=(const MessageLanguage&) = delete;
-
-private:
-    platform::MessageLanguage old_;
-};
 
 TEST_F(Spooler, ABareWordThatNamesNoQueueSaysAFileNeedsAPath) {
     ShortWait wait;
@@ -465,7 +451,8 @@ TEST_F(Spooler, ABareWordThatNamesNoQueueSaysAFileNeedsAPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        MessageLanguage language(c.language);
+        PutBack language([old = platform::message_language()] { platform::set_message_language(old); });
+        platform::set_message_language(c.language);
         printer.set(c.setting);
         EXPECT_EQ(print_sample(), EOF);
         std::string queue = std::string_view(c.setting).starts_with("lp:") ? c.setting + 3 : c.setting;
