@@ -62,7 +62,8 @@ struct DocumentJob {
     // The command line's naming: only "lp" and "lp:QUEUE" go to the spooler
     // and any other name is a path (a bare word a file in the current
     // folder). A path that is the program's own standard output or standard
-    // error, or a terminal, gets UTF-8 with LF there, like standard output.
+    // error, or a terminal, gets UTF-8 with LF there, like standard output
+    // (and our own waits for its reader as long as standard output would).
     bool names_are_paths = false;
     // A regular file (or a new one) is replaced by the document: written
     // beside it, given its mode, renamed over it (through symbolic links);
