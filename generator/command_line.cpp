@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Option { free, letters, count, unique, solutions, output, seed, time_limit, help, version };
+enum class Option { free, letters, count, unique, solutions, output, append, seed, time_limit, help, version };
 
 struct KnownOption {
     std::string_view name;
@@ -23,9 +23,11 @@ constexpr KnownOption options[] = {
     {"--unique", Option::unique, false},
     {"--solutions", Option::solutions, false},
     {"--output", Option::output, true},
+    {"--append", Option::append, false},
     {"--seed", Option::seed, true},
     {"--time-limit", Option::time_limit, true},
     {"--help", Option::help, false},
+    {"-h", Option::help, false},
     {"--version", Option::version, false},
 };
 
@@ -52,7 +54,7 @@ public:
     CommandLine read() {
         for (std::size_t i = 0; i < args_.size() && result_.action != CommandLine::Action::refuse; ++i) {
             std::string_view arg = args_[i];
-            if (!arg.starts_with("--")) {
+            if (!arg.starts_with("--") && !find_option(arg)) {
                 bool option_like = arg.size() > 1 && arg.front() == '-';
                 refuse(option_like ? texts_.unknown_option : texts_.unexpected_argument, {arg});
                 break;
@@ -91,9 +93,12 @@ public:
             return result_;
         }
         result_.action = CommandLine::Action::batch;
-        if (result_.batch.unique && result_.batch.free > batch_limits::most_unique_free)
+        const BatchOptions& b = result_.batch;
+        if (b.unique && b.free > batch_limits::most_unique_free)
             refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
                                          std::to_string(batch_limits::fewest_unique_givens)});
+        else if (b.append && (b.output == "-" || b.output == "lp" || b.output.starts_with("lp:")))
+            refuse(texts_.append_needs_file, {b.output});
         return result_;
     }
 
@@ -139,6 +144,7 @@ private:
                 else
                     b.output = value;
                 break;
+            case Option::append: b.append = true; break;
             case Option::letters: b.letters = true; break;
             case Option::unique: b.unique = true; break;
             case Option::solutions: b.solutions = true; break;

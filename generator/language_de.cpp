@@ -80,6 +80,7 @@ const Language german = {
 
     .trailer_first = "                   Dieses SUDOKU-Rätsel enthält "_cp437,
     .trailer_last = " leere Felder."_cp437,
+    .printout_title = "feldwirk-Rätsel"_cp437,
 
     .print_failed_first = "Das Rätsel konnte nicht auf "_cp437,
     .print_failed_middle = " gedruckt werden: "_cp437,

@@ -1,6 +1,7 @@
 // The CUPS spooler through its client programs: lp takes a printout (its
 // first line on standard error is the reason when it fails), lpstat -d names
-// the default destination. Both run under the deadline of their step.
+// the default destination, lpstat -p whether a queue exists. Each runs under
+// the deadline of its step.
 #include <cstring>
 
 #include <sys/wait.h>
@@ -28,9 +29,11 @@ constexpr std::string_view kDefaultIs = "system default destination: ";
 
 }  // namespace
 
-SpoolResult spool(const std::string& queue, std::string_view text, const Deadline& deadline) {
+SpoolResult spool(const std::string& queue, const std::string& title, std::string_view text,
+                  const Deadline& deadline) {
     std::vector<std::string> argv{"lp"};
     if (!queue.empty()) argv.insert(argv.end(), {"-d", queue});
+    if (!title.empty()) argv.insert(argv.end(), {"-t", title});
     ChildResult run = run_child(argv, {}, text, false, deadline);
     if (run.start_error != 0) return {false, false, "cannot start lp: " + std::string(std::strerror(run.start_error))};
     if (run.timed_out) return {false, true, {}};
@@ -42,6 +45,13 @@ SpoolResult spool(const std::string& queue, std::string_view text, const Deadlin
     if (!line.empty()) return {false, false, line};
     if (!exited_ok) return {false, false, exit_reason(run.status)};
     return {false, false, std::strerror(run.write_error)};
+}
+
+QueueKnown queue_known(const std::string& queue, const Deadline& deadline) {
+    ChildResult run = run_child({"lpstat", "-p", queue}, {"LC_ALL=C"}, {}, true, deadline);
+    if (run.timed_out) return QueueKnown::unknown;
+    bool exited_ok = run.start_error == 0 && run.wait_error == 0 && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
+    return exited_ok ? QueueKnown::yes : QueueKnown::no;
 }
 
 std::string cups_default_destination(const Deadline& deadline) {

@@ -97,16 +97,17 @@ def symbol_cells():
 
 
 class DialogRun:
-    """One run of a build in its own terminal, with a tone log and a printer file."""
+    """One run of a build in its own terminal, with a tone log and a printer
+    file (or the printer given); env: more of the program's environment."""
 
-    def __init__(self, test, build, printer=None):
+    def __init__(self, test, build, printer=None, env=None):
         self.test = test
         self.b = build
         self.dir = tempfile.mkdtemp(prefix="sudoku-dialog-")
         self.tone_log = os.path.join(self.dir, "tones")
         self.printer = printer or os.path.join(self.dir, "printout")
         self.t = Terminal(build["program"], cols=82, rows=44,
-                          env={"SUDOKU_SOUND": "log:" + self.tone_log, "SUDOKU_PRINTER": self.printer})
+                          env={"SUDOKU_SOUND": "log:" + self.tone_log, "SUDOKU_PRINTER": self.printer, **(env or {})})
 
     def close(self):
         self.t.close()

@@ -25,6 +25,8 @@ TEST(CommandLine, NoArgumentsRunTheDialogAndHelpOrVersionEndTheReading) {
     };
     const Case cases[] = {
         {{"--help"}, Action::help},
+        {{"-h"}, Action::help},
+        {{"--free", "30", "-h", "--bogus"}, Action::help},
         {{"--version"}, Action::version},
         {{"--free", "30", "--help"}, Action::help},
         {{"--help", "--no-such-option"}, Action::help},
@@ -44,6 +46,7 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_FALSE(plain.batch.unique);
     EXPECT_FALSE(plain.batch.solutions);
     EXPECT_EQ(plain.batch.output, "-");
+    EXPECT_FALSE(plain.batch.append);
     EXPECT_FALSE(plain.batch.seed.has_value());
     EXPECT_EQ(plain.batch.time_limit, std::chrono::seconds(60));
 
@@ -68,6 +71,16 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 64 is fine without --unique";
 }
 
+TEST(CommandLine, AppendGoesWithAFileOrDevice) {
+    // A bare word is a file here, taken as it is; the printer reads it as a path.
+    for (std::string_view output : {"sheet.txt", "./sheet.txt", "/dev/lp0", "lpt", "-x"}) {
+        CommandLine line = parse({"--free", "30", "--output", output, "--append"});
+        ASSERT_EQ(line.action, Action::batch) << output << ": " << line.error;
+        EXPECT_EQ(line.batch.output, output);
+        EXPECT_TRUE(line.batch.append);
+    }
+}
+
 TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
     struct Case {
         std::vector<std::string_view> args;
@@ -90,14 +103,24 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--free", "30", "--time-limit", "0"},
          "gridwright: --time-limit takes a whole number from 1 to 86400, not \"0\""},
         {{"--free", "30", "--output", ""},
-         "gridwright: --output needs a destination: - for standard output, a path, lp, lp:QUEUE or a queue name"},
+         "gridwright: --output needs a destination: - for standard output, lp, lp:QUEUE or a path"},
         {{"--free"}, "gridwright: --free needs a value; \"gridwright --help\" lists the options"},
         {{"--free", "30", "--output"}, "gridwright: --output needs a value; \"gridwright --help\" lists the options"},
         {{"--free", "30", "--letters=yes"}, "gridwright: --letters takes no value"},
         {{"--help=me"}, "gridwright: --help takes no value"},
         {{"--frees", "30"}, "gridwright: unknown option \"--frees\"; \"gridwright --help\" lists the options"},
         {{"--fre=30"}, "gridwright: unknown option \"--fre\"; \"gridwright --help\" lists the options"},
-        {{"-h"}, "gridwright: unknown option \"-h\"; \"gridwright --help\" lists the options"},
+        {{"-x"}, "gridwright: unknown option \"-x\"; \"gridwright --help\" lists the options"},
+        {{"-h=1"}, "gridwright: unknown option \"-h=1\"; \"gridwright --help\" lists the options"},
+        {{"--append"}, "gridwright: --append belongs to the batch mode: give --free N as well"},
+        {{"--free", "30", "--append"}, "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
+        {{"--free", "30", "--append", "--output", "-"},
+         "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
+        {{"--free", "30", "--output", "lp", "--append"},
+         "gridwright: --append adds the sheet to a file: give --output FILE, not lp"},
+        {{"--free", "30", "--output=lp:office", "--append"},
+         "gridwright: --append adds the sheet to a file: give --output FILE, not lp:office"},
+        {{"--free", "30", "--append=yes", "--output", "a.txt"}, "gridwright: --append takes no value"},
         {{"--"}, "gridwright: unknown option \"--\"; \"gridwright --help\" lists the options"},
         {{"puzzle"}, "gridwright: unexpected argument \"puzzle\"; \"gridwright --help\" lists the options"},
         {{"--free", "30", "-"}, "gridwright: unexpected argument \"-\"; \"gridwright --help\" lists the options"},
@@ -128,6 +151,8 @@ TEST(CommandLine, TheGermanBuildRefusesInGerman) {
         {{"--free", "70", "--unique"},
          "feldwirk: --unique nimmt höchstens 64 freie Felder: ein SUDOKU braucht mindestens 17 vorgegebene Felder, "
          "um genau eine Lösung zu haben"},
+        {{"--free", "30", "--output", "lp", "--append"},
+         "feldwirk: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht lp"},
     };
     for (const Case& k : cases) EXPECT_EQ(parse(k.args, german_command_line).error, k.error);
 }
