@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +16,16 @@
 #include "batch_pages.h"
 #include "batch_puzzle.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 
 namespace {
 
 using steady = std::chrono::steady_clock;
 
-void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+// line: UTF-8, written in the locale's encoding.
+void say(const std::string& line) { std::fprintf(stderr, "%s\n", platform::in_locale_encoding(line).c_str()); }
 
 // The progress line on a terminal: first shown when the search has taken a
 // moment, then renewed a few times a second, and wiped before anything else
@@ -39,7 +41,7 @@ public:
         if (now < next_) return;
         next_ = now + renew_every;
         std::string line = fill(texts_, texts_.progress, {std::to_string(k), std::to_string(count_), std::to_string(tries)});
-        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        std::fprintf(stderr, "\r\033[K%s", platform::in_locale_encoding(line).c_str());
         std::fflush(stderr);
         shown_ = true;
     }
@@ -69,7 +71,7 @@ int write_to_standard_output(const std::string& document, const CommandLineTexts
     bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0) written = false;
     if (written) return 0;
-    say(fill(texts, texts.write_failed, {errno != 0 ? std::strerror(errno) : "?"}));
+    say(fill(texts, texts.write_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
     return 1;
 }
 
@@ -77,7 +79,9 @@ int deliver(const std::string& destination, const std::string& document, const C
     if (destination == "-") return write_to_standard_output(document, texts);
     platform::PrinterFailure failure;
     if (platform::print_document(destination, document, &failure)) return 0;
-    say(fill(texts, texts.print_failed, {failure.destination, failure.reason}));
+    say(fill(texts, texts.print_failed,
+             {platform::escaped(failure.destination),
+              platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
     return 1;
 }
 
@@ -112,6 +116,9 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
 int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
                 int (*dialog)()) {
     if (argc <= 1) return dialog();
+    // Values and paths in messages are read, and the messages written, in
+    // the user's character set, as the dialog does.
+    platform::set_ctype_locale();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     CommandLine line = parse_command_line(args, texts);
     switch (line.action) {

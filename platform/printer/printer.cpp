@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gridwright/platform/message_language.h"
 #include "printer_target.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ namespace {
 PrinterFailure last_failure;
 
 void fail(std::string destination, int error) {
-    last_failure = PrinterFailure{PrinterFailure::Kind::system, std::move(destination), std::strerror(error)};
+    last_failure = PrinterFailure{PrinterFailure::Kind::system, std::move(destination), system_reason(error)};
 }
 
 // A writing mode of fopen: "w" or "a", then any of "+", "b", "t".

@@ -37,7 +37,8 @@ namespace platform {
 class CursesHost final : public Host {
 public:
     // Starts ncurses on the terminal of out/in, of type term (nullptr: $TERM).
-    // nullptr (and why in *error) when the terminal cannot be used.
+    // nullptr (and why in *error: UTF-8, in the message language) when the
+    // terminal cannot be used.
     static std::unique_ptr<CursesHost> open(FILE* out, FILE* in, const char* term = nullptr,
                                             std::string* error = nullptr);
     ~CursesHost() override;

@@ -13,13 +13,15 @@ namespace platform {
 
 namespace {
 
-// Stand-ins for the letters of the notices that a non-UTF-8 locale may lack.
+// Stand-ins for the letters and quotes of the notices and messages that a
+// non-UTF-8 locale may lack.
 struct StandIn {
     char32_t ch;
     const char* ascii;
 };
 constexpr StandIn kStandIns[] = {
     {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"}, {U'Ä', "Ae"}, {U'Ö', "Oe"}, {U'Ü', "Ue"}, {U'ß', "ss"},
+    {U'„', "\""}, {U'“', "\""},
 };
 
 bool encodable(char32_t c) {

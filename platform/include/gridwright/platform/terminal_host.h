@@ -8,7 +8,8 @@ namespace platform {
 // terminal, and gives the terminal back exactly as it was at every way out
 // (return, end of input, abort, SIGTERM, SIGHUP, SIGINT, SIGQUIT).
 // Without a terminal able to position the cursor it writes one line to
-// stderr and returns 2 without running program. enlarge_notice, when given,
+// stderr (in the message language, message_language.h) and returns 2
+// without running program. enlarge_notice, when given,
 // is the printf format (UTF-8, four ints: the wanted columns and rows, the
 // terminal's; "\n" starts a new line) of the notice shown while the terminal
 // is too small; it should say that q, Esc or Ctrl+C leave the program, which
