@@ -1,8 +1,8 @@
 // The floating entry fields. All three follow one plan; a table per member
 // gives its width, bounds (exclusive), display format and messages (German
-// and English, as the message language chooses). Zero is
-// accepted by a rule of its own: a text with a 0 or a point and none of the
-// digits 1 to 9 is positive zero, whatever the conversion made of it.
+// and English, as the message language chooses). Zero is accepted by a rule
+// of its own: a text with a 0 or a point and none of the digits 1 to 9 is
+// positive zero, whatever the conversion made of it.
 #include "gridwright/console/entry_float.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
 // The integer entry fields. The short members (mCU2Int, mCUInt, mCInt) answer
 // a refused number with the error tones only; the long members (mCULong,
 // mCLong) with the error sequence and a message naming the fault, in the
-// message language. Values and
-// limits are those of 32-bit int and long.
+// message language. Values and limits are those of 32-bit int and long.
 #include "gridwright/console/entry_int.h"
 
 #include <cstring>

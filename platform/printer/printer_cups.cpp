@@ -20,9 +20,11 @@ std::string first_line(const std::string& text) {
 
 std::string exit_reason(int status) {
     if (WIFEXITED(status))
-        return in_message_language("lp endete mit Status ", "lp exited with status ") + std::to_string(WEXITSTATUS(status));
+        return in_message_language("lp endete mit Status ", "lp exited with status ") +
+               std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status))
-        return in_message_language("lp endete durch Signal ", "lp was ended by signal ") + std::to_string(WTERMSIG(status));
+        return in_message_language("lp endete durch Signal ", "lp was ended by signal ") +
+               std::to_string(WTERMSIG(status));
     return in_message_language("lp endete nicht regulär", "lp ended abnormally");
 }
 
@@ -36,7 +38,8 @@ SpoolResult spool(const std::string& queue, std::string_view text, const Deadlin
     if (!queue.empty()) argv.insert(argv.end(), {"-d", queue});
     ChildResult run = run_child(argv, {}, text, false, deadline);
     if (run.start_error != 0)
-        return {false, false, in_message_language("lp lässt sich nicht starten: ", "cannot start lp: ") + system_reason(run.start_error)};
+        return {false, false,
+                in_message_language("lp lässt sich nicht starten: ", "cannot start lp: ") + system_reason(run.start_error)};
     if (run.timed_out) return {false, true, {}};
     if (run.wait_error != 0) return {false, false, system_reason(run.wait_error)};
     bool exited_ok = WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;

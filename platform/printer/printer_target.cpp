@@ -53,7 +53,8 @@ bool spooler(Target& target, std::string queue, std::string destination, std::st
              PrinterFailure& failure) {
     // A queue name that lp would read as an option is refused.
     if (queue.empty() || queue.front() == '-') {
-        failure = {PrinterFailure::Kind::system, std::string(setting), in_message_language("kein Name einer Druckerwarteschlange", "not a printer queue name")};
+        failure = {PrinterFailure::Kind::system, std::string(setting),
+                   in_message_language("kein Name einer Druckerwarteschlange", "not a printer queue name")};
         return false;
     }
     target.kind = Target::Kind::spooler;

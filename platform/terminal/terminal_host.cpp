@@ -37,8 +37,9 @@ int run_on_terminal(int (*program)(), const char* enlarge_notice) {
     // The terminal's description is read once, by the host's start.
     const char* term = std::getenv("TERM");
     if (!term || !*term)
-        return refuse(in_message_language("TERM ist nicht gesetzt; es muss ein Terminal nennen, das den Cursor setzen kann",
-                                          "TERM is not set; it must name a terminal that can position the cursor"));
+        return refuse(
+            in_message_language("TERM ist nicht gesetzt; es muss ein Terminal nennen, das den Cursor setzen kann",
+                                "TERM is not set; it must name a terminal that can position the cursor"));
 
     if (!restore::arm(STDOUT_FILENO))
         return refuse(in_message_language("die Einstellungen des Terminals lassen sich nicht lesen",

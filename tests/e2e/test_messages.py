@@ -17,6 +17,7 @@ SAYS = {
     "gridwright": {
         "not_a_terminal": "gridwright: standard input and output must be a terminal",
         "dumb": 'gridwright: the terminal type "dumb" (TERM) cannot position the cursor',
+        "unset": "gridwright: TERM is not set; it must name a terminal that can position the cursor",
         "unknown": 'gridwright: unknown terminal type "%s" (TERM); it must name a terminal that can '
                    "position the cursor",
         "print_failed": "gridwright: the sheet could not be printed on %s: No such file or directory",
@@ -25,6 +26,7 @@ SAYS = {
     "feldwirk": {
         "not_a_terminal": "feldwirk: Standardeingabe und Standardausgabe müssen ein Terminal sein",
         "dumb": "feldwirk: der Terminaltyp „dumb“ (TERM) kann den Cursor nicht setzen",
+        "unset": "feldwirk: TERM ist nicht gesetzt; es muss ein Terminal nennen, das den Cursor setzen kann",
         "unknown": "feldwirk: unbekannter Terminaltyp „%s“ (TERM); er muss ein Terminal nennen, das den "
                    "Cursor setzen kann",
         "print_failed": "feldwirk: der Bogen konnte nicht auf %s gedruckt werden: "
@@ -48,7 +50,7 @@ class InTheProgramsLanguage(unittest.TestCase):
 
     def test_terminal_types_that_cannot_position_the_cursor(self):
         for program, says in SAYS.items():
-            for term, line in (("dumb", says["dumb"]),
+            for term, line in (("dumb", says["dumb"]), (None, says["unset"]),
                                ("no-such-terminal-type", says["unknown"] % "no-such-terminal-type"),
                                ("x\x1b[2Jy", says["unknown"] % "x\\x1b[2Jy")):
                 with self.subTest(program=program, TERM=term), \

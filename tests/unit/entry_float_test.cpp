@@ -226,15 +226,10 @@ TEST(FloatingEntry, EnglishMessagesKeepTheGermanWidths) {
         for (const Case& c : {Case{"\r", e.empty}, Case{"12a\r", e.wrong}, Case{"1e-5000\r", e.small},
                               Case{"inf\r", e.large}}) {
             SCOPED_TRACE(std::string(m.name) + " " + c.keys);
-            WatchingHost host(kX, kY, m.width + 3);
-            v_gotoxy(0, kY);
-            v_puts(std::string(60, '-').c_str());
-            host.type(c.keys).type("\x1b").type("2\r");
-
-            EXPECT_EQ(run(m), 2.0L);
-            ASSERT_EQ(host.snapshots.size(), 5u);
-            EXPECT_EQ(host.snapshots[0].text, std::string(c.message) + "---");
-            EXPECT_EQ(host.snapshots[4].text, std::string(e.cont) + "---");
+            entry_test::Shown shown =
+                entry_test::messages_shown(kX, kY, m.width, c.keys, "2\r", [&] { EXPECT_EQ(run(m), 2.0L); });
+            EXPECT_EQ(shown.message, std::string(c.message) + "---");
+            EXPECT_EQ(shown.cont, std::string(e.cont) + "---");
         }
     }
 }

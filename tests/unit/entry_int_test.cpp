@@ -239,15 +239,10 @@ TEST(IntegerEntry, EnglishMessagesKeepTheGermanWidths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member->name) + " " + c.keys);
-        WatchingHost host(kX, kY, c.width + 3);
-        v_gotoxy(0, kY);
-        v_puts(std::string(60, '-').c_str());
-        host.type(c.keys).type("\x1b").type("7\r");
-
-        EXPECT_EQ(run(*c.member), 7);
-        ASSERT_EQ(host.snapshots.size(), 5u);
-        EXPECT_EQ(host.snapshots[0].text, std::string(c.message) + "---");
-        EXPECT_EQ(host.snapshots[4].text, std::string(c.cont) + "---");
+        entry_test::Shown shown =
+            entry_test::messages_shown(kX, kY, c.width, c.keys, "7\r", [&] { EXPECT_EQ(run(*c.member), 7); });
+        EXPECT_EQ(shown.message, std::string(c.message) + "---");
+        EXPECT_EQ(shown.cont, std::string(c.cont) + "---");
     }
 }
 
