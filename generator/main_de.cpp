@@ -6,9 +6,6 @@
 
 int main(int argc, char** argv) {
     platform::set_message_language(platform::MessageLanguage::german);
-    return run_program(argc, argv, german, german_command_line, [] {
-        return platform::run_on_terminal(
-            [] { return sudoku_main(german); },
-            "Bitte das Terminal auf %d x %d vergrößern (jetzt %d x %d).\nBeenden mit q, Esc oder Strg+C.");
-    });
+    return run_program(argc, argv, german, german_command_line,
+                       [] { return platform::run_on_terminal([] { return sudoku_main(german); }); });
 }

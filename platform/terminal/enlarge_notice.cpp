@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 
 namespace platform {
 
@@ -32,7 +33,10 @@ bool encodable(char32_t c) {
 
 }  // namespace
 
+const char* enlarge_notice_format() { return in_message_language(kEnlargeNoticeGerman, kEnlargeNotice); }
+
 std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows, const char* format) {
+    if (!format) format = enlarge_notice_format();
     char text[256];
     std::snprintf(text, sizeof text, format, want_cols, want_rows, have_cols, have_rows);
     return text;

@@ -173,6 +173,14 @@ class ToolkitDemo(unittest.TestCase):
                 result = run_detached("toolkit-demo", args)
                 self.assertEqual((result.returncode, result.stderr.decode("utf-8")), (2, line + "\n"))
 
+    def test_the_enlarge_notice_is_in_the_message_language(self):
+        for args, notice in (((), "Bitte das Terminal auf 82 x 44 vergrößern (jetzt 60 x 20)."),
+                             (("--language", "en"), "Please enlarge the terminal to 82 x 44 (now 60 x 20).")):
+            with self.subTest(args=args), Terminal("toolkit-demo", cols=60, rows=20, args=args) as t:
+                t.wait_for(notice)
+                t.send_text("q")
+                self.assertEqual(t.wait_exit().code, 0)
+
     def test_an_entry_field_explains_in_english_with_language_en(self):
         t = self.start("--language", "en")
         t.wait_for("Step 1 of 6")
