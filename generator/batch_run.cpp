@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +17,16 @@
 #include "batch_pages.h"
 #include "batch_puzzle.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 
 namespace {
 
 using steady = std::chrono::steady_clock;
 
-void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+// line: UTF-8, written in the locale's encoding.
+void say(const std::string& line) { std::fprintf(stderr, "%s\n", platform::in_locale_encoding(line).c_str()); }
 
 // The progress line on a terminal: first shown when the search has taken a
 // moment, then renewed a few times a second, and wiped before anything else
@@ -40,7 +42,7 @@ public:
         if (now < next_) return;
         next_ = now + renew_every;
         std::string line = fill(texts_, texts_.progress, {std::to_string(k), std::to_string(count_), std::to_string(tries)});
-        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        std::fprintf(stderr, "\r\033[K%s", platform::in_locale_encoding(line).c_str());
         std::fflush(stderr);
         shown_ = true;
     }
@@ -73,7 +75,7 @@ int write_to_standard_output(const std::string& document, const CommandLineTexts
     bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0) written = false;
     if (written) return 0;
-    say(fill(texts, texts.write_failed, {errno != 0 ? std::strerror(errno) : "?"}));
+    say(fill(texts, texts.write_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
     return 1;
 }
 
@@ -89,7 +91,9 @@ int deliver(const BatchOptions& options, const std::string& document, std::size_
     };
     platform::PrinterFailure failure;
     if (platform::print_document(options.output, document, &failure, job)) return 0;
-    say(fill(texts, texts.print_failed, {failure.destination, failure.reason}));
+    say(fill(texts, texts.print_failed,
+             {platform::escaped(failure.destination),
+              platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
     return 1;
 }
 
@@ -99,7 +103,7 @@ int show(const std::string& text, const CommandLineTexts& texts) {
     bool written = std::fputs(text.c_str(), stdout) >= 0;
     if (std::fflush(stdout) != 0) written = false;
     if (written) return 0;
-    say(fill(texts, texts.output_failed, {errno != 0 ? std::strerror(errno) : "?"}));
+    say(fill(texts, texts.output_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
     return 1;
 }
 
@@ -141,6 +145,9 @@ int run_program(int argc, const char* const* argv, const Language& language, con
                 int (*dialog)()) {
     platform::set_printout_title(cp437::to_utf8(language.printout_title));
     if (argc <= 1) return dialog();
+    // Values and paths in messages are read, and the messages written, in
+    // the user's character set, as the dialog does.
+    platform::set_ctype_locale();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     CommandLine line = parse_command_line(args, texts);
     switch (line.action) {

@@ -5,6 +5,9 @@
 
 #include <charconv>
 #include <limits>
+#include <vector>
+
+#include "gridwright/platform/locale_text.h"
 
 namespace {
 
@@ -103,9 +106,13 @@ public:
     }
 
 private:
+    // The values as the user gave them, every byte visible.
     void refuse(const char* text, std::initializer_list<std::string_view> values) {
+        std::vector<std::string> shown;
+        for (std::string_view v : values) shown.push_back(platform::escaped(v));
+        const std::vector<std::string_view> views(shown.begin(), shown.end());
         result_.action = CommandLine::Action::refuse;
-        result_.error = fill(texts_, text, values);
+        result_.error = fill(texts_, text, views);
     }
 
     // The value of a numeric option, or nothing after refusing the line.

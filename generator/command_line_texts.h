@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,10 @@ extern const CommandLineTexts english_command_line;
 extern const CommandLineTexts german_command_line;
 
 // text with "{0}" replaced by the program's name and "{k}" by values[k - 1].
-std::string fill(const CommandLineTexts& texts, std::string_view text,
-                 std::initializer_list<std::string_view> values = {});
+// The values go in as they are: a value from outside (the user's, a path)
+// goes through platform::escaped first.
+std::string fill(const CommandLineTexts& texts, std::string_view text, std::span<const std::string_view> values);
+inline std::string fill(const CommandLineTexts& texts, std::string_view text,
+                        std::initializer_list<std::string_view> values = {}) {
+    return fill(texts, text, std::span<const std::string_view>(values.begin(), values.size()));
+}

@@ -86,5 +86,5 @@ const Language german = {
     .print_failed_middle = " gedruckt werden: "_cp437,
     .print_failed_timed_out = "keine Antwort in der Wartezeit"_cp437,
     .print_failed_no_printer =
-        "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:QUEUE setzen"_cp437,
+        "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:WARTESCHLANGE setzen"_cp437,
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gridwright/platform/message_language.h"
 #include "printer_target.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ PrinterFailure last_failure;
 std::string stream_title;
 
 void fail(std::string destination, int error) {
-    last_failure = PrinterFailure{PrinterFailure::Kind::system, std::move(destination), std::strerror(error)};
+    last_failure = PrinterFailure{PrinterFailure::Kind::system, std::move(destination), system_reason(error)};
 }
 
 // A writing mode of fopen: "w" or "a", then any of "+", "b", "t".

@@ -27,13 +27,16 @@ namespace {
 using printer_wait::Deadline;
 
 constexpr const char* kFirstParallelPort = "/dev/lp0";
-constexpr const char* kTimedOutReason = "no answer in time";
-constexpr const char* kNoPrinterReason = "no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE";
+const char* timed_out_reason() { return in_message_language("keine Antwort in der Wartezeit", "no answer in time"); }
+const char* no_printer_reason() {
+    return in_message_language("kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:WARTESCHLANGE setzen",
+                               "no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE");
+}
 
 PrinterFailure failed(std::string destination, int error) {
     if (error == printer_delivery::kTimedOut)
-        return {PrinterFailure::Kind::timed_out, std::move(destination), kTimedOutReason};
-    return {PrinterFailure::Kind::system, std::move(destination), std::strerror(error)};
+        return {PrinterFailure::Kind::timed_out, std::move(destination), timed_out_reason()};
+    return {PrinterFailure::Kind::system, std::move(destination), system_reason(error)};
 }
 
 // What a device gets: every "\n" as CR LF in text mode.
@@ -55,7 +58,8 @@ bool spooler(Target& target, std::string queue, std::string destination, std::st
              PrinterFailure& failure) {
     // A queue name that lp would read as an option is refused.
     if (queue.empty() || queue.front() == '-') {
-        failure = {PrinterFailure::Kind::system, std::string(setting), "not a printer queue name"};
+        failure = {PrinterFailure::Kind::system, std::string(setting),
+                   in_message_language("kein Name einer Druckerwarteschlange", "not a printer queue name")};
         return false;
     }
     target.kind = Target::Kind::spooler;
@@ -84,7 +88,7 @@ bool open_default(const std::string& port, Target& target, PrinterFailure& failu
         target.destination = name;
         return true;
     }
-    failure = {PrinterFailure::Kind::no_printer, "", kNoPrinterReason};
+    failure = {PrinterFailure::Kind::no_printer, "", no_printer_reason()};
     return false;
 }
 

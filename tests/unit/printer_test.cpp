@@ -27,6 +27,7 @@
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 #include "platform/printer/printer_target.h"
 #include "printer_test_support.h"
 
@@ -73,6 +74,8 @@ protected:
     platform::TestHost host;
     TempDir dir;
     EnvSetting printer{"SUDOKU_PRINTER"};
+    // The reasons here in English: the system's own words (strerror).
+    message_test::MessageLanguageSetting language{platform::MessageLanguage::english};
 };
 
 TEST_F(Printer, RegularFileGetsUtf8WithLfInEveryMode) {
