@@ -21,6 +21,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
 #include "platform/printer/printer_delivery.h"
@@ -149,7 +150,7 @@ TEST_F(CommandLineDestination, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
     fs::create_symlink("loop_a", dir / "loop_b");
     platform::PrinterFailure failure;
     EXPECT_FALSE(platform::print_document((dir / "loop_a").string(), kDocument, &failure, kReplace));
-    EXPECT_EQ(failure.reason, std::strerror(ELOOP));
+    EXPECT_EQ(failure.reason, platform::system_reason(ELOOP));
 }
 
 // A file may not grow past a few bytes while it lives (for root too): the
@@ -185,14 +186,14 @@ TEST_F(CommandLineDestination, AFailedReplaceLeavesTheOldFileWhole) {
         EXPECT_FALSE(platform::print_document(out.string(), big, &failure, kReplace));
     }
     EXPECT_EQ(failure.destination, out.string());
-    EXPECT_EQ(failure.reason, std::strerror(EFBIG));
+    EXPECT_EQ(failure.reason, platform::system_reason(EFBIG));
     EXPECT_EQ(read_file(out), "the old sheet\n");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"sheet.txt"});
 
     // A folder that is not there.
     fs::path nowhere = dir / "gone" / "sheet.txt";
     EXPECT_FALSE(platform::print_document(nowhere.string(), kDocument, &failure, kReplace));
-    EXPECT_EQ(failure.reason, std::strerror(ENOENT));
+    EXPECT_EQ(failure.reason, platform::system_reason(ENOENT));
 }
 
 TEST_F(CommandLineDestination, ASignalWhileReplacingRemovesTheTemporaryFile) {
@@ -240,7 +241,7 @@ TEST_F(CommandLineDestination, AFifoOrADeviceStillGetsThePrintersBytes) {
     EXPECT_TRUE(fs::is_fifo(fifo));
     platform::PrinterFailure failure;
     EXPECT_FALSE(platform::print_document("/dev/full", kDocument, &failure, kReplace));
-    EXPECT_EQ(failure.reason, std::strerror(ENOSPC));
+    EXPECT_EQ(failure.reason, platform::system_reason(ENOSPC));
 }
 
 // fd (1 or 2) sent to a file of the test for the life of the object.
