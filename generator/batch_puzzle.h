@@ -42,7 +42,7 @@ struct PuzzleSearch {
     unsigned most_free_for_redraw = 50;
     // Above this many free fields, by the walk over minimal puzzles, each
     // walk from a fresh minimal puzzle a try.
-    unsigned most_free_one_at_a_time = 58;
+    unsigned most_free_one_at_a_time = 57;
     std::uint64_t tries = 0;  // tries made
 };
 
