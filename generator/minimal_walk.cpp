@@ -67,9 +67,9 @@ struct MinimalWalk::Near {
     std::vector<CellSet> one;     // [i]: what the other solutions missing only order[i] all differ in
     std::vector<CellSet> two;     // [i * n + k]: the same for those missing only order[i] and order[k]
 
-    // An other solution whose cells hit the givens in one or two cells
-    // narrows that given's or pair's entry; one that hits more plays no part
-    // in a move that frees two.
+    // Another solution whose differing cells hit the givens in one or two
+    // cells narrows that given's or that pair's entry; one that hits more
+    // plays no part in a move that frees at most two.
     void note(CellSet differs, CellSet givens) {
         CellSet hit = differs & givens;
         if (hit.empty()) return;
@@ -150,45 +150,40 @@ MinimalWalk::Near MinimalWalk::near() const {
     return near;
 }
 
-// Two givens freed and one cell that every other solution missing only them
-// differs in given instead. Each candidate the solver turns down is a new
-// other solution, which narrows the pair's cells further.
+// Two givens freed and one other cell given instead.
 bool MinimalWalk::fewer(Near& near) {
-    std::size_t n = near.order.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t k = i + 1; k < n; ++k)
-            for (;;) {
-                CellSet cells = (near.one[i] & near.one[k] & near.two[i * n + k]) - givens_;
-                if (cells.empty()) break;
-                CellSet moved = givens_;
-                moved.remove(near.order[i]);
-                moved.remove(near.order[k]);
-                moved.add(drawn_cell_of(cells));
-                if (unique_by_solver(moved)) {
-                    givens_ = moved;
-                    free_what_can_go();
-                    return true;
-                }
-                near.note(others_.back(), givens_);
-            }
+    for (std::size_t i = 0; i < near.order.size(); ++i)
+        for (std::size_t k = i + 1; k < near.order.size(); ++k)
+            if (replace(near, i, k)) return true;
     return false;
 }
 
-// One given freed and another cell given instead, the same way.
+// One given freed and one other cell given instead.
 bool MinimalWalk::sideways(Near& near) {
     for (std::size_t i = 0; i < near.order.size(); ++i)
-        for (;;) {
-            CellSet cells = near.one[i] - givens_;
-            if (cells.empty()) break;
-            CellSet moved = givens_;
-            moved.remove(near.order[i]);
-            moved.add(drawn_cell_of(cells));
-            if (unique_by_solver(moved)) {
-                givens_ = moved;
-                free_what_can_go();
-                return true;
-            }
-            near.note(others_.back(), givens_);
-        }
+        if (replace(near, i, i)) return true;
     return false;
+}
+
+// Frees order[i] and order[k] (one given when k is i) and gives instead a
+// drawn cell that every known other solution missing only those differs in.
+// Each cell the solver turns down is a new other solution, which narrows
+// the cells further, until one is taken or none is left.
+bool MinimalWalk::replace(Near& near, std::size_t i, std::size_t k) {
+    CellSet freed = givens_;
+    freed.remove(near.order[i]);
+    freed.remove(near.order[k]);
+    for (;;) {
+        CellSet pair = i == k ? CellSet::all() : near.two[i * near.order.size() + k];
+        CellSet cells = (near.one[i] & near.one[k] & pair) - givens_;
+        if (cells.empty()) return false;
+        CellSet moved = freed;
+        moved.add(drawn_cell_of(cells));
+        if (unique_by_solver(moved)) {
+            givens_ = moved;
+            free_what_can_go();
+            return true;
+        }
+        near.note(others_.back(), givens_);
+    }
 }

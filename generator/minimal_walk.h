@@ -13,6 +13,7 @@
 // All random choices are draw_digit() (batch_clock.h).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "cell_set.h"
@@ -47,6 +48,7 @@ private:
     Near near() const;
     bool fewer(Near& near);
     bool sideways(Near& near);
+    bool replace(Near& near, std::size_t i, std::size_t k);
 
     solver::Grid main_field_;
     CellSet givens_;
