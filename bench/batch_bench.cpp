@@ -2,10 +2,16 @@
 // program's ways (median and worst of 100 puzzles each, each from its own
 // seed, each bounded by the default 60 s), the three ways to a unique puzzle
 // side by side, a puzzle without --unique, and the solver counting the
-// solutions of one puzzle. At 62 the walk over minimal puzzles takes some
-// 0.2 s a puzzle, and freeing one cell at a time finds none in 60 s; at 63
-// (18 givens) the walk found none in 60 s for any of 20 seeds, which is why
-// --unique stops at 62.
+// solutions of one puzzle.
+//
+// Medians and worst cases as measured when the walk over minimal puzzles
+// came in: at 58, 60, 61 and 62 free fields the walk takes 1.2 / 4.4 ms,
+// 7 / 28 ms, 18 / 55 ms and 0.12 / 0.8 s; freeing one cell at a time, the
+// way before, took 1.6 / 14 ms, 0.12 / 1.5 s, 8.6 / 39 s (20 puzzles) and
+// found none at 62 within 60 s. At 57 the two are about even and below it
+// freeing one at a time is faster, so it stays there. At 63 (18 givens) the
+// walk found none within 60 s for any of 20 seeds, which is why --unique
+// stops at 62.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
