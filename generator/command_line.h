@@ -16,8 +16,10 @@
 namespace batch_limits {
 inline constexpr unsigned fewest_free = 1;
 inline constexpr unsigned most_free = 79;
-// A puzzle with exactly one solution needs at least 17 givens.
-inline constexpr unsigned fewest_unique_givens = 17;
+// A puzzle with exactly one solution needs at least 17 givens, and the
+// search finds none with fewer than 19 in reasonable time (63 free fields:
+// none of 20 seeds within 60 s; bench/batch_bench.cpp).
+inline constexpr unsigned fewest_unique_givens = 19;
 inline constexpr unsigned most_unique_free = 81 - fewest_unique_givens;
 inline constexpr unsigned most_puzzles = 1000;
 inline constexpr unsigned longest_time_limit_s = 86400;

@@ -26,8 +26,9 @@ const CommandLineTexts german_command_line = {
         "  --free N        N freie Felder in jedem Rätsel (1 bis 79)\n"
         "  --letters       die Buchstaben A bis I statt der Ziffern 1 bis 9\n"
         "  --count K       K Rätsel (1 bis 1000; ohne Angabe 1)\n"
-        "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 64, denn\n"
-        "                  dafür braucht ein SUDOKU mindestens 17 vorgegebene Felder\n"
+        "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 62: mit\n"
+        "                  weniger als 19 vorgegebenen Feldern sind sie zu selten,\n"
+        "                  um gefunden zu werden\n"
         "  --solutions     nach den Rätseln ihre Lösungen, jede auf einer Seite\n"
         "  --output ZIEL   wohin der Bogen geht: - für die Standardausgabe (ohne\n"
         "                  Angabe), lp, lp:WARTESCHLANGE, jeder andere Name ist eine\n"
@@ -65,7 +66,7 @@ const CommandLineTexts german_command_line = {
     .wrong_number = "{0}: {1} nimmt eine ganze Zahl von {2} bis {3}, nicht „{4}“",
     .empty_destination = "{0}: {1} braucht ein Ziel: - für die Standardausgabe, lp, lp:WARTESCHLANGE oder einen Pfad",
     .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N angeben",
-    .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: ein SUDOKU braucht mindestens {2} vorgegebene Felder, um genau eine Lösung zu haben",
+    .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
 
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",

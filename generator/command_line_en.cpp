@@ -24,8 +24,8 @@ const CommandLineTexts english_command_line = {
         "  --free N        N free fields in each puzzle (1 to 79)\n"
         "  --letters       the letters A to I instead of the digits 1 to 9\n"
         "  --count K       K puzzles (1 to 1000; default 1)\n"
-        "  --unique        only puzzles with exactly one solution; N at most 64,\n"
-        "                  since a SUDOKU needs at least 17 givens for that\n"
+        "  --unique        only puzzles with exactly one solution; N at most 62:\n"
+        "                  with fewer than 19 givens they are too rare to be found\n"
         "  --solutions     after the puzzles their solutions, one page each\n"
         "  --output DEST   where the sheet goes: - for standard output (the default),\n"
         "                  lp, lp:QUEUE, or any other name a file (replaced) or device\n"
@@ -59,7 +59,7 @@ const CommandLineTexts english_command_line = {
     .wrong_number = "{0}: {1} takes a whole number from {2} to {3}, not \"{4}\"",
     .empty_destination = "{0}: {1} needs a destination: - for standard output, lp, lp:QUEUE or a path",
     .needs_free = "{0}: {1} belongs to the batch mode: give --free N as well",
-    .unique_limit = "{0}: --unique takes at most {1} free fields: a SUDOKU needs at least {2} givens to have exactly one solution",
+    .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
 
     .progress = "{0}: puzzle {1} of {2}, try {3}",

@@ -120,6 +120,21 @@ class Sheets(unittest.TestCase):
                                  "--seed", "8")
         self.assertNotEqual(other.stdout, first.stdout)
 
+    def test_unique_puzzles_at_the_limit_check_out_and_repeat_with_their_seed(self):
+        args = ("--free", "62", "--unique", "--count", "3", "--solutions", "--seed", "11")
+        first = self.run_program("gridwright", *args)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        pages = first.stdout.decode("utf-8").split("\f")
+        self.assertEqual(len(pages), 6)
+        for k in range(3):
+            cells = cells_of(pages[k])
+            self.assertEqual(cells.count(" "), 62)
+            solutions = count_solutions(cells)
+            self.assertEqual(len(solutions), 1, "puzzle %d" % (k + 1))
+            self.assertEqual(cells_of(pages[3 + k], heading=True), solutions[0], "answer %d" % (k + 1))
+        self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout,
+                         "the same seed gave another sheet")
+
     def test_the_german_build_prints_in_german_with_letters(self):
         result = self.run_program("feldwirk", "--free", "30", "--letters", "--count", "2")
         self.assertEqual(result.returncode, 0, result.stderr)
@@ -311,42 +326,29 @@ class Refusals(unittest.TestCase):
                 self.assertIn(program + " --help", line)
                 self.assertEqual(result.stdout, b"")
 
-    def test_unique_above_64_is_refused_at_once_with_the_reason(self):
-        for program, reason in (("gridwright", "17 givens"), ("feldwirk", "17 vorgegebene Felder")):
-            started = time.monotonic()
-            result = run_detached(program, ("--free", "65", "--unique", "--count", "1000"))
-            self.assertEqual(result.returncode, 2)
-            self.assertIn(reason, result.stderr.decode("utf-8"))
-            self.assertEqual(result.stdout, b"")
-            self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
+    def test_unique_above_62_is_refused_at_once_with_the_limit_and_the_reason(self):
+        for program, limit, reason in (
+                ("gridwright", "at most 62 free fields", "fewer than 19 givens are too rare to be found in time"),
+                ("feldwirk", "höchstens 62 freie Felder",
+                 "weniger als 19 vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden")):
+            for n in ("63", "64", "79"):
+                with self.subTest(program=program, n=n):
+                    started = time.monotonic()
+                    result = run_detached(program, ("--free", n, "--unique", "--count", "1000"))
+                    self.assertEqual(result.returncode, 2)
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertIn(limit, lines[0])
+                    self.assertIn(reason, lines[0])
+                    self.assertEqual(result.stdout, b"")
+                    self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
 
 
 class TimeBound(unittest.TestCase):
-    ARGS = ("--free", "64", "--unique", "--count", "2", "--time-limit", "1")
+    # A thousand puzzles at the limit take minutes, far more than the second given.
+    ARGS = ("--free", "62", "--unique", "--count", "1000", "--time-limit", "1")
     # Quick to find with this seed, but far too many for one second.
     PARTIAL = ("--free", "59", "--unique", "--count", "1000", "--solutions", "--seed", "1", "--time-limit", "1")
-
-    def test_it_gives_up_with_a_clear_message_and_prints_nothing(self):
-        result = run_detached("gridwright", self.ARGS, timeout=60)
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, b"")
-        lines = result.stderr.decode("utf-8").splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("gave up: no puzzle with exactly one solution and 64 free fields found within 1 s", lines[0])
-        self.assertIn("nothing was printed", lines[0])
-        self.assertNotIn("\r", result.stderr.decode("utf-8"), "progress on a pipe")
-
-    def test_with_none_made_an_existing_file_stays_as_it_was(self):
-        top = tempfile.mkdtemp(prefix="sudoku_batch.")
-        self.addCleanup(shutil.rmtree, top, ignore_errors=True)
-        path = os.path.join(top, "sheet.txt")
-        with open(path, "w") as f:
-            f.write("the earlier sheet\n")
-        result = run_detached("gridwright", self.ARGS + ("--output", path), timeout=60)
-        self.assertEqual(result.returncode, 1)
-        with open(path) as f:
-            self.assertEqual(f.read(), "the earlier sheet\n")
-        self.assertEqual(os.listdir(top), ["sheet.txt"])
 
     def test_the_puzzles_made_in_time_are_written_with_their_answers(self):
         for program, line in (("gridwright", r"gridwright: time limit: (\d+) of 1000 puzzles written"),
@@ -393,11 +395,11 @@ class TimeBound(unittest.TestCase):
         os.close(master)
         out, _ = process.communicate(timeout=60)
         self.assertEqual(process.returncode, 1)
-        self.assertEqual(out, b"")
+        self.assertNotEqual(out, b"")
         text = seen.decode("utf-8")
-        self.assertRegex(text, r"feldwirk: Rätsel 1 von 2, Versuch \d+")
+        self.assertRegex(text, r"feldwirk: Rätsel \d+ von 1000, Versuch \d+")
         last = text.split("\r\x1b[K")[-1]
-        self.assertTrue(last.startswith("feldwirk: aufgegeben: kein Rätsel"), repr(last))
+        self.assertRegex(last, r"^feldwirk: Zeitgrenze: \d+ von 1000 Rätseln ausgegeben\r?\n$")
 
 
 class HelpAndVersion(unittest.TestCase):

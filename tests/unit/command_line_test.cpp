@@ -50,10 +50,10 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_FALSE(plain.batch.seed.has_value());
     EXPECT_EQ(plain.batch.time_limit, std::chrono::seconds(60));
 
-    CommandLine all = parse({"--letters", "--count=20", "--unique", "--free=64", "--solutions", "--output", "lp:office",
+    CommandLine all = parse({"--letters", "--count=20", "--unique", "--free=62", "--solutions", "--output", "lp:office",
                              "--seed", "18446744073709551615", "--time-limit", "5"});
     ASSERT_EQ(all.action, Action::batch) << all.error;
-    EXPECT_EQ(all.batch.free, 64u);
+    EXPECT_EQ(all.batch.free, 62u);
     EXPECT_TRUE(all.batch.letters);
     EXPECT_EQ(all.batch.count, 20u);
     EXPECT_TRUE(all.batch.unique);
@@ -68,7 +68,7 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(again.batch.output, "-");
     EXPECT_EQ(again.batch.seed, 7u);
     EXPECT_EQ(parse({"--free", "1", "--count", "1000", "--time-limit", "86400"}).action, Action::batch);
-    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 64 is fine without --unique";
+    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 62 is fine without --unique";
 }
 
 TEST(CommandLine, AppendGoesWithAFileOrDevice) {
@@ -126,9 +126,12 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--free", "30", "-"}, "gridwright: unexpected argument \"-\"; \"gridwright --help\" lists the options"},
         {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N as well"},
         {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N as well"},
-        {{"--free", "65", "--unique"},
-         "gridwright: --unique takes at most 64 free fields: a SUDOKU needs at least 17 givens to have exactly one "
-         "solution"},
+        {{"--free", "63", "--unique"},
+         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
+         "givens are too rare to be found in time"},
+        {{"--unique", "--free", "64"},
+         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
+         "givens are too rare to be found in time"},
         {{"--free", "0", "--bogus"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
     };
     for (const Case& k : cases) {
@@ -137,7 +140,7 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         EXPECT_EQ(line.error, k.error);
         EXPECT_EQ(line.error.find('\n'), std::string::npos);
     }
-    EXPECT_EQ(parse({"--free", "64", "--unique"}).action, Action::batch);
+    EXPECT_EQ(parse({"--free", "62", "--unique"}).action, Action::batch);
 }
 
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
@@ -148,9 +151,9 @@ TEST(CommandLine, TheGermanBuildRefusesInGerman) {
     const Case cases[] = {
         {{"--free", "80"}, "feldwirk: --free nimmt eine ganze Zahl von 1 bis 79, nicht „80“"},
         {{"--bogus"}, "feldwirk: unbekannte Option „--bogus“; „feldwirk --help“ zeigt die Optionen"},
-        {{"--free", "70", "--unique"},
-         "feldwirk: --unique nimmt höchstens 64 freie Felder: ein SUDOKU braucht mindestens 17 vorgegebene Felder, "
-         "um genau eine Lösung zu haben"},
+        {{"--free", "63", "--unique"},
+         "feldwirk: --unique nimmt höchstens 62 freie Felder: Rätsel mit genau einer Lösung und weniger als 19 "
+         "vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden"},
         {{"--free", "30", "--output", "lp", "--append"},
          "feldwirk: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht lp"},
     };
