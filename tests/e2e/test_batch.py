@@ -131,7 +131,7 @@ class Sheets(unittest.TestCase):
             self.assertEqual(cells.count(" "), 62)
             solutions = count_solutions(cells)
             self.assertEqual(len(solutions), 1, "puzzle %d" % (k + 1))
-            self.assertEqual(cells_of(pages[3 + k], heading=True), solutions[0], "answer %d" % (k + 1))
+            self.assertEqual(cells_of(pages[3 + k], answer=True), solutions[0], "answer %d" % (k + 1))
         self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout,
                          "the same seed gave another sheet")
 
