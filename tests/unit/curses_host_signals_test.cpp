@@ -222,6 +222,7 @@ TEST(TerminalHostStops, TerminalIsGivenBackAtTheStopAndTakenAgainAfter) {
     };
     const Case cases[] = {
         {"Ctrl+Z at a key read", ready_then_keys, "\x1a", {'x'}},
+        {"SIGTSTP during a key read", ready_then_keys, "", {'x'}},
         {"Ctrl+Z in the Esc delay", ready_then_keys, "\x1b\x1a", {27, 'x'}},
         {"SIGTSTP during a tone", ready_tone_then_keys, "", {'x'}},
     };
