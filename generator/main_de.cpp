@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
     platform::set_message_language(platform::MessageLanguage::german);
-    return run_program(argc, argv, german, german_command_line,
-                       [] { return platform::run_on_terminal([] { return sudoku_main(german); }); });
+    return run_program(argc, argv, german, german_command_line, [] {
+        return platform::run_on_terminal([] { return sudoku_main(german); }, nullptr,
+                                         platform::ControlKeys::signals);
+    });
 }

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
     platform::set_message_language(platform::MessageLanguage::english);
-    return run_program(argc, argv, english, english_command_line,
-                       [] { return platform::run_on_terminal([] { return sudoku_main(english); }); });
+    return run_program(argc, argv, english, english_command_line, [] {
+        return platform::run_on_terminal([] { return sudoku_main(english); }, nullptr,
+                                         platform::ControlKeys::signals);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 
 #include <algorithm>
 #include <array>
@@ -34,40 +35,6 @@ namespace platform {
 namespace {
 
 constexpr int kEscDelayMs = 25;
-
-// ncurses' stop handler (it leaves the screen, stops, and on continuing
-// enters it again, blank) and whether it ran since the last show().
-struct sigaction curses_stop{};
-volatile sig_atomic_t resumed = 0;
-
-void on_stop(int sig) {
-    int saved_errno = errno;
-    curses_stop.sa_handler(sig);
-    resumed = 1;
-    errno = saved_errno;
-}
-
-// Wraps ncurses' stop handler, if it installed one, so that show() knows to
-// draw the whole screen again. Without SA_RESTART: the key read returns, and
-// the screen comes back before the next key.
-void watch_stops() {
-    struct sigaction current{};
-    sigaction(SIGTSTP, nullptr, &current);
-    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN ||
-        current.sa_handler == on_stop)
-        return;
-    curses_stop = current;
-    struct sigaction wrapped = current;
-    wrapped.sa_handler = on_stop;
-    wrapped.sa_flags &= ~SA_RESTART;
-    sigaction(SIGTSTP, &wrapped, nullptr);
-}
-
-void unwatch_stops() {
-    struct sigaction current{};
-    sigaction(SIGTSTP, nullptr, &current);
-    if (current.sa_handler == on_stop) sigaction(SIGTSTP, &curses_stop, nullptr);
-}
 
 RuntimeKeys runtime_keys() {
     RuntimeKeys keys;
@@ -125,7 +92,12 @@ TermStrings term_strings() {
 
 }  // namespace
 
-std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error) {
+std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error,
+                                             ControlKeys control_keys) {
+    // The signal keys as the terminal has them before ncurses sets raw mode.
+    SignalKeys signal_keys;
+    termios modes{};
+    if (control_keys == ControlKeys::signals && tcgetattr(fileno(in), &modes) == 0) signal_keys = SignalKeys(modes);
     // The size from the terminal (at start and after every resize), never
     // from LINES/COLUMNS; without use_tioctl, ncurses would fall back to
     // terminfo's size.
@@ -152,11 +124,16 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
                      in_message_language("“ (TERM) kann den Cursor nicht setzen", "\" (TERM) cannot position the cursor");
         return nullptr;
     }
-    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in)));
+    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in), signal_keys));
 }
 
-CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd)
-    : sp_(sp), out_fd_(out_fd), in_fd_(in_fd), glyphs_(GlyphSet::for_current_locale()) {
+CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys)
+    : sp_(sp),
+      out_fd_(out_fd),
+      in_fd_(in_fd),
+      glyphs_(GlyphSet::for_current_locale()),
+      continues_(restore::continues()),
+      signal_keys_(signal_keys) {
     set_term(sp_);
     raw();
     noecho();
@@ -179,7 +156,8 @@ CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd)
     }
     writer_ = std::make_unique<ScreenWriter>(std::move(strings));
     decoder_ = KeyDecoder(runtime_keys());
-    watch_stops();
+    // A second newterm in one process sets SIGTSTP back to its default.
+    restore::watch_stops();
     tones_ = std::make_unique<TonePlayer>(
         outputs_for(parse_sound_choice(std::getenv("SUDOKU_SOUND")), out_fd_, [] { beep(); }), steady_clock());
 }
@@ -190,9 +168,21 @@ int CursesHost::term_cols() const { return COLS; }
 int CursesHost::term_rows() const { return LINES; }
 
 std::string CursesHost::leave_bytes() const {
-    std::string bytes = terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmcup");
+    std::string bytes =
+        terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmcup") + terminfo_string("rmkx");
     if (asked_to_grow_) bytes += size_request(user_cols_, user_rows_);
     return bytes;
+}
+
+std::string CursesHost::resume_bytes() const {
+    std::string bytes = terminfo_string("enacs") + terminfo_string("smcup") + terminfo_string("smkx");
+    if (asked_to_grow_) bytes += size_request(asked_cols_, asked_rows_);
+    return bytes;
+}
+
+void CursesHost::set_restore_bytes() const {
+    restore::set_bytes(leave_bytes());
+    restore::set_resume_bytes(resume_bytes());
 }
 
 void CursesHost::write_tty(const std::string& bytes) const {
@@ -212,7 +202,6 @@ void CursesHost::give_back() {
     // Normal attributes and cursor from the writer, so that ncurses' end
     // (which believes its own last screen) leaves nothing behind.
     write_tty(writer_->leave());
-    unwatch_stops();
     endwin();
     if (asked_to_grow_) write_tty(size_request(user_cols_, user_rows_));
     delscreen(sp_);
@@ -257,8 +246,8 @@ void CursesHost::put_text(int x, int y, std::string_view utf8) {
 void CursesHost::show(const ConsoleModel& model) {
     if (!live_) return;
     model_ = &model;
-    if (resumed) {
-        resumed = 0;
+    if (restore::continues() != continues_) {
+        continues_ = restore::continues();
         after_stop_ = 2;
         writer_->forget();
         shown_model_ = nullptr;
@@ -291,6 +280,18 @@ void CursesHost::end_of_input() {
 void CursesHost::leave_from_notice() {
     give_back();
     std::exit(0);
+}
+
+bool CursesHost::signal_key(unsigned char byte, const ConsoleModel& model) {
+    int sig = signal_keys_.signal_of(byte);
+    if (sig == 0) return false;
+    // The notice's way out is Ctrl+C; the interrupt key leaves there too.
+    if (sig == SIGINT && too_small(model)) leave_from_notice();
+    // terminal_restore's handlers give the terminal back, then end the
+    // program at the signal's default action, or stop it and take the
+    // terminal again when it continues.
+    std::raise(sig);
+    return true;
 }
 
 void CursesHost::follow_resize() {
@@ -338,51 +339,13 @@ int CursesHost::read_key() {
         // and it never does here: the size is checked before each read.
         follow_resize();
         const ConsoleModel& model = model_ ? *model_ : screen();
+        bool resumed = restore::continues() != continues_;
         show(model);
-        // The Esc wait runs from the Esc, whatever comes in between (resizes,
-        // the bytes of a character); once over, only input already there counts.
-        int wait = -1;
-        if (decoder_.pending()) wait = static_cast<int>(std::max<std::int64_t>(0, esc_deadline_ - monotonic_ms()));
-        wtimeout(input_, wait);
-        errno = 0;
-        int ch = wgetch(input_);
-        if (ch != ERR) after_again_ = false;
         std::vector<int> codes;
-        if (ch == ERR) {
-            if (errno == EINTR || resumed || after_stop_ > 0) {
-                // A signal, or back from a stop (ncurses then reports the
-                // interrupted read once more): show() again, read again.
-                if (errno != EINTR && !resumed) --after_stop_;
-                continue;
-            }
-            // A tty left non-blocking by another program: no key there yet.
-            // ncurses hands out the ERR of such a read twice, the second
-            // time without errno.
-            bool again = errno == EAGAIN || errno == EWOULDBLOCK;
-            bool echo = errno == 0 && after_again_;
-            after_again_ = again;
-            if (again || echo) {
-                pollfd p{in_fd_, POLLIN, 0};
-                int n = ::poll(&p, 1, wait);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) end_of_input();
-                if ((p.revents & POLLIN) || wait < 0) continue;
-            } else if (wait < 0) {
-                end_of_input();  // a blocking read failed: EOF, EIO, hang-up
-            }
-            // The Esc delay is over (a real end shows at the next, blocking read).
-            codes = decoder_.feed(TermInput::timeout());
-        } else if (ch == KEY_RESIZE) {
-            follow_resize();
-            continue;  // the next show() draws for the new size
-        } else if (ch >= KEY_MIN) {
-            codes = decoder_.feed(TermInput::key(ch));
-        } else {
-            bool was_pending = decoder_.pending();
-            codes = decoder_.feed(TermInput::byte(static_cast<unsigned char>(ch)));
-            if (decoder_.pending() && !(was_pending && codes.empty()))
-                esc_deadline_ = monotonic_ms() + kEscDelayMs;
-        }
+        if (resumed && decoder_.pending())
+            codes = decoder_.feed(TermInput::timeout());  // a key typed after a stop is no Alt combination
+        else if (!read_codes(model, codes))
+            continue;
         if (too_small(model)) {
             // Only the notice is visible: keys do not reach the program.
             if (leaves_notice(codes)) leave_from_notice();
@@ -390,6 +353,55 @@ int CursesHost::read_key() {
         }
         queued_.insert(queued_.end(), codes.begin(), codes.end());
     }
+}
+
+bool CursesHost::read_codes(const ConsoleModel& model, std::vector<int>& codes) {
+    // The Esc wait runs from the Esc, whatever comes in between (resizes,
+    // the bytes of a character); once over, only input already there counts.
+    int wait = -1;
+    if (decoder_.pending()) wait = static_cast<int>(std::max<std::int64_t>(0, esc_deadline_ - monotonic_ms()));
+    wtimeout(input_, wait);
+    errno = 0;
+    int ch = wgetch(input_);
+    if (ch != ERR) after_again_ = false;
+    if (ch == ERR) {
+        bool resumed = restore::continues() != continues_;
+        if (errno == EINTR || resumed || after_stop_ > 0) {
+            // A signal, or back from a stop (ncurses then reports the
+            // interrupted read once more): show() again, read again.
+            if (errno != EINTR && !resumed) --after_stop_;
+            return false;
+        }
+        // A tty left non-blocking by another program: no key there yet.
+        // ncurses hands out the ERR of such a read twice, the second
+        // time without errno.
+        bool again = errno == EAGAIN || errno == EWOULDBLOCK;
+        bool echo = errno == 0 && after_again_;
+        after_again_ = again;
+        if (again || echo) {
+            pollfd p{in_fd_, POLLIN, 0};
+            int n = ::poll(&p, 1, wait);
+            if (n < 0 && errno == EINTR) return false;
+            if (n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) end_of_input();
+            if ((p.revents & POLLIN) || wait < 0) return false;
+        } else if (wait < 0) {
+            end_of_input();  // a blocking read failed: EOF, EIO, hang-up
+        }
+        // The Esc delay is over (a real end shows at the next, blocking read).
+        codes = decoder_.feed(TermInput::timeout());
+    } else if (ch == KEY_RESIZE) {
+        follow_resize();
+        return false;  // the next show() draws for the new size
+    } else if (ch >= KEY_MIN) {
+        codes = decoder_.feed(TermInput::key(ch));
+    } else if (signal_key(static_cast<unsigned char>(ch), model)) {
+        return false;
+    } else {
+        bool was_pending = decoder_.pending();
+        codes = decoder_.feed(TermInput::byte(static_cast<unsigned char>(ch)));
+        if (decoder_.pending() && !(was_pending && codes.empty())) esc_deadline_ = monotonic_ms() + kEscDelayMs;
+    }
+    return true;
 }
 
 void CursesHost::tone(int hz, int ms) {
@@ -420,7 +432,7 @@ void CursesHost::mode(int cols, int rows) {
     asked_cols_ = want_cols;
     asked_rows_ = want_rows;
     write_tty(size_request(want_cols, want_rows));
-    restore::set_bytes(leave_bytes());
+    set_restore_bytes();
 }
 
 void CursesHost::abort_program() {

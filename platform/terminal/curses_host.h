@@ -9,7 +9,8 @@
 // resized. While the terminal is smaller than the model, a notice
 // asking for a larger window stands in for the screen, and keys typed then
 // do not reach the program. The size is always the terminal's own, never
-// LINES/COLUMNS from the environment.
+// LINES/COLUMNS from the environment. Asked to, it turns the terminal's
+// interrupt, quit and suspend keys into their signals instead of keys.
 #pragma once
 
 #include <array>
@@ -25,9 +26,11 @@
 #include "enlarge_notice.h"
 #include "glyph_set.h"
 #include "gridwright/platform/host.h"
+#include "gridwright/platform/terminal_host.h"
 #include "key_decoder.h"
 #include "platform/sound/tone_output.h"
 #include "screen_writer.h"
+#include "signal_keys.h"
 
 struct screen;   // ncurses' SCREEN
 struct _win_st;  // ncurses' WINDOW
@@ -38,9 +41,12 @@ class CursesHost final : public Host {
 public:
     // Starts ncurses on the terminal of out/in, of type term (nullptr: $TERM).
     // nullptr (and why in *error: UTF-8, in the message language) when the
-    // terminal cannot be used.
+    // terminal cannot be used. With ControlKeys::signals, the signal keys of
+    // in's modes as they are now raise their signals when read (for the
+    // program to be given back and ended, or stopped, by terminal_restore).
     static std::unique_ptr<CursesHost> open(FILE* out, FILE* in, const char* term = nullptr,
-                                            std::string* error = nullptr);
+                                            std::string* error = nullptr,
+                                            ControlKeys control_keys = ControlKeys::keys);
     ~CursesHost() override;
     CursesHost(const CursesHost&) = delete;
     CursesHost& operator=(const CursesHost&) = delete;
@@ -57,8 +63,12 @@ public:
     // Leaves the program's screen: the terminal's modes, screen, cursor and
     // size as they were before open(). Once; later calls do nothing.
     void give_back();
-    // The bytes a signal handler writes to leave the program's screen.
+    // The bytes a signal handler writes to leave the program's screen, and
+    // those that enter it again when the program continues after a stop.
     std::string leave_bytes() const;
+    std::string resume_bytes() const;
+    // Hands both to terminal_restore (again whenever they change).
+    void set_restore_bytes() const;
     // The enlarge notice's format (see enlarge_notice) in place of the one in
     // the message language.
     void set_notice_format(const char* format) { notice_format_ = format; }
@@ -68,7 +78,7 @@ public:
     ColourDepth depth() const { return depth_; }
 
 private:
-    CursesHost(struct ::screen* sp, int out_fd, int in_fd);
+    CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys);
     void draw(const ConsoleModel& model);
     void draw_notice(const ConsoleModel& model);
     // UTF-8 text into the frame from (x, y) on, in the terminal's own colours.
@@ -77,6 +87,11 @@ private:
     bool too_small(const ConsoleModel& model) const;
     [[noreturn]] void end_of_input();
     [[noreturn]] void leave_from_notice();
+    // Reads the terminal once and decodes what came into codes; false when
+    // read_key is to show and read again first.
+    bool read_codes(const ConsoleModel& model, std::vector<int>& codes);
+    // Acts on a byte read: raises its signal; false when it is no signal key.
+    bool signal_key(unsigned char byte, const ConsoleModel& model);
     void write_tty(const std::string& bytes) const;
 
     struct ::screen* sp_;
@@ -94,6 +109,8 @@ private:
     std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
     bool after_again_ = false;       // the last read found a non-blocking tty empty
     int after_stop_ = 0;             // failed reads still to come after a stop
+    int continues_ = 0;              // restore::continues() at the last show()
+    SignalKeys signal_keys_;
 
     const ConsoleModel* model_ = nullptr;
     const ConsoleModel* shown_model_ = nullptr;
@@ -110,7 +127,5 @@ private:
     std::unique_ptr<TonePlayer> tones_;
     const char* notice_format_ = nullptr;  // nullptr: the message language's
 };
-
-
 
 }  // namespace platform

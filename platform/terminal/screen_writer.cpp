@@ -250,6 +250,14 @@ std::string ScreenWriter::update(const std::vector<TermCell>& frame, int cols, i
     return out;
 }
 
+void ScreenWriter::forget() {
+    known_ = false;
+    pen_known_ = false;
+    line_drawing_ = -1;
+    x_ = y_ = -1;
+    cursor_shown_ = -1;
+}
+
 std::string ScreenWriter::leave() {
     std::string out;
     if (line_drawing_ != 0) out += s_.rmacs;

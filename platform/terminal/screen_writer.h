@@ -52,9 +52,10 @@ public:
     // cursor at (cursor_x, cursor_y), or hide it.
     std::string update(const std::vector<TermCell>& frame, int cols, int rows, int cursor_x, int cursor_y,
                        bool cursor_visible);
-    // What the terminal shows is no longer known (it was resized, another
-    // program wrote to it): the next update clears and draws everything.
-    void forget() { known_ = false; }
+    // What the terminal shows is no longer known (another program wrote to
+    // it): the next update sets the style and the cursor's visibility anew,
+    // clears and draws everything.
+    void forget();
     // Normal attributes and a visible cursor, for handing the terminal back.
     std::string leave();
 

@@ -29,7 +29,7 @@ void restore_at_exit() { restore::now(); }
 
 }  // namespace
 
-int run_on_terminal(int (*program)(), const char* enlarge_notice) {
+int run_on_terminal(int (*program)(), const char* enlarge_notice, ControlKeys control_keys) {
     set_ctype_locale();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return refuse(in_message_language("Standardeingabe und Standardausgabe müssen ein Terminal sein",
@@ -45,13 +45,13 @@ int run_on_terminal(int (*program)(), const char* enlarge_notice) {
         return refuse(in_message_language("die Einstellungen des Terminals lassen sich nicht lesen",
                                           "the terminal's modes cannot be read"));
     std::string error;
-    std::unique_ptr<CursesHost> terminal = CursesHost::open(stdout, stdin, nullptr, &error);
+    std::unique_ptr<CursesHost> terminal = CursesHost::open(stdout, stdin, nullptr, &error, control_keys);
     if (!terminal) {
         restore::disarm();
         return refuse(error);
     }
     if (enlarge_notice) terminal->set_notice_format(enlarge_notice);
-    restore::set_bytes(terminal->leave_bytes());
+    terminal->set_restore_bytes();
     restore::set_speaker(is_virtual_console(STDOUT_FILENO));
     static bool exit_hook = false;
     if (!exit_hook) exit_hook = std::atexit(restore_at_exit) == 0;

@@ -29,6 +29,9 @@ Other checks: t.cells()/t.cell(x, y) give characters with their colours
 t.signal(sig), t.hang_up() (the terminal goes away), t.wait_exit() (an
 ExitStatus), t.stty_before/t.stty_after, t.stderr() (the program's standard
 error goes to a file), t.wait_input_read() (everything typed has been read). run_detached() runs a program without a terminal.
+Shell is a Terminal running an interactive bash, for programs started from
+a prompt: sh.run(command), sh.wait_prompt(), sh.output_of("echo $?"),
+sh.job_pid().
 
 Keys for send_keys are tmux key names: "Enter", "Escape", "Tab", "BTab",
 "BSpace", "Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage",
@@ -238,10 +241,12 @@ class Terminal:
     stty: arguments for `stty` run on the pane before the start (modes of
           the user's own, which the program must give back as they were).
     ignore: signals the program starts with ignored (as under nohup).
+    stderr_file: the program's standard error goes to a file (t.stderr());
+          False: to the terminal.
     """
 
     def __init__(self, program, cols=82, rows=44, env=None, args=(), banner=None,
-                 stty=(), ignore=(), start=True):
+                 stty=(), ignore=(), start=True, stderr_file=True):
         self.program = program_path(program)
         self.cols = cols
         self.rows = rows
@@ -254,6 +259,7 @@ class Terminal:
         self._banner = banner
         self._stty = list(stty)
         self._ignore = [int(sig) for sig in ignore]
+        self._stderr_file = stderr_file
         self._status = None
         self._pid = None
         self._started = False
@@ -293,6 +299,7 @@ class Terminal:
             "banner": self._banner,
             "stty": self._stty,
             "ignore": self._ignore,
+            "stderr_file": self._stderr_file,
             "dir": self.dir,
         }
         with open(self._file("config.json"), "w") as f:
@@ -502,6 +509,70 @@ class Terminal:
             return "(no screen: %s)" % e
 
 
+class Shell(Terminal):
+    """An interactive bash at a prompt "$ " (no startup files, no history,
+    no core files), in the wrapper like any program: what a user sees who
+    starts a program from a shell, with job control (Ctrl+Z, fg) and the
+    shell's own view of an end (`echo $?`).
+
+        with Shell() as sh:
+            sh.run(program_path("gridwright"))
+            sh.send_keys("C-c")
+            sh.wait_prompt()
+            self.assertEqual(sh.output_of("echo $?"), "130")
+
+    env: extra environment of the shell, and so of the programs it starts
+    (SUDOKU_SOUND "off" and TERM tmux-256color as for Terminal).
+    """
+
+    def __init__(self, cols=82, rows=44, env=None):
+        shell_env = {"PS1": "$ ", "HISTFILE": "/dev/null"}
+        shell_env.update(env or {})
+        super().__init__(shutil.which("bash") or "/bin/bash", cols, rows, env=shell_env,
+                         args=["--norc", "--noprofile", "-i"], stderr_file=False)
+        self._outputs = 0
+        self.wait_prompt()
+        self.run("ulimit -c 0; cd %s" % _quote(self.dir))
+        self.wait_prompt()
+
+    def run(self, command):
+        """Types command at the prompt and presses Enter."""
+        self.send_text(command)
+        self.send_keys("Enter")
+
+    def wait_prompt(self, timeout=None):
+        """Waits until the cursor stands behind a fresh prompt "$ "."""
+        def at_prompt():
+            x, y, _ = self.cursor()
+            return x == 2 and self.screen()[y].rstrip() == "$"
+        self.wait_until(at_prompt, timeout, "the shell's prompt")
+
+    def output_of(self, command):
+        """Runs command at the prompt (once it shows) and returns its standard
+        output, stripped; it goes to a file, so lines on the screen may wrap."""
+        self.wait_prompt()
+        self._outputs += 1
+        path = self._file("output%d" % self._outputs)
+        self.run("%s > %s.tmp; mv %s.tmp %s" % (command, _quote(path), _quote(path), _quote(path)))
+        self.wait_until(lambda: os.path.exists(path), what="the output of %r" % command)
+        return self._read_text(os.path.basename(path))
+
+    def job_pid(self):
+        """The pid of the program the shell runs (the shell's only child)."""
+        def child():
+            for entry in os.listdir("/proc"):
+                if not entry.isdigit():
+                    continue
+                try:
+                    with open("/proc/%s/stat" % entry) as f:
+                        if int(f.read().rsplit(")", 1)[1].split()[1]) == self.pid:
+                            return int(entry)
+                except (OSError, IndexError, ValueError):
+                    continue
+            return None
+        return self.wait_until(child, what="the shell's child")
+
+
 def _pad(line, cols):
     width = sum(2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in line)
     return line + " " * max(0, cols - width)
@@ -589,7 +660,8 @@ def _wrap(config_path):
                 _signal.signal(sig, _signal.SIG_DFL)
             for sig in config.get("ignore", []):
                 _signal.signal(sig, _signal.SIG_IGN)
-            os.dup2(stderr_fd, 2)
+            if config["stderr_file"]:
+                os.dup2(stderr_fd, 2)
             os.execve(config["argv"][0], config["argv"], env)
         finally:
             os._exit(127)

@@ -121,11 +121,14 @@ class KeysUnderTheNotice(unittest.TestCase):
             t.wait_for(GRIDWRIGHT.next_screen)
 
     def test_q_esc_and_ctrl_c_leave_with_the_terminal_given_back(self):
-        cases = [(GRIDWRIGHT, key) for key in (["q"], ["Escape"], ["C-c"])]
-        cases += [(program, ["q"]) for program in PROGRAMS[1:]]
-        for program, keys in cases:
-            with self.subTest(program=program.name, keys=keys), \
-                    Terminal(program.name, cols=80, rows=24, banner=BANNER, stty=USER_MODES) as t:
+        # Under USER_MODES Ctrl+C is an ordinary key and ^X interrupts; with
+        # the usual modes Ctrl+C is the interrupt key: all leave with status 0.
+        cases = [(GRIDWRIGHT, keys, USER_MODES) for keys in (["q"], ["Escape"], ["C-c"], ["C-x"])]
+        cases += [(program, ["C-c"], []) for program in PROGRAMS[:2]]
+        cases += [(program, ["q"], USER_MODES) for program in PROGRAMS[1:]]
+        for program, keys, modes in cases:
+            with self.subTest(program=program.name, keys=keys, stty=modes), \
+                    Terminal(program.name, cols=80, rows=24, banner=BANNER, stty=modes) as t:
                 wait_for_notice(t, program, 80, 24)
                 t.send_keys(*keys)
                 status = t.wait_exit()

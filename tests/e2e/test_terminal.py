@@ -1,6 +1,7 @@
 """The terminal host in a real terminal (tmux): the grid read back from the
-terminal, the enlarge notice, giving the terminal back at every end, the
-refusal without a usable terminal, and tones through the log and ALSA."""
+terminal, the enlarge notice, giving the terminal back at every end and
+stop, the terminal's signal keys as a shell shows them, the refusal without
+a usable terminal, and tones through the log and ALSA."""
 
 import os
 import signal
@@ -10,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from harness import Terminal, program_path, run_detached
+from harness import Shell, Terminal, program_path, run_detached
 
 PROGRAM = "gridwright"
 OPENING = "numbers? (n)"           # the end of the opening question
@@ -148,17 +149,6 @@ class GivingTheTerminalBack(unittest.TestCase):
                 self.assertEqual((status.code, status.signal), (code, by_signal))
                 self.check_given_back(t)
 
-    def test_ctrl_c_is_a_key_not_a_signal(self):
-        with Terminal(PROGRAM, cols=82, rows=44, banner=BANNER) as t:
-            t.wait_for(OPENING)
-            t.send_keys("C-c")
-            t.send_keys("C-\\")
-            time.sleep(0.3)
-            self.assertIsNone(t.exited())
-            t.send_text("n")
-            t.send_keys("Enter")
-            t.wait_for(MAIN_FIELD)
-
     def test_the_terminal_going_away_ends_the_program(self):
         # With SIGHUP ignored the program learns it from its reads: it must
         # end then too, not spin on a dead terminal.
@@ -176,6 +166,95 @@ class GivingTheTerminalBack(unittest.TestCase):
                               "the program is still running after the terminal went away")
                 status = t.wait_exit()
                 self.assertIn((status.code, status.signal), ends)
+
+
+class Dialog:
+    """A program's way in and out: its opening, its first answer, the screen
+    after that and the answer there that leaves (status 0)."""
+
+    def __init__(self, name, opening, answer, main_field, leave):
+        self.name, self.opening, self.answer, self.main_field, self.leave = name, opening, answer, main_field, leave
+
+    def start(self, sh):
+        """Starts the program from the shell's prompt; waits for its opening."""
+        sh.run(program_path(self.name))
+        sh.wait_for(self.opening)
+
+    def answer_and_leave(self, sh):
+        for text, screen in ((self.answer, self.main_field), (self.leave, None)):
+            sh.send_text(text)
+            sh.send_keys("Enter")
+            if screen:
+                sh.wait_for(screen)
+
+
+DIALOGS = [Dialog(PROGRAM, OPENING, "n", MAIN_FIELD, "l"),
+           Dialog("feldwirk", "Zahlen (z) wählen ?", "z", "verlassen werden? (v)", "v")]
+
+
+class KeysOfTheTerminal(unittest.TestCase):
+    """Ctrl+C, Ctrl+\\ and Ctrl+Z (or the keys stty names) act as in any
+    terminal program, as the user sees it at a shell prompt."""
+
+    def check_given_back(self, sh, stty_before, status):
+        """The shell's prompt is back with the program's status, the terminal as it was."""
+        sh.wait_prompt()
+        self.assertEqual(sh.output_of("echo $?"), str(status))
+        self.assertFalse(sh.alternate_screen())
+        self.assertTrue(sh.cursor()[2], "cursor visible")
+        self.assertEqual(sh.output_of("stty -g"), stty_before)
+
+    def test_ctrl_c_and_ctrl_backslash_end_the_program_as_their_signals(self):
+        for dialog in DIALOGS:
+            for key, status in (("C-c", 128 + signal.SIGINT), ("C-\\", 128 + signal.SIGQUIT)):
+                with self.subTest(program=dialog.name, key=key), Shell() as sh:
+                    stty_before = sh.output_of("stty -g")
+                    dialog.start(sh)
+                    sh.send_keys(key)
+                    self.check_given_back(sh, stty_before, status)
+
+    def test_the_users_own_interrupt_key_counts_and_ctrl_c_is_then_a_key(self):
+        with Shell() as sh:
+            sh.run("stty intr ^X")
+            stty_before = sh.output_of("stty -g")
+            dialog = DIALOGS[0]
+            dialog.start(sh)
+            sh.send_keys("C-c")
+            sh.wait_for("♥")  # Ctrl+C typed into the answer field
+            sh.send_keys("C-x")
+            self.check_given_back(sh, stty_before, 128 + signal.SIGINT)
+
+    def test_ctrl_z_stops_the_program_and_fg_brings_back_the_whole_screen(self):
+        for dialog in DIALOGS:
+            with self.subTest(dialog.name), Shell() as sh:
+                stty_before = sh.output_of("stty -g")
+                dialog.start(sh)
+                screen = sh.screen_text()
+                sh.send_keys("C-z")
+                sh.wait_for("Stopped")
+                self.check_given_back(sh, stty_before, 128 + signal.SIGTSTP)
+                sh.run("fg")
+                sh.wait_until(lambda: sh.screen_text() == screen, what="the whole screen again")
+                dialog.answer_and_leave(sh)
+                self.check_given_back(sh, stty_before, 0)
+
+    def test_a_stop_during_a_tone_gives_the_cursor_back(self):
+        # A wrong answer sounds the error tone (200 ms) with the cursor
+        # hidden; SIGTSTP from outside stops the program while it sounds.
+        with Shell() as sh:
+            stty_before = sh.output_of("stty -g")
+            dialog = DIALOGS[0]
+            dialog.start(sh)
+            pid = sh.job_pid()
+            sh.send_text("x\r")
+            sh.wait_until(lambda: not sh.cursor()[2], what="the tone, the cursor hidden")
+            os.kill(pid, signal.SIGTSTP)
+            sh.wait_for("Stopped")
+            self.check_given_back(sh, stty_before, 128 + signal.SIGTSTP)
+            sh.run("fg")
+            sh.wait_until(lambda: sh.cursor()[2], what="the question again, the cursor shown")
+            dialog.answer_and_leave(sh)
+            self.check_given_back(sh, stty_before, 0)
 
 
 def _state(pid):

@@ -1,6 +1,7 @@
 """toolkit-demo in a real terminal: every screen from the first to the end,
-a refused window that ends the program and gives the terminal back, and the
-toolkit's messages in German or, with --language en, in English."""
+the terminal's signal keys as keys, a refused window that ends the program
+and gives the terminal back, and the toolkit's messages in German or, with
+--language en, in English."""
 
 import os
 import signal
@@ -145,6 +146,17 @@ class ToolkitDemo(unittest.TestCase):
         self.assertIn(BANNER.strip(), t.screen_text())
         self.assertEqual(t.size(), (82, 44))
         self.assertEqual(t.stderr(), "")
+
+    def test_ctrl_c_ctrl_backslash_and_ctrl_z_are_keys_for_the_toolkit(self):
+        # The toolkit's key read leaves the terminal's signal keys to the
+        # program: in a line editor they are characters like any other.
+        t = self.start()
+        t.wait_for("Step 1 of 6")
+        self.go_on(t, "Step 2 of 6")
+        self.go_on(t, "Step 3 of 6")
+        t.send_keys("C-c", "C-\\", "C-z", "Enter")
+        t.wait_for('You entered "♥∟→')
+        self.assertIsNone(t.exited())
 
     def test_refused_window_ends_the_program_and_gives_the_terminal_back(self):
         t = self.start("--impossible-window")

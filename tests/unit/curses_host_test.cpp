@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <termios.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,7 @@
 namespace {
 
 using platform::ConsoleModel;
+using platform::ControlKeys;
 using platform::CursesHost;
 using testing_pty::PtyTerminal;
 
@@ -62,8 +64,14 @@ struct Running {
     Utf8Locale locale;
     PtyTerminal pty;
     std::unique_ptr<CursesHost> host;
-    Running(int cols, int rows, const char* term) : pty(cols, rows) {
-        if (pty.ok()) host = CursesHost::open(pty.out(), pty.in(), term);
+    Running(int cols, int rows, const char* term, ControlKeys control_keys = ControlKeys::keys, cc_t intr = 3)
+        : pty(cols, rows) {
+        termios modes{};
+        if (pty.ok() && tcgetattr(pty.slave(), &modes) == 0) {
+            modes.c_cc[VINTR] = intr;  // the user's stty intr
+            tcsetattr(pty.slave(), TCSANOW, &modes);
+        }
+        if (pty.ok()) host = CursesHost::open(pty.out(), pty.in(), term, nullptr, control_keys);
         if (host) pty.take_output();  // what ncurses sends at its start
     }
 };
@@ -116,7 +124,7 @@ TEST(CursesHost, KeysAsTheTerminalSendsThem) {
         {"\r", {13}},
         {"\n", {10}},                // Ctrl+J is not Enter
         {"\x7f", {8}},
-        {"\x03", {3}},                // Ctrl+C is a key, not a signal
+        {"\x03", {3}},                // Ctrl+C is a key here (ControlKeys::keys)
         {"\x1bOA", {0, 72}},   // cursor keys in keypad mode
         {"\x1b[3~", {0, 83}},
         {"\x1bOP", {0, 59}},
@@ -263,18 +271,31 @@ TEST(CursesHost, KeysTypedWhileTheNoticeShowsAreDropped) {
     EXPECT_EQ(key, 'z');
 }
 
+// Also where the terminal's signal keys act: the interrupt key (Ctrl+C, or
+// the user's own) leaves the notice as Ctrl+C does.
 TEST(CursesHostDeathTest, QEscOrCtrlCLeaveTheNoticeWithStatusZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const char* leave : {"q", "Q", "\x1b", "\x03"}) {
-        SCOPED_TRACE(leave[0]);
+    struct Case {
+        const char* leave;
+        ControlKeys control_keys;
+        cc_t intr;
+    };
+    const Case cases[] = {
+        {"q", ControlKeys::keys, 3},         {"Q", ControlKeys::keys, 3},
+        {"\x1b", ControlKeys::keys, 3},      {"\x03", ControlKeys::keys, 3},
+        {"\x03", ControlKeys::signals, 3},   {"\x18", ControlKeys::signals, 0x18},  // stty intr ^X
+        {"\x03", ControlKeys::signals, 0x18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.leave[0]) << (c.control_keys == ControlKeys::signals ? " signals" : ""));
         EXPECT_EXIT(
             {
-                Running t(60, 20, "xterm-256color");
+                Running t(60, 20, "xterm-256color", c.control_keys, c.intr);
                 if (!t.host) std::exit(9);
                 ConsoleModel m(82, 44);
                 t.host->show(m);
                 // Alt+q, F1 (ESC O P) and a 0, 3 pair (Ctrl+@) are no way out.
-                t.pty.type(std::string("ab\x1bq\x1bOP") + '\0' + leave);
+                t.pty.type(std::string("ab\x1bq\x1bOP") + '\0' + c.leave);
                 t.host->read_key();
                 std::exit(8);  // read_key must not return
             },

@@ -90,6 +90,21 @@ public:
         return out;
     }
 
+    // Everything the program wrote up to and including the first text that
+    // has not been taken yet, once it has arrived; empty when it has not come
+    // within ten seconds. For a program in another process, which take_output()
+    // cannot follow.
+    std::string take_until(std::string_view text) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        std::size_t at = std::string::npos;
+        cv_.wait_for(lock, std::chrono::seconds(10),
+                     [&] { return (at = buffer_.find(text)) != std::string::npos || ended_; });
+        if (at == std::string::npos) return {};
+        std::string out = buffer_.substr(0, at + text.size());
+        buffer_.erase(0, at + text.size());
+        return out;
+    }
+
     // The terminal goes away: the program's reads end.
     void close_master() {
         stop_ = true;

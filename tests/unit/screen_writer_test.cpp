@@ -209,8 +209,9 @@ TEST_F(ScreenWriterTest, ForgottenOrResizedScreenIsDrawnAnew) {
     f.text(0, 0, L"ok", kWhite);
     show(w, f, 0, 1, false);
     w.forget();
-    // The pen is white after "ok": only the foreground changes for the clear.
-    EXPECT_EQ(show(w, f, 0, 1, false), "\x1b[37m\x1b[H\x1b[2J\x1b[97mok");
+    // Another program wrote meanwhile: the cursor, the character set and the
+    // pen are set anew before the clear.
+    EXPECT_EQ(show(w, f, 0, 1, false), "\x1b[?25l\x1b(B\x1b[0;37;40m\x1b[H\x1b[2J\x1b[97mok");
     Frame wider(9, 2);
     wider.text(0, 0, L"ok", kWhite);
     EXPECT_NE(show(w, wider, 0, 1, false).find("\x1b[H\x1b[2J"), std::string::npos);
