@@ -15,6 +15,10 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
+using namespace detail;
+
 namespace {
 
 struct FloatMember {
@@ -109,3 +113,5 @@ double mCDouble(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned 
 long double mCLongDouble(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg) {
     return read_floating(kLongDouble, bg, fg, ebg, efg, decimal_strtold, [](long double v) { return v; });
 }
+
+}  // namespace gridwright

@@ -14,6 +14,10 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
+using namespace detail;
+
 namespace {
 
 // One call's field: where it is, its colours and the attribute to give back.
@@ -143,3 +147,5 @@ long mCLong(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char
         return value;
     }
 }
+
+}  // namespace gridwright

@@ -7,6 +7,8 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
 namespace {
 
 struct FramePieces {
@@ -76,3 +78,5 @@ void Fenster1(int left, int top, int right, int bottom, const char* colour) {
 void Fenster2(int left, int top, int right, int bottom, const char* colour) {
     draw_window(left, top, right, bottom, colour, kDouble);
 }
+
+}  // namespace gridwright
