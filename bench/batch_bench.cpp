@@ -1,11 +1,21 @@
-// Speed of the batch mode: one unique puzzle at 40, 50, 55, 60 and 61 free
-// fields (median and worst of 100 puzzles each; 61, the most that a 60 s
-// time bound reaches, takes some ten minutes for its 100), both ways to a
-// unique puzzle side by side at 40 to 50, a puzzle without --unique, and the
-// solver counting the solutions of one puzzle.
+// Speed of the batch mode: one unique puzzle at 40 to 62 free fields in the
+// program's ways (median and worst of 100 puzzles each, each from its own
+// seed, each bounded by the default 60 s), the three ways to a unique puzzle
+// side by side, a puzzle without --unique, and the solver counting the
+// solutions of one puzzle.
+//
+// Medians and worst cases as measured when the walk over minimal puzzles
+// came in: at 58, 60, 61 and 62 free fields the walk takes 1.2 / 4.4 ms,
+// 7 / 28 ms, 18 / 55 ms and 0.12 / 0.8 s; freeing one cell at a time, the
+// way before, took 1.6 / 14 ms, 0.12 / 1.5 s, 8.6 / 39 s (20 puzzles) and
+// found none at 62 within 60 s. At 57 the two are about even and below it
+// freeing one at a time is faster, so it stays there. At 63 (18 givens) the
+// walk found none within 60 s for any of 20 seeds, which is why --unique
+// stops at 62.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -17,29 +27,59 @@ namespace {
 
 double maximum(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-// One puzzle per repetition, 100 repetitions, each from its own seed.
-void per_puzzle(benchmark::internal::Benchmark* b) {
-    b->Iterations(1)->Repetitions(100)->ComputeStatistics("max", maximum)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// One puzzle per repetition, each from its own seed.
+void per_puzzle(benchmark::internal::Benchmark* b, int puzzles) {
+    b->Iterations(1)->Repetitions(puzzles)->ComputeStatistics("max", maximum)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
+void hundred_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 100); }
+void twenty_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 20); }
 
 std::uint64_t next_seed = 1;
 
-// range(0): free fields; range(1): most free fields for redrawing.
+// The ways to a unique puzzle, as range(1) picks them.
+enum Way { program_default, redrawing, one_at_a_time, walking };
+
+PuzzleSearch search_by(Way way) {
+    PuzzleSearch search;
+    search.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    switch (way) {
+        case program_default: break;
+        case redrawing:
+            search.most_free_for_redraw = 79;
+            search.most_free_one_at_a_time = 79;
+            break;
+        case one_at_a_time:
+            search.most_free_for_redraw = 0;
+            search.most_free_one_at_a_time = 79;
+            break;
+        case walking: search.most_free_one_at_a_time = 0; break;
+    }
+    return search;
+}
+
+// range(0): free fields; range(1): the way. The counter "found" is 1 when the
+// puzzle was found within the 60 s (its mean the share of puzzles found).
 void BM_unique_puzzle(benchmark::State& state) {
     ClockHost host(next_seed++);
     std::uint64_t tries = 0;
+    bool found = false;
     for (auto _ : state) {
-        PuzzleSearch search;
-        search.most_free_for_redraw = static_cast<unsigned>(state.range(1));
-        benchmark::DoNotOptimize(make_puzzle(static_cast<unsigned>(state.range(0)), true, search));
+        PuzzleSearch search = search_by(static_cast<Way>(state.range(1)));
+        found = make_puzzle(static_cast<unsigned>(state.range(0)), true, search).has_value();
         tries = search.tries;
     }
     state.counters["tries"] = static_cast<double>(tries);
+    state.counters["found"] = found ? 1 : 0;
 }
-BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "redraw_up_to"})
-    ->Args({40, 50})->Args({50, 50})->Args({55, 50})->Args({60, 50})->Args({61, 50})
-    ->Args({40, 0})->Args({45, 0})->Args({45, 50})->Args({50, 0})
-    ->Apply(per_puzzle);
+BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "way"})
+    ->Args({40, program_default})->Args({50, program_default})->Args({55, program_default})->Args({58, program_default})
+    ->Args({60, program_default})->Args({61, program_default})->Args({62, program_default})
+    ->Args({40, one_at_a_time})->Args({45, one_at_a_time})->Args({45, redrawing})->Args({50, one_at_a_time})
+    ->Args({55, one_at_a_time})->Args({57, one_at_a_time})->Args({58, one_at_a_time})->Args({59, one_at_a_time})->Args({60, one_at_a_time})
+    ->Args({55, walking})->Args({57, walking})->Args({58, walking})->Args({59, walking})
+    ->Apply(hundred_puzzles);
+// Freeing one cell at a time at 61 takes some 5 s a puzzle: twenty puzzles only.
+BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "way"})->Args({61, one_at_a_time})->Apply(twenty_puzzles);
 
 void BM_puzzle_without_unique(benchmark::State& state) {
     ClockHost host(1);

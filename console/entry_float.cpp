@@ -1,7 +1,8 @@
 // The floating entry fields. All three follow one plan; a table per member
-// gives its width, bounds (exclusive), display format and messages. Zero is
-// accepted by a rule of its own: a text with a 0 or a point and none of the
-// digits 1 to 9 is positive zero, whatever the conversion made of it.
+// gives its width, bounds (exclusive), display format and messages (German
+// and English, as the message language chooses). Zero is accepted by a rule
+// of its own: a text with a 0 or a point and none of the digits 1 to 9 is
+// positive zero, whatever the conversion made of it.
 #include "gridwright/console/entry_float.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "number_conversion.h"
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 
 namespace gridwright {
@@ -21,11 +23,8 @@ using namespace detail;
 
 namespace {
 
-struct FloatMember {
-    unsigned char width;
-    long double lower;  // magnitudes at or below are too small
-    long double upper;  // magnitudes at or above are too large
-    const char* format; // takes the member's value (float widened to double)
+// A member's messages in one language, each exactly as wide as the field.
+struct FloatMessages {
     const char* empty;
     const char* cont;
     const char* wrong_characters;
@@ -33,18 +32,36 @@ struct FloatMember {
     const char* too_large;
 };
 
+struct FloatMember {
+    unsigned char width;
+    long double lower;  // magnitudes at or below are too small
+    long double upper;  // magnitudes at or above are too large
+    const char* format; // takes the member's value (float widened to double)
+    FloatMessages german;
+    FloatMessages english;
+
+    const FloatMessages& messages() const {
+        return platform::message_language() == platform::MessageLanguage::german ? german : english;
+    }
+};
+
 // The bounds of mCFloat and mCDouble are double constants, held exactly.
 const FloatMember kFloat{
     16, 3.5E-37, 1E+37, "%+16.7E",
-    "Keine Eingabe ! ", " Weiter mit Esc ", "falsche Zeichen ", "Betrag zu klein ", " Betrag zu groß "_cp437};
+    {"Keine Eingabe ! ", " Weiter mit Esc ", "falsche Zeichen ", "Betrag zu klein ", " Betrag zu groß "_cp437},
+    {"Nothing entered!", " Go on with Esc ", "wrong characters", "value too small ", "value too large "}};
 const FloatMember kDouble{
     25, 3.5E-306, 1E+306, "%+23.14E",
-    "   Nichts eingegeben !   ", "Weiter mit der Esc.-Taste", "   Unzulässige Zeichen   "_cp437,
-    "   Zahlenwert zu klein   ", "   Zahlenwert zu groß    "_cp437};
+    {"   Nichts eingegeben !   ", "Weiter mit der Esc.-Taste", "   Unzulässige Zeichen   "_cp437,
+     "   Zahlenwert zu klein   ", "   Zahlenwert zu groß    "_cp437},
+    {"    Nothing entered !    ", "  Go on with the Esc key ", "   Invalid characters    ",
+     "     Value too small     ", "     Value too large     "}};
 const FloatMember kLongDouble{
     29, 3.5E-4932L, 1E+4932L, "%+27.17LE",
-    "Sie haben nichts eingegeben !", " Weiter mit der Escape-Taste ", "Eingabe unzulässiger Zeichen "_cp437,
-    "     Zahlenwert zu klein     ", "     Zahlenwert zu groß      "_cp437};
+    {"Sie haben nichts eingegeben !", " Weiter mit der Escape-Taste ", "Eingabe unzulässiger Zeichen "_cp437,
+     "     Zahlenwert zu klein     ", "     Zahlenwert zu groß      "_cp437},
+    {" You have entered nothing !  ", "  Go on with the Escape key  ", "Input with invalid characters",
+     "       Value too small       ", "       Value too large       "}};
 
 bool zero_by_rule(const char* text) {
     bool zero_or_point = std::strpbrk(text, "0.") != nullptr;
@@ -64,12 +81,14 @@ auto read_floating(const FloatMember& m, unsigned char bg, unsigned char fg, uns
     const EntryField field{x, y, m.width, ebg, efg, kept_attr};
     char text[32] = {};
 
+    const FloatMessages& say = m.messages();
+
     for (;;) {
-        ZwEditStr(text, m.width, x, y, bg, fg, ebg, efg, m.empty, m.cont);
+        ZwEditStr(text, m.width, x, y, bg, fg, ebg, efg, say.empty, say.cont);
         char* rest = nullptr;
         auto value = convert(text, &rest);
         if (!remainder_reads_same_backwards(rest)) {
-            entry_error_sequence(field, m.wrong_characters, m.cont);
+            entry_error_sequence(field, say.wrong_characters, say.cont);
             continue;
         }
         if (zero_by_rule(text)) {
@@ -77,11 +96,11 @@ auto read_floating(const FloatMember& m, unsigned char bg, unsigned char fg, uns
         } else {
             long double magnitude = std::fabs(static_cast<long double>(value));
             if (magnitude <= m.lower) {
-                entry_error_sequence(field, m.too_small, m.cont);
+                entry_error_sequence(field, say.too_small, say.cont);
                 continue;
             }
             if (magnitude >= m.upper) {
-                entry_error_sequence(field, m.too_large, m.cont);
+                entry_error_sequence(field, say.too_large, say.cont);
                 continue;
             }
         }

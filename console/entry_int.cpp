@@ -1,7 +1,7 @@
 // The integer entry fields. The short members (mCU2Int, mCUInt, mCInt) answer
 // a refused number with the error tones only; the long members (mCULong,
-// mCLong) with the error sequence and a message naming the fault. Values and
-// limits are those of 32-bit int and long.
+// mCLong) with the error sequence and a message naming the fault, in the
+// message language. Values and limits are those of 32-bit int and long.
 #include "gridwright/console/entry_int.h"
 
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "number_conversion.h"
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 
 namespace gridwright {
@@ -97,22 +98,23 @@ int mCInt(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char e
 }
 
 unsigned long mCULong(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg) {
-    static constexpr const char* kCont = "Weiter Esc";
+    using platform::in_message_language;
+    const char* cont = in_message_language("Weiter Esc", "Go on: Esc");
     IntField field(10, bg, fg, ebg, efg);
     for (;;) {
-        field.edit("Eingabe ? ", kCont);
+        field.edit(in_message_language("Eingabe ? ", "  Input ? "), cont);
         char* rest = nullptr;
         unsigned long value = strtoul32(field.text, &rest);
         if (!remainder_reads_same_backwards(rest)) {
-            field.refuse("  Fehler  ", kCont);
+            field.refuse(in_message_language("  Fehler  ", "  Error   "), cont);
             continue;
         }
         if (std::strchr(field.text, '-')) {
-            field.refuse("   < 0    ", kCont);
+            field.refuse("   < 0    ", cont);
             continue;
         }
         if (value == 4294967295u) {
-            field.refuse(" zu groß  "_cp437, kCont);
+            field.refuse(in_message_language(" zu groß  "_cp437, " too big  "), cont);
             continue;
         }
         field.begin_accept(true);
@@ -123,22 +125,23 @@ unsigned long mCULong(unsigned char bg, unsigned char fg, unsigned char ebg, uns
 }
 
 long mCLong(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg) {
-    static constexpr const char* kCont = " Weiter Esc";
+    using platform::in_message_language;
+    const char* cont = in_message_language(" Weiter Esc", " Go on: Esc");
     IntField field(11, bg, fg, ebg, efg);
     for (;;) {
-        field.edit(" Eingabe ? ", kCont);
+        field.edit(in_message_language(" Eingabe ? ", "  Input ?  "), cont);
         char* rest = nullptr;
         long value = strtol32(field.text, &rest);
         if (!remainder_reads_same_backwards(rest)) {
-            field.refuse("  Fehler   ", kCont);
+            field.refuse(in_message_language("  Fehler   ", "   Error   "), cont);
             continue;
         }
         if (value < -2147483645L) {
-            field.refuse("  zu klein ", kCont);
+            field.refuse(in_message_language("  zu klein ", " too small "), cont);
             continue;
         }
         if (value > 2147483645L) {
-            field.refuse("  zu groß  "_cp437, kCont);
+            field.refuse(in_message_language("  zu groß  "_cp437, "  too big  "), cont);
             continue;
         }
         field.begin_accept(true);

@@ -5,6 +5,7 @@
 
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 
 namespace gridwright {
@@ -27,7 +28,9 @@ bool measures_fit(int left, int top, int right, int bottom, int cols, int rows) 
 }
 
 [[noreturn]] void refuse() {
-    platform::printf("\n\n%s%s", f12, "     Unsinnige Maße für das anzuzeigende Fenster!"_cp437);
+    platform::printf("\n\n%s%s", f12,
+                     platform::in_message_language("     Unsinnige Maße für das anzuzeigende Fenster!"_cp437,
+                                                   "     Nonsensical measures for the window to show!"));
     DosBeep(886, 1000);
     platform::printf("%s", f07);
     platform::abort();

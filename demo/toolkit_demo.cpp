@@ -13,10 +13,13 @@
 //
 // With the argument --impossible-window it asks at once for a window that
 // cannot fit, to show how the toolkit refuses one: a red message, a long tone
-// and an abnormal end. --help and --version print and end without a terminal.
+// and an abnormal end. --language de|en sets the language of the toolkit's
+// and the platform's own messages (German unless it says en). --help and
+// --version print and end without a terminal.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "gridwright/console/entry_float.h"
 #include "gridwright/console/entry_int.h"
@@ -25,6 +28,8 @@
 #include "gridwright/console/terminal.h"
 #include "gridwright/console/text_helpers.h"
 #include "gridwright/console/window.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/terminal_host.h"
 
@@ -142,8 +147,8 @@ void entry_row(int y, const char* label, const char* accepts) {
 void integer_fields() {
     page("Step 4 of 6: the integer entry fields");
     say(4, 5, "Type a whole number, then Enter. mCU2Int, mCUInt and mCInt refuse a number");
-    say(4, 6, "outside their range with two tones; mCULong and mCLong explain it in German");
-    say(4, 7, "in the field, and Esc goes on.");
+    say(4, 6, "outside their range with two tones; mCULong and mCLong explain it in the");
+    say(4, 7, "field (in German, or English with --language en), and Esc goes on.");
 
     entry_row(9, "mCU2Int, 2 cells:", "0 to 99");
     unsigned int u2 = mCU2Int(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
@@ -177,7 +182,7 @@ void integer_fields() {
 void floating_fields() {
     page("Step 5 of 6: the floating entry fields");
     say(4, 5, "Type a number such as 3.25 or -1.5e3, then Enter. A refused entry");
-    say(4, 6, "is explained in German in the field; Esc clears the message.");
+    say(4, 6, "is explained in the field, in the messages' language; Esc clears it.");
 
     entry_row(9, "mCFloat, 16 cells:", "0, or 3.5E-37 < |x| < 1E+37");
     float f = mCFloat(kTypeBg, kTypeFg, kDoneBg, kDoneFg);
@@ -231,10 +236,11 @@ int demo() {
 
 }  // namespace
 
-// The demo's own command line: --help and --version print and end; any
-// other argument but --impossible-window is refused.
+// The demo's own command line: --help and --version print and end;
+// --impossible-window and --language de|en are taken, anything else is
+// refused.
 constexpr const char* help_text =
-    "Usage: toolkit-demo [--impossible-window]\n"
+    "Usage: toolkit-demo [--impossible-window] [--language de|en]\n"
     "       toolkit-demo --help | --version\n"
     "\n"
     "Walks through the console toolkit of gridwright in six screens: framed\n"
@@ -243,13 +249,28 @@ constexpr const char* help_text =
     "\n"
     "  --impossible-window  ask at once for a window that cannot fit: a red\n"
     "                       message, a long tone and an abnormal end\n"
+    "  --language de|en     the language of the toolkit's own messages (the entry\n"
+    "                       fields', the windows', the terminal's): de, German\n"
+    "                       (the default), or en, English\n"
     "  --help               show this help and end\n"
     "  --version            show the version and end\n"
     "\n"
     "Settings (environment): SUDOKU_SOUND (auto, speaker, alsa, bell, off or\n"
     "log:FILE) chooses the tones; NO_COLOR set shows no colours.\n";
 
+// A refusal of the command line: one line (UTF-8) on stderr, status 2.
+int refuse(const std::string& line) {
+    std::fprintf(stderr, "toolkit-demo: %s\n", platform::in_locale_encoding(line).c_str());
+    return 2;
+}
+
+// An argument in a refusal: quoted, as the user gave it, every byte visible.
+std::string quoted(const char* arg) { return "\"" + platform::escaped(arg) + "\""; }
+
+constexpr const char* kHelpHint = "; \"toolkit-demo --help\" lists the options";
+
 int main(int argc, char** argv) {
+    platform::set_ctype_locale();
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0) {
@@ -264,9 +285,19 @@ int main(int argc, char** argv) {
             impossible_window = true;
             continue;
         }
-        std::fprintf(stderr, "toolkit-demo: %s \"%s\"; \"toolkit-demo --help\" lists the options\n",
-                     arg[0] == '-' && arg[1] != 0 ? "unknown option" : "unexpected argument", arg);
-        return 2;
+        if (std::strncmp(arg, "--language", 10) == 0 && (arg[10] == '\0' || arg[10] == '=')) {
+            const char* value = arg[10] == '=' ? arg + 11 : i + 1 < argc ? argv[++i] : nullptr;
+            if (!value) return refuse(std::string("--language needs a value") + kHelpHint);
+            if (std::strcmp(value, "de") == 0)
+                platform::set_message_language(platform::MessageLanguage::german);
+            else if (std::strcmp(value, "en") == 0)
+                platform::set_message_language(platform::MessageLanguage::english);
+            else
+                return refuse("--language takes de or en, not " + quoted(value));
+            continue;
+        }
+        const char* what = arg[0] == '-' && arg[1] != 0 ? "unknown option " : "unexpected argument ";
+        return refuse(what + quoted(arg) + kHelpHint);
     }
     return platform::run_on_terminal(demo);
 }

@@ -11,8 +11,9 @@ namespace {
 // Every line stands behind 9 blanks, as on the printout: the frame on column 9.
 constexpr std::size_t indent = 9;
 constexpr std::size_t frame_width = 64;
+constexpr std::size_t page_width = 80;
 
-void line(std::string& page, const char* text) {
+void line(std::string& page, std::string_view text) {
     page.append(indent, ' ');
     page += text;
     page += '\n';
@@ -46,26 +47,46 @@ void new_page(std::string& doc) {
 
 }  // namespace
 
-std::string sheet(std::span<const BatchPuzzle> puzzles, unsigned n, bool letters, bool solutions,
+std::string remake_command(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts) {
+    std::string command = texts.program;
+    command += " --free " + std::to_string(options.free);
+    if (options.letters) command += " --letters";
+    if (options.unique) command += " --unique";
+    command += " --count " + std::to_string(options.count);
+    if (options.solutions) command += " --solutions";
+    command += " --seed " + std::to_string(seed);
+    return command;
+}
+
+std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& options, std::uint64_t seed,
                   const Language& language, const CommandLineTexts& texts) {
     std::string doc;
-    for (const BatchPuzzle& p : puzzles) {
-        new_page(doc);
-        grid(doc, p.puzzle, letters);
-        doc += language.trailer_first;
-        doc += std::to_string(n);
-        doc += language.trailer_last;
-        doc += '\n';
-    }
-    if (!solutions) return doc;
+    std::string total = std::to_string(puzzles.size());
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         new_page(doc);
-        std::string heading = texts.solution_heading;
-        heading += std::to_string(k + 1);
+        line(doc, fill(texts, texts.puzzle_heading, {std::to_string(k + 1), total}));
+        doc += '\n';
+        grid(doc, puzzles[k].puzzle, options.letters);
+        doc += language.trailer_first;
+        doc += std::to_string(options.free);
+        doc += language.trailer_last;
+        doc += '\n';
+        if (k == 0) {
+            std::string command = remake_command(options, seed, texts);
+            doc += '\n';
+            doc.append(indent + command.size() <= page_width ? indent : 0, ' ');
+            doc += command;
+            doc += '\n';
+        }
+    }
+    if (!options.solutions) return doc;
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        new_page(doc);
+        std::string heading = fill(texts, texts.solution_heading, {std::to_string(k + 1), total});
         doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
         doc += heading;
         doc += '\n';
-        grid(doc, puzzles[k].solution, letters);
+        grid(doc, puzzles[k].solution, options.letters);
     }
     return doc;
 }

@@ -1,5 +1,6 @@
-// Making one batch puzzle: plain draws, redraws until unique, or freeing the
-// drawn cells one at a time while the puzzle stays unique.
+// Making one batch puzzle: plain draws, redraws until unique, freeing the
+// drawn cells one at a time while the puzzle stays unique, or the walk over
+// minimal puzzles.
 #include "batch_puzzle.h"
 
 #include <bitset>
@@ -7,6 +8,7 @@
 #include "batch_clock.h"
 #include "grid_shuffle.h"
 #include "main_field.h"
+#include "minimal_walk.h"
 
 namespace {
 
@@ -62,6 +64,20 @@ std::optional<solver::Grid> free_one_by_one(const solver::Grid& main_field, unsi
     return puzzle;
 }
 
+// Walks from fresh minimal puzzles, each walk a try, until one reaches
+// 81 - n givens or fewer; given cells are then added back up to 81 - n.
+std::optional<solver::Grid> walk_to(const solver::Grid& main_field, unsigned n, PuzzleSearch& search) {
+    const unsigned givens = 81 - n;
+    MinimalWalk walk(main_field);
+    while (!past(search)) {
+        next_try(search);
+        walk.start();
+        while (walk.givens() > givens && !past(search) && walk.step()) {}
+        if (walk.givens() <= givens) return walk.puzzle(givens);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 solver::Grid new_main_field() {
@@ -95,6 +111,12 @@ std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearc
     if (!unique_only) {
         next_try(search);
         p.puzzle = distribute(p.solution, n);
+        return p;
+    }
+    if (n > search.most_free_one_at_a_time) {
+        std::optional<solver::Grid> puzzle = walk_to(p.solution, n, search);
+        if (!puzzle) return std::nullopt;
+        p.puzzle = *puzzle;
         return p;
     }
     for (;;) {

@@ -1,6 +1,8 @@
 // One puzzle of the batch mode: a main field made as the dialog makes it,
 // shuffled, and its free fields drawn by the dialog's distribution rule;
-// with "unique", only a puzzle with exactly one solution.
+// with "unique", only a puzzle with exactly one solution: by redrawing, by
+// freeing drawn cells one at a time, or, for the fewest givens, by the walk
+// over minimal puzzles (minimal_walk.h).
 //
 // All random choices are draw_digit() (batch_clock.h): zuf of the platform
 // clock, which the batch mode's host makes a virtual clock.
@@ -38,10 +40,14 @@ struct PuzzleSearch {
     // free fields anew until the puzzle is unique; above it, by freeing the
     // drawn cells one at a time while the puzzle stays unique.
     unsigned most_free_for_redraw = 50;
+    // Above this many free fields, by the walk over minimal puzzles, each
+    // walk from a fresh minimal puzzle a try.
+    unsigned most_free_one_at_a_time = 57;
     std::uint64_t tries = 0;  // tries made
 };
 
 // A puzzle with n free fields; with unique, one with exactly one solution
-// (n at most 64). Nothing when the deadline passed before one was found.
+// (the search ends only at the deadline where there is none). Nothing when
+// the deadline passed before one was found.
 // Without unique the first try always gives the puzzle.
 std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search);

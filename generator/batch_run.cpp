@@ -1,6 +1,7 @@
 // The batch run: a virtual clock seeded by --seed (or by the real time), the
-// puzzles one after the other under one time bound, the sheet built whole,
-// then written to standard output or handed to the printer.
+// puzzles one after the other under one time bound, the sheet built whole
+// from those made in time, then written to standard output or handed to the
+// printer.
 #include "batch_run.h"
 
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +17,16 @@
 #include "batch_pages.h"
 #include "batch_puzzle.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 
 namespace {
 
 using steady = std::chrono::steady_clock;
 
-void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+// line: UTF-8, written in the locale's encoding.
+void say(const std::string& line) { std::fprintf(stderr, "%s\n", platform::in_locale_encoding(line).c_str()); }
 
 // The progress line on a terminal: first shown when the search has taken a
 // moment, then renewed a few times a second, and wiped before anything else
@@ -39,7 +42,7 @@ public:
         if (now < next_) return;
         next_ = now + renew_every;
         std::string line = fill(texts_, texts_.progress, {std::to_string(k), std::to_string(count_), std::to_string(tries)});
-        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        std::fprintf(stderr, "\r\033[K%s", platform::in_locale_encoding(line).c_str());
         std::fflush(stderr);
         shown_ = true;
     }
@@ -59,8 +62,11 @@ private:
     bool shown_ = false;
 };
 
+// A seed drawn from the real time, when none was given: below 10^9, short
+// enough to copy from the sheet's remake line.
 std::uint64_t seed_from_real_time() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    auto ns = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(ns) % 1'000'000'000;
 }
 
 int write_to_standard_output(const std::string& document, const CommandLineTexts& texts) {
@@ -69,55 +75,85 @@ int write_to_standard_output(const std::string& document, const CommandLineTexts
     bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0) written = false;
     if (written) return 0;
-    say(fill(texts, texts.write_failed, {errno != 0 ? std::strerror(errno) : "?"}));
+    say(fill(texts, texts.write_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
     return 1;
 }
 
-int deliver(const std::string& destination, const std::string& document, const CommandLineTexts& texts) {
-    if (destination == "-") return write_to_standard_output(document, texts);
+// "-" is standard output; anything else goes through the printer as the
+// command line names destinations: a file is replaced unless --append.
+int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
+            const CommandLineTexts& texts) {
+    if (options.output == "-") return write_to_standard_output(document, texts);
+    platform::DocumentJob job{
+        .title = puzzles == 1 ? fill(texts, texts.sheet_title_one) : fill(texts, texts.sheet_title, {std::to_string(puzzles)}),
+        .names_are_paths = true,
+        .replace_file = !options.append,
+    };
     platform::PrinterFailure failure;
-    if (platform::print_document(destination, document, &failure)) return 0;
-    say(fill(texts, texts.print_failed, {failure.destination, failure.reason}));
+    if (platform::print_document(options.output, document, &failure, job)) return 0;
+    say(fill(texts, texts.print_failed,
+             {platform::escaped(failure.destination),
+              platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
+    return 1;
+}
+
+// The help or the version line on standard output; 1 when it could not be written.
+int show(const std::string& text, const CommandLineTexts& texts) {
+    errno = 0;
+    bool written = std::fputs(text.c_str(), stdout) >= 0;
+    if (std::fflush(stdout) != 0) written = false;
+    if (written) return 0;
+    say(fill(texts, texts.output_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
     return 1;
 }
 
 }  // namespace
 
 int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts) {
-    ClockHost host(options.seed.value_or(seed_from_real_time()));
+    std::uint64_t seed = options.seed.value_or(seed_from_real_time());
+    ClockHost host(seed);
     Progress progress(texts, options.count);
     steady::time_point deadline = steady::now() + options.time_limit;
 
     std::vector<BatchPuzzle> puzzles;
     puzzles.reserve(options.count);
-    for (unsigned k = 1; k <= options.count; ++k) {
+    std::uint64_t tries = 0;
+    while (puzzles.size() < options.count) {
+        unsigned k = static_cast<unsigned>(puzzles.size()) + 1;
         PuzzleSearch search;
         search.deadline = deadline;
-        search.on_try = [&](std::uint64_t tries) { progress.show(k, tries); };
+        search.on_try = [&](std::uint64_t t) { progress.show(k, t); };
         std::optional<BatchPuzzle> p = make_puzzle(options.free, options.unique, search);
-        if (!p) {
-            progress.wipe();
-            say(fill(texts, texts.gave_up,
-                     {std::to_string(options.time_limit.count()), std::to_string(options.free), std::to_string(k),
-                      std::to_string(options.count), std::to_string(search.tries)}));
-            return 1;
-        }
+        tries = search.tries;
+        if (!p) break;
         puzzles.push_back(*p);
     }
     progress.wipe();
-    return deliver(options.output, sheet(puzzles, options.free, options.letters, options.solutions, language, texts),
-                   texts);
+    if (puzzles.empty()) {
+        say(fill(texts, texts.gave_up,
+                 {std::to_string(options.time_limit.count()), std::to_string(options.free), "1",
+                  std::to_string(options.count), std::to_string(tries)}));
+        return 1;
+    }
+    int status = deliver(options, sheet(puzzles, options, seed, language, texts), puzzles.size(), texts);
+    if (status != 0 || puzzles.size() == options.count) return status;
+    say(fill(texts, texts.time_limit, {std::to_string(puzzles.size()), std::to_string(options.count)}));
+    return 1;
 }
 
 int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
                 int (*dialog)()) {
+    platform::set_printout_title(cp437::to_utf8(language.printout_title));
     if (argc <= 1) return dialog();
+    // Values and paths in messages are read, and the messages written, in
+    // the user's character set, as the dialog does.
+    platform::set_ctype_locale();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     CommandLine line = parse_command_line(args, texts);
     switch (line.action) {
         case CommandLine::Action::dialog: return dialog();
-        case CommandLine::Action::help: std::fputs(texts.help, stdout); return 0;
-        case CommandLine::Action::version: std::printf("%s %s\n", texts.program, GRIDWRIGHT_VERSION); return 0;
+        case CommandLine::Action::help: return show(texts.help, texts);
+        case CommandLine::Action::version: return show(std::string(texts.program) + " " + GRIDWRIGHT_VERSION + "\n", texts);
         case CommandLine::Action::refuse: say(line.error); return 2;
         case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
     }

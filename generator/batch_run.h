@@ -7,12 +7,15 @@
 #include "language.h"
 
 // Runs the program for its arguments: without any, dialog() exactly as it
-// is; otherwise what the command line asks for. Returns the exit status:
-// 0 done, 1 the batch mode gave up or could not deliver, 2 a wrong command line.
+// is (its printouts titled for the spooler in the language); otherwise what
+// the command line asks for. Returns the exit status: 0 done, 1 the batch
+// mode stopped at its time limit or could not deliver, or the help could not
+// be written, 2 a wrong command line.
 int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
                 int (*dialog)());
 
-// The batch mode: makes the whole sheet in memory, then delivers it, so a
-// run that gives up or fails prints nothing. Progress goes to stderr while
-// stderr is a terminal.
+// The batch mode: makes the sheet in memory, then delivers it whole, so a
+// run that fails prints nothing. At the time limit the puzzles made by then
+// are delivered, with one line on stderr (none made: nothing is). Progress
+// goes to stderr while stderr is a terminal.
 int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts);

@@ -5,10 +5,13 @@
 
 #include <charconv>
 #include <limits>
+#include <vector>
+
+#include "gridwright/platform/locale_text.h"
 
 namespace {
 
-enum class Option { free, letters, count, unique, solutions, output, seed, time_limit, help, version };
+enum class Option { free, letters, count, unique, solutions, output, append, seed, time_limit, help, version };
 
 struct KnownOption {
     std::string_view name;
@@ -23,9 +26,11 @@ constexpr KnownOption options[] = {
     {"--unique", Option::unique, false},
     {"--solutions", Option::solutions, false},
     {"--output", Option::output, true},
+    {"--append", Option::append, false},
     {"--seed", Option::seed, true},
     {"--time-limit", Option::time_limit, true},
     {"--help", Option::help, false},
+    {"-h", Option::help, false},
     {"--version", Option::version, false},
 };
 
@@ -52,7 +57,7 @@ public:
     CommandLine read() {
         for (std::size_t i = 0; i < args_.size() && result_.action != CommandLine::Action::refuse; ++i) {
             std::string_view arg = args_[i];
-            if (!arg.starts_with("--")) {
+            if (!arg.starts_with("--") && !find_option(arg)) {
                 bool option_like = arg.size() > 1 && arg.front() == '-';
                 refuse(option_like ? texts_.unknown_option : texts_.unexpected_argument, {arg});
                 break;
@@ -91,16 +96,23 @@ public:
             return result_;
         }
         result_.action = CommandLine::Action::batch;
-        if (result_.batch.unique && result_.batch.free > batch_limits::most_unique_free)
+        const BatchOptions& b = result_.batch;
+        if (b.unique && b.free > batch_limits::most_unique_free)
             refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
                                          std::to_string(batch_limits::fewest_unique_givens)});
+        else if (b.append && (b.output == "-" || b.output == "lp" || b.output.starts_with("lp:")))
+            refuse(texts_.append_needs_file, {b.output});
         return result_;
     }
 
 private:
+    // The values as the user gave them, every byte visible.
     void refuse(const char* text, std::initializer_list<std::string_view> values) {
+        std::vector<std::string> shown;
+        for (std::string_view v : values) shown.push_back(platform::escaped(v));
+        const std::vector<std::string_view> views(shown.begin(), shown.end());
         result_.action = CommandLine::Action::refuse;
-        result_.error = fill(texts_, text, values);
+        result_.error = fill(texts_, text, views);
     }
 
     // The value of a numeric option, or nothing after refusing the line.
@@ -139,6 +151,7 @@ private:
                 else
                     b.output = value;
                 break;
+            case Option::append: b.append = true; break;
             case Option::letters: b.letters = true; break;
             case Option::unique: b.unique = true; break;
             case Option::solutions: b.solutions = true; break;

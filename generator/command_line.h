@@ -1,5 +1,5 @@
 // The command line of both programs: no arguments run the dialog; --help
-// and --version print and end; --free N and its companions make a sheet of
+// (-h) and --version print and end; --free N and its companions make a sheet of
 // puzzles in the batch mode. Anything else is refused with one line.
 #pragma once
 
@@ -16,8 +16,10 @@
 namespace batch_limits {
 inline constexpr unsigned fewest_free = 1;
 inline constexpr unsigned most_free = 79;
-// A puzzle with exactly one solution needs at least 17 givens.
-inline constexpr unsigned fewest_unique_givens = 17;
+// A puzzle with exactly one solution needs at least 17 givens, and the
+// search finds none with fewer than 19 in reasonable time (63 free fields:
+// none of 20 seeds within 60 s; bench/batch_bench.cpp).
+inline constexpr unsigned fewest_unique_givens = 19;
 inline constexpr unsigned most_unique_free = 81 - fewest_unique_givens;
 inline constexpr unsigned most_puzzles = 1000;
 inline constexpr unsigned longest_time_limit_s = 86400;
@@ -29,7 +31,10 @@ struct BatchOptions {
     unsigned count = 1;            // K, puzzles
     bool unique = false;
     bool solutions = false;
-    std::string output = "-";      // "-": standard output; else a printer destination
+    // "-": standard output; "lp", "lp:QUEUE": the spooler; any other name a
+    // path (a file is replaced, or with append added to).
+    std::string output = "-";
+    bool append = false;
     std::optional<std::uint64_t> seed;
     std::chrono::seconds time_limit{60};
 };
@@ -41,8 +46,8 @@ struct CommandLine {
     std::string error;  // refuse: the line for stderr, without its line end
 };
 
-// Reads the arguments after the program's name, left to right: --help or
+// Reads the arguments after the program's name, left to right: --help, -h or
 // --version ends the reading where it stands, the first wrong argument
 // refuses the line. Options with a value take it as "--opt=value" or as the
-// next argument.
+// next argument. --append needs a file or device for --output.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

@@ -7,8 +7,8 @@ const CommandLineTexts german_command_line = {
     .help =
         "Aufruf: feldwirk\n"
         "        feldwirk --free N [--letters] [--count K] [--unique] [--solutions]\n"
-        "                 [--output ZIEL] [--seed S] [--time-limit T]\n"
-        "        feldwirk --help | --version\n"
+        "                 [--output ZIEL [--append]] [--seed S] [--time-limit T]\n"
+        "        feldwirk -h | --help | --version\n"
         "\n"
         "Erzeugt SUDOKU-Rätsel mit 9 x 9 Feldern und druckt sie aus.\n"
         "\n"
@@ -19,24 +19,30 @@ const CommandLineTexts german_command_line = {
         "letzten Frage.\n"
         "\n"
         "Mit --free entsteht ein Bogen von Rätseln (Stapelbetrieb), ohne Terminal und\n"
-        "ohne Fragen. Jedes Rätsel ist eine Seite im Layout des Ausdrucks, die Seiten\n"
-        "sind durch Seitenvorschübe getrennt.\n"
+        "ohne Fragen. Jedes Rätsel ist eine Seite im Layout des Ausdrucks mit der\n"
+        "Überschrift „Rätsel k von K“, die Seiten sind durch Seitenvorschübe getrennt.\n"
+        "Die erste Seite endet mit dem Befehl, der denselben Bogen wieder erzeugt,\n"
+        "samt Startwert.\n"
         "  --free N        N freie Felder in jedem Rätsel (1 bis 79)\n"
         "  --letters       die Buchstaben A bis I statt der Ziffern 1 bis 9\n"
         "  --count K       K Rätsel (1 bis 1000; ohne Angabe 1)\n"
-        "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 64, denn\n"
-        "                  dafür braucht ein SUDOKU mindestens 17 vorgegebene Felder\n"
+        "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 62: mit\n"
+        "                  weniger als 19 vorgegebenen Feldern sind sie zu selten,\n"
+        "                  um gefunden zu werden\n"
         "  --solutions     nach den Rätseln ihre Lösungen, jede auf einer Seite\n"
         "  --output ZIEL   wohin der Bogen geht: - für die Standardausgabe (ohne\n"
-        "                  Angabe), ein Datei- oder Gerätepfad, lp, lp:WARTESCHLANGE\n"
-        "                  oder der Name einer Warteschlange\n"
+        "                  Angabe), lp, lp:WARTESCHLANGE, jeder andere Name ist eine\n"
+        "                  Datei (wird ersetzt) oder ein Gerät\n"
+        "  --append        den Bogen hinter einem Seitenvorschub an die Datei von\n"
+        "                  --output anhängen, statt sie zu ersetzen\n"
         "  --seed S        derselbe Startwert (0 bis 18446744073709551615) ergibt\n"
         "                  denselben Bogen\n"
-        "  --time-limit T  nach T Sekunden aufgeben (1 bis 86400; ohne Angabe 60)\n"
+        "  --time-limit T  nach T Sekunden aufhören (1 bis 86400; ohne Angabe 60) und\n"
+        "                  die bis dahin erzeugten Rätsel ausgeben\n"
         "Die Rätsel des Dialogs, und die des Bogens ohne --unique, können mehr als\n"
         "eine Lösung haben; --unique sichert genau eine zu.\n"
         "\n"
-        "  --help          diese Hilfe zeigen und enden\n"
+        "  -h, --help      diese Hilfe zeigen und enden\n"
         "  --version       die Version zeigen und enden\n"
         "\n"
         "Einstellungen (Umgebung):\n"
@@ -47,24 +53,33 @@ const CommandLineTexts german_command_line = {
         "  SUDOKU_SOUND    Töne: auto (Vorgabe), speaker, alsa, bell, off oder log:DATEI\n"
         "  NO_COLOR        wenn gesetzt, zeigt der Dialog keine Farben\n"
         "\n"
-        "Rückgabewert: 0, wenn alles gelang; 1, wenn der Bogen nicht in der Zeit\n"
-        "entstand oder nicht ausgegeben werden konnte; 2 bei einer falschen Option\n"
-        "oder einem falschen Wert.\n",
+        "Rückgabewert: 0, wenn alles gelang; 1, wenn die Zeitgrenze den Bogen\n"
+        "verkürzte oder er nicht ausgegeben werden konnte; 2 bei einer falschen Option\n"
+        "oder einem falschen Wert.\n"
+        "\n"
+        "Ausführlich: man -L de feldwirk\n",
 
     .unknown_option = "{0}: unbekannte Option „{1}“; „{0} --help“ zeigt die Optionen",
     .unexpected_argument = "{0}: unerwartetes Argument „{1}“; „{0} --help“ zeigt die Optionen",
     .missing_value = "{0}: {1} braucht einen Wert; „{0} --help“ zeigt die Optionen",
     .takes_no_value = "{0}: {1} nimmt keinen Wert",
     .wrong_number = "{0}: {1} nimmt eine ganze Zahl von {2} bis {3}, nicht „{4}“",
-    .empty_destination = "{0}: {1} braucht ein Ziel: - für die Standardausgabe, einen Pfad, lp, lp:WARTESCHLANGE oder den Namen einer Warteschlange",
+    .empty_destination = "{0}: {1} braucht ein Ziel: - für die Standardausgabe, lp, lp:WARTESCHLANGE oder einen Pfad",
     .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N angeben",
-    .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: ein SUDOKU braucht mindestens {2} vorgegebene Felder, um genau eine Lösung zu haben",
+    .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
+    .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
 
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
                "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Weniger freie Felder oder ein längeres --time-limit können helfen.",
     .print_failed = "{0}: der Bogen konnte nicht auf {1} gedruckt werden: {2}",
     .write_failed = "{0}: der Bogen konnte nicht auf die Standardausgabe geschrieben werden: {1}",
+    .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",
+    .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
 
-    .solution_heading = "Lösung von Rätsel "_cp437,
+    .sheet_title_one = "{0}: 1 Rätsel",
+    .sheet_title = "{0}: {1} Rätsel",
+
+    .puzzle_heading = "Rätsel {1} von {2}"_cp437,
+    .solution_heading = "Lösung von Rätsel {1} von {2}"_cp437,
 };

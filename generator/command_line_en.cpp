@@ -7,8 +7,8 @@ const CommandLineTexts english_command_line = {
     .help =
         "Usage: gridwright\n"
         "       gridwright --free N [--letters] [--count K] [--unique] [--solutions]\n"
-        "                  [--output DEST] [--seed S] [--time-limit T]\n"
-        "       gridwright --help | --version\n"
+        "                  [--output DEST [--append]] [--seed S] [--time-limit T]\n"
+        "       gridwright -h | --help | --version\n"
         "\n"
         "Creates 9 x 9 SUDOKU puzzles and prints them.\n"
         "\n"
@@ -18,22 +18,26 @@ const CommandLineTexts english_command_line = {
         "screen, on the print question or on the last question.\n"
         "\n"
         "With --free it makes a sheet of puzzles (the batch mode), without a terminal\n"
-        "and without questions. Each puzzle is a page in the printout's layout, pages\n"
-        "are separated by form feeds.\n"
+        "and without questions. Each puzzle is a page in the printout's layout, headed\n"
+        "\"Puzzle k of K\", pages are separated by form feeds. The first page ends with\n"
+        "the command that makes the same sheet again, its seed included.\n"
         "  --free N        N free fields in each puzzle (1 to 79)\n"
         "  --letters       the letters A to I instead of the digits 1 to 9\n"
         "  --count K       K puzzles (1 to 1000; default 1)\n"
-        "  --unique        only puzzles with exactly one solution; N at most 64,\n"
-        "                  since a SUDOKU needs at least 17 givens for that\n"
+        "  --unique        only puzzles with exactly one solution; N at most 62:\n"
+        "                  with fewer than 19 givens they are too rare to be found\n"
         "  --solutions     after the puzzles their solutions, one page each\n"
         "  --output DEST   where the sheet goes: - for standard output (the default),\n"
-        "                  a file or device path, lp, lp:QUEUE or a queue name\n"
+        "                  lp, lp:QUEUE, or any other name a file (replaced) or device\n"
+        "  --append        add the sheet to the end of the --output file, behind a form\n"
+        "                  feed, instead of replacing it\n"
         "  --seed S        the same seed (0 to 18446744073709551615) gives the same sheet\n"
-        "  --time-limit T  give up after T seconds (1 to 86400; default 60)\n"
+        "  --time-limit T  stop after T seconds (1 to 86400; default 60) and write the\n"
+        "                  puzzles made by then\n"
         "The dialog's puzzles, and the sheet's without --unique, may have more than\n"
         "one solution; --unique guarantees exactly one.\n"
         "\n"
-        "  --help          show this help and end\n"
+        "  -h, --help      show this help and end\n"
         "  --version       show the version and end\n"
         "\n"
         "Settings (environment):\n"
@@ -43,23 +47,32 @@ const CommandLineTexts english_command_line = {
         "  SUDOKU_SOUND    tones: auto (default), speaker, alsa, bell, off or log:FILE\n"
         "  NO_COLOR        when set, the dialog shows no colours\n"
         "\n"
-        "Exit status: 0 when all went well; 1 when the sheet could not be made in\n"
-        "time or not delivered; 2 for a wrong option or value.\n",
+        "Exit status: 0 when all went well; 1 when the time limit cut the sheet short\n"
+        "or it could not be delivered; 2 for a wrong option or value.\n"
+        "\n"
+        "The whole story: man gridwright\n",
 
     .unknown_option = "{0}: unknown option \"{1}\"; \"{0} --help\" lists the options",
     .unexpected_argument = "{0}: unexpected argument \"{1}\"; \"{0} --help\" lists the options",
     .missing_value = "{0}: {1} needs a value; \"{0} --help\" lists the options",
     .takes_no_value = "{0}: {1} takes no value",
     .wrong_number = "{0}: {1} takes a whole number from {2} to {3}, not \"{4}\"",
-    .empty_destination = "{0}: {1} needs a destination: - for standard output, a path, lp, lp:QUEUE or a queue name",
+    .empty_destination = "{0}: {1} needs a destination: - for standard output, lp, lp:QUEUE or a path",
     .needs_free = "{0}: {1} belongs to the batch mode: give --free N as well",
-    .unique_limit = "{0}: --unique takes at most {1} free fields: a SUDOKU needs at least {2} givens to have exactly one solution",
+    .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
+    .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
 
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
                "(puzzle {3} of {4}, try {5}); nothing was printed. Fewer free fields or a longer --time-limit may do.",
     .print_failed = "{0}: the sheet could not be printed on {1}: {2}",
     .write_failed = "{0}: the sheet could not be written to standard output: {1}",
+    .time_limit = "{0}: time limit: {1} of {2} puzzles written",
+    .output_failed = "{0}: could not write to standard output: {1}",
 
-    .solution_heading = "Solution of puzzle "_cp437,
+    .sheet_title_one = "{0}: 1 puzzle",
+    .sheet_title = "{0}: {1} puzzles",
+
+    .puzzle_heading = "Puzzle {1} of {2}"_cp437,
+    .solution_heading = "Solution of puzzle {1} of {2}"_cp437,
 };

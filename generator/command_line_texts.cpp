@@ -1,14 +1,14 @@
 // Filling the placeholders of a command-line text.
 #include "command_line_texts.h"
 
-std::string fill(const CommandLineTexts& texts, std::string_view text, std::initializer_list<std::string_view> values) {
+std::string fill(const CommandLineTexts& texts, std::string_view text, std::span<const std::string_view> values) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char digit = i + 2 < text.size() && text[i] == '{' && text[i + 2] == '}' ? text[i + 1] : 0;
         if (digit == '0') {
             out += texts.program;
         } else if (digit >= '1' && digit <= '9' && static_cast<std::size_t>(digit - '1') < values.size()) {
-            out += values.begin()[digit - '1'];
+            out += values[static_cast<std::size_t>(digit - '1')];
         } else {
             out += text[i];
             continue;

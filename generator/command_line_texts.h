@@ -1,13 +1,14 @@
 // The texts of the command line and the batch mode in one build's language:
-// the help, the one-line messages on stderr, the progress line and the
-// heading of an answer page.
+// the help, the one-line messages on stderr, the progress line, the sheet's
+// title on the spooler and the headings of its pages.
 //
-// The help and the messages are UTF-8; in a message "{0}" stands for the
-// program's name and "{1}", "{2}", ... for the values it names. The heading
-// is code page 437 like the rest of a page.
+// The help, the messages and the title are UTF-8; in a text "{0}" stands for
+// the program's name and "{1}", "{2}", ... for the values it names. The
+// headings are code page 437 like the rest of a page.
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,14 +25,23 @@ struct CommandLineTexts {
     const char* empty_destination;     // {1} the option
     const char* needs_free;            // {1} the option that needs --free
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
+    const char* append_needs_file;     // {1} the --output destination
 
     // The batch mode at work.
     const char* progress;              // {1} puzzle k, {2} of K, try {3}
     const char* gave_up;               // {1} seconds, {2} free fields, {3} puzzle k, {4} of K, try {5}
     const char* print_failed;          // {1} destination, {2} reason
     const char* write_failed;          // {1} reason
+    const char* time_limit;            // {1} puzzles written, {2} of K asked for
+    const char* output_failed;         // the help or version not written; {1} reason
 
-    // Heads each answer page, followed by the puzzle's number (code page 437).
+    // The sheet's job title on the spooler.
+    const char* sheet_title_one;       // one puzzle
+    const char* sheet_title;           // {1} puzzles
+
+    // The headings of a puzzle page and an answer page (code page 437):
+    // {1} the puzzle's number, {2} the number of puzzles on the sheet.
+    const char* puzzle_heading;
     const char* solution_heading;
 };
 
@@ -39,5 +49,10 @@ extern const CommandLineTexts english_command_line;
 extern const CommandLineTexts german_command_line;
 
 // text with "{0}" replaced by the program's name and "{k}" by values[k - 1].
-std::string fill(const CommandLineTexts& texts, std::string_view text,
-                 std::initializer_list<std::string_view> values = {});
+// The values go in as they are: a value from outside (the user's, a path)
+// goes through platform::escaped first.
+std::string fill(const CommandLineTexts& texts, std::string_view text, std::span<const std::string_view> values);
+inline std::string fill(const CommandLineTexts& texts, std::string_view text,
+                        std::initializer_list<std::string_view> values = {}) {
+    return fill(texts, text, std::span<const std::string_view>(values.begin(), values.size()));
+}

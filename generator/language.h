@@ -74,6 +74,8 @@ struct Language {
     // Printout trailer: first text, N, last text.
     const char* trailer_first;
     const char* trailer_last;
+    // The printout's job title on the spooler.
+    const char* printout_title;
 
     // The line shown on the final question when printing failed: the first
     // text, the destination, the middle text, the reason. The reason of a

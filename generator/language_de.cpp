@@ -80,10 +80,11 @@ const Language german = {
 
     .trailer_first = "                   Dieses SUDOKU-Rätsel enthält "_cp437,
     .trailer_last = " leere Felder."_cp437,
+    .printout_title = "feldwirk-Rätsel"_cp437,
 
     .print_failed_first = "Das Rätsel konnte nicht auf "_cp437,
     .print_failed_middle = " gedruckt werden: "_cp437,
     .print_failed_timed_out = "keine Antwort in der Wartezeit"_cp437,
     .print_failed_no_printer =
-        "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:QUEUE setzen"_cp437,
+        "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:WARTESCHLANGE setzen"_cp437,
 };

@@ -80,6 +80,7 @@ const Language english = {
 
     .trailer_first = "                  This SUDOKU puzzle contains "_cp437,
     .trailer_last = " empty fields."_cp437,
+    .printout_title = "gridwright puzzle"_cp437,
 
     .print_failed_first = "The puzzle could not be printed on "_cp437,
     .print_failed_middle = ": "_cp437,

@@ -1,12 +1,11 @@
 // feldwirk: the generator with the German dialog and command line.
 #include "batch_run.h"
 #include "dialog.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/terminal_host.h"
 
 int main(int argc, char** argv) {
-    return run_program(argc, argv, german, german_command_line, [] {
-        return platform::run_on_terminal(
-            [] { return sudoku_main(german); },
-            "Bitte das Terminal auf %d x %d vergrößern (jetzt %d x %d).\nBeenden mit q, Esc oder Strg+C.");
-    });
+    platform::set_message_language(platform::MessageLanguage::german);
+    return run_program(argc, argv, german, german_command_line,
+                       [] { return platform::run_on_terminal([] { return sudoku_main(german); }); });
 }

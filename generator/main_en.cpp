@@ -1,9 +1,11 @@
 // gridwright: the generator with the English dialog and command line.
 #include "batch_run.h"
 #include "dialog.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/terminal_host.h"
 
 int main(int argc, char** argv) {
+    platform::set_message_language(platform::MessageLanguage::english);
     return run_program(argc, argv, english, english_command_line,
                        [] { return platform::run_on_terminal([] { return sudoku_main(english); }); });
 }

@@ -37,7 +37,9 @@ constexpr auto units = [] {
 
 class Search {
 public:
-    Search(int limit, Grid* first) : limit_(limit), first_(first) {}
+    // Counts up to limit solutions; one equal to *skip (when not null) is
+    // passed over.
+    Search(int limit, Grid* first, const Grid* skip = nullptr) : limit_(limit), first_(first), skip_(skip) {}
 
     // Takes the givens; false when they clash.
     bool load(const Grid& puzzle) {
@@ -76,6 +78,7 @@ private:
     // and a digit with no place left ends the branch.
     void descend(int depth) {
         if (depth == empties_) {
+            if (skip_ && cells_ == *skip_) return;
             if (found_++ == 0 && first_) *first_ = cells_;
             return;
         }
@@ -137,6 +140,7 @@ private:
 
     int limit_;
     Grid* first_;
+    const Grid* skip_;
     int found_ = 0;
     Grid cells_{};
     std::uint16_t rows_[9]{}, columns_[9]{}, boxes_[9]{};
@@ -151,6 +155,11 @@ int count_solutions(const Grid& puzzle, int limit, Grid* first) {
     Search search(limit, first);
     if (!search.load(puzzle)) return 0;
     return search.run();
+}
+
+bool find_other_solution(const Grid& puzzle, const Grid& known, Grid& other) {
+    Search search(1, &other, &known);
+    return search.load(puzzle) && search.run() == 1;
 }
 
 bool is_solved_grid(const Grid& grid) {

@@ -21,6 +21,12 @@ using Grid = std::array<std::uint8_t, 81>;
 // solution, the first one found is written there.
 int count_solutions(const Grid& puzzle, int limit, Grid* first = nullptr);
 
+// Whether puzzle has a solution other than known (a solution of it, or any
+// grid): when it has, the first such found is written to other. One search
+// that passes over known, so a unique puzzle costs one full search and a
+// puzzle with several solutions yields one of the others at once.
+bool find_other_solution(const Grid& puzzle, const Grid& known, Grid& other);
+
 // True when every cell holds 1 to 9 and every row, column and box holds
 // each of them once.
 bool is_solved_grid(const Grid& grid);

@@ -35,13 +35,16 @@ std::string to_utf8(std::string_view bytes, bool keep_controls) {
     return out;
 }
 
-std::string from_utf8(std::string_view text) {
+std::string from_utf8(std::string_view text, char stand_in) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         long c = decode_utf8(text, i);
         if (c < 0x20) continue;  // malformed, or a control character
         int b = from_unicode(static_cast<char32_t>(c));
-        if (b >= 0) out += static_cast<char>(b);
+        if (b >= 0)
+            out += static_cast<char>(b);
+        else if (stand_in != '\0')
+            out += stand_in;
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gridwright/platform/message_language.h"
 #include "printer_target.h"
 
 namespace platform {
@@ -17,9 +18,10 @@ namespace platform {
 namespace {
 
 PrinterFailure last_failure;
+std::string stream_title;
 
 void fail(std::string destination, int error) {
-    last_failure = PrinterFailure{PrinterFailure::Kind::system, std::move(destination), std::strerror(error)};
+    last_failure = PrinterFailure{PrinterFailure::Kind::system, std::move(destination), system_reason(error)};
 }
 
 // A writing mode of fopen: "w" or "a", then any of "+", "b", "t".
@@ -48,7 +50,7 @@ PrinterStream* fopen(const char* device, const char* mode) {
     auto* s = new PrinterStream;
     s->text_mode = std::strchr(mode, 'b') == nullptr;
     const char* setting = std::getenv("SUDOKU_PRINTER");
-    if (!printer_target::open(setting ? setting : "", s->target, last_failure)) {
+    if (!printer_target::open(setting ? setting : "", DocumentJob{.title = stream_title}, s->target, last_failure)) {
         delete s;
         return nullptr;
     }
@@ -84,10 +86,14 @@ int fclose(PrinterStream* stream) {
 
 const PrinterFailure& printer_failure() { return last_failure; }
 
-bool print_document(const std::string& destination, std::string_view text, PrinterFailure* failure) {
+void set_printout_title(std::string title) { stream_title = std::move(title); }
+const std::string& printout_title() { return stream_title; }
+
+bool print_document(const std::string& destination, std::string_view text, PrinterFailure* failure,
+                    const DocumentJob& job) {
     printer_target::Target target;
     PrinterFailure why;
-    if (printer_target::open(destination, target, why) && printer_target::deliver(target, text, true, why))
+    if (printer_target::open(destination, job, target, why) && printer_target::deliver(target, text, true, why))
         return true;
     if (failure) *failure = why;
     return false;

@@ -1,10 +1,12 @@
 // The CUPS spooler through its client programs: lp takes a printout (its
 // first line on standard error is the reason when it fails), lpstat -d names
-// the default destination. Both run under the deadline of their step.
+// the default destination, lpstat -p whether a queue exists. Each runs under
+// the deadline of its step.
 #include <cstring>
 
 #include <sys/wait.h>
 
+#include "gridwright/platform/message_language.h"
 #include "printer_delivery.h"
 
 namespace platform::printer_delivery {
@@ -18,9 +20,13 @@ std::string first_line(const std::string& text) {
 }
 
 std::string exit_reason(int status) {
-    if (WIFEXITED(status)) return "lp exited with status " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status)) return "lp was ended by signal " + std::to_string(WTERMSIG(status));
-    return "lp ended abnormally";
+    if (WIFEXITED(status))
+        return in_message_language("lp endete mit Status ", "lp exited with status ") +
+               std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return in_message_language("lp endete durch Signal ", "lp was ended by signal ") +
+               std::to_string(WTERMSIG(status));
+    return in_message_language("lp endete nicht regulär", "lp ended abnormally");
 }
 
 // What lpstat -d says in the C locale when a default is configured.
@@ -28,20 +34,31 @@ constexpr std::string_view kDefaultIs = "system default destination: ";
 
 }  // namespace
 
-SpoolResult spool(const std::string& queue, std::string_view text, const Deadline& deadline) {
+SpoolResult spool(const std::string& queue, const std::string& title, std::string_view text,
+                  const Deadline& deadline) {
     std::vector<std::string> argv{"lp"};
     if (!queue.empty()) argv.insert(argv.end(), {"-d", queue});
+    if (!title.empty()) argv.insert(argv.end(), {"-t", title});
     ChildResult run = run_child(argv, {}, text, false, deadline);
-    if (run.start_error != 0) return {false, false, "cannot start lp: " + std::string(std::strerror(run.start_error))};
+    if (run.start_error != 0)
+        return {false, false,
+                in_message_language("lp lässt sich nicht starten: ", "cannot start lp: ") + system_reason(run.start_error)};
     if (run.timed_out) return {false, true, {}};
-    if (run.wait_error != 0) return {false, false, std::strerror(run.wait_error)};
+    if (run.wait_error != 0) return {false, false, system_reason(run.wait_error)};
     bool exited_ok = WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
     if (exited_ok && run.write_error == 0) return {true, false, {}};
 
     std::string line = first_line(run.output);
     if (!line.empty()) return {false, false, line};
     if (!exited_ok) return {false, false, exit_reason(run.status)};
-    return {false, false, std::strerror(run.write_error)};
+    return {false, false, system_reason(run.write_error)};
+}
+
+QueueKnown queue_known(const std::string& queue, const Deadline& deadline) {
+    ChildResult run = run_child({"lpstat", "-p", queue}, {"LC_ALL=C"}, {}, true, deadline);
+    if (run.timed_out) return QueueKnown::unknown;
+    bool exited_ok = run.start_error == 0 && run.wait_error == 0 && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
+    return exited_ok ? QueueKnown::yes : QueueKnown::no;
 }
 
 std::string cups_default_destination(const Deadline& deadline) {

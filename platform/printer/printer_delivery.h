@@ -1,10 +1,12 @@
-// The ways a printout leaves the program: appended to a file or device, or
-// handed to a CUPS client program (lp; lpstat asks for the default
-// destination). Every call waits at most until its deadline; each returns
+// The ways a printout leaves the program: appended to a file or device,
+// written to standard output, replacing a regular file, or handed to a CUPS
+// client program (lp; lpstat asks for the default destination and whether a
+// queue exists). Every call waits at most until its deadline; each returns
 // the system's reason when it fails, so the caller can say where and why.
 #pragma once
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,29 @@ int close_fd(int fd);
 // Whether fd is a regular file, and how many bytes it holds.
 bool is_regular_file(int fd, long long* size);
 
+// Takes the exclusive lock (flock) of fd, held until it is closed: waits for
+// another holder until the deadline. 0, or the errno (kTimedOut past it).
+int lock_file(int fd, const Deadline& deadline);
+
+// 1 or 2 when path is the same file as our standard output or standard
+// error (/dev/stdout, /proc/self/fd/2, the file standard output was sent
+// to); otherwise -1.
+int own_standard_stream(const std::string& path);
+
+// The file that path names once its chain of symbolic links is followed
+// (the last link's target, which need not exist yet). 0, or ELOOP.
+int follow_links(const std::string& path, std::string& target);
+
+// Makes bytes the content of the regular file at path (symbolic links
+// already followed), or of a new file there: a temporary file in the same
+// folder is written, flushed to disk, given the old file's mode (a new file
+// 0666 less the umask) and renamed over path. On any failure, and when
+// SIGINT, SIGTERM or SIGHUP ends the program on the way, the temporary file
+// is removed and the old file stays as it was. before_rename runs just
+// before the rename (tests). 0, or the errno of the step that failed.
+int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
+                 const std::function<void()>& before_rename = {});
+
 struct ChildResult {
     int start_error = 0;   // posix_spawnp's error: the program did not start
     bool timed_out = false;  // ended by us at the deadline
@@ -59,8 +84,15 @@ struct SpoolResult {
 };
 
 // Hands text to lp (lp -d queue, or plain lp for the default destination when
-// queue is empty). lp's standard output (the request id) is discarded.
-SpoolResult spool(const std::string& queue, std::string_view text, const Deadline& deadline);
+// queue is empty; lp -t title unless title is empty). lp's standard output
+// (the request id) is discarded.
+SpoolResult spool(const std::string& queue, const std::string& title, std::string_view text,
+                  const Deadline& deadline);
+
+// Whether the scheduler knows the queue, as lpstat -p says: unknown when
+// lpstat did not answer in time; no when it fails or cannot be started.
+enum class QueueKnown { yes, no, unknown };
+QueueKnown queue_known(const std::string& queue, const Deadline& deadline);
 
 // The name of the CUPS default destination as lpstat -d gives it; empty when
 // none is configured, or lpstat is missing or does not answer in time.

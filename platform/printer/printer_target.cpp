@@ -1,17 +1,23 @@
 // Choosing, opening and feeding the destination of a printout.
 //
 // A setting names a destination: empty, the default printer; "lp" or
-// "lp:QUEUE", the spooler; with a "/", a path; any other word, a queue. The
-// form of the bytes follows what the destination is, found at delivery: a
-// regular file gets UTF-8 with LF (and a form feed before a printout
-// appended to what is there), a device or FIFO code page 437 with CR LF, the
-// spooler UTF-8 with LF.
+// "lp:QUEUE", the spooler; with a "/", a path; any other word, a queue (on
+// the command line, a path too). The form of the bytes follows what the
+// destination is, found at delivery: a regular file gets UTF-8 with LF (and a
+// form feed before a printout appended to what is there), a device or FIFO
+// code page 437 with CR LF, the spooler UTF-8 with LF. On the command line a
+// regular file is replaced instead, and our own standard output or error or
+// a terminal gets UTF-8 with LF as it is.
 #include "printer_target.h"
 
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/host.h"
+#include "gridwright/platform/message_language.h"
 #include "printer_delivery.h"
 
 namespace platform::printer_target {
@@ -21,13 +27,16 @@ namespace {
 using printer_wait::Deadline;
 
 constexpr const char* kFirstParallelPort = "/dev/lp0";
-constexpr const char* kTimedOutReason = "no answer in time";
-constexpr const char* kNoPrinterReason = "no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE";
+const char* timed_out_reason() { return in_message_language("keine Antwort in der Wartezeit", "no answer in time"); }
+const char* no_printer_reason() {
+    return in_message_language("kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:WARTESCHLANGE setzen",
+                               "no printer: set SUDOKU_PRINTER to a file, a device or lp:QUEUE");
+}
 
 PrinterFailure failed(std::string destination, int error) {
     if (error == printer_delivery::kTimedOut)
-        return {PrinterFailure::Kind::timed_out, std::move(destination), kTimedOutReason};
-    return {PrinterFailure::Kind::system, std::move(destination), std::strerror(error)};
+        return {PrinterFailure::Kind::timed_out, std::move(destination), timed_out_reason()};
+    return {PrinterFailure::Kind::system, std::move(destination), system_reason(error)};
 }
 
 // What a device gets: every "\n" as CR LF in text mode.
@@ -49,7 +58,8 @@ bool spooler(Target& target, std::string queue, std::string destination, std::st
              PrinterFailure& failure) {
     // A queue name that lp would read as an option is refused.
     if (queue.empty() || queue.front() == '-') {
-        failure = {PrinterFailure::Kind::system, std::string(setting), "not a printer queue name"};
+        failure = {PrinterFailure::Kind::system, std::string(setting),
+                   in_message_language("kein Name einer Druckerwarteschlange", "not a printer queue name")};
         return false;
     }
     target.kind = Target::Kind::spooler;
@@ -66,7 +76,7 @@ bool open_default(const std::string& port, Target& target, PrinterFailure& failu
     Deadline port_deadline(printer_wait::Clock::now() + (deadline.at() - printer_wait::Clock::now()) / 2);
     int fd = printer_delivery::open_append(port, false, port_deadline);
     if (fd >= 0) {
-        target.kind = Target::Kind::path;
+        target.kind = Target::Kind::file;
         target.destination = port;
         target.fd = fd;
         return true;
@@ -78,11 +88,11 @@ bool open_default(const std::string& port, Target& target, PrinterFailure& failu
         target.destination = name;
         return true;
     }
-    failure = {PrinterFailure::Kind::no_printer, "", kNoPrinterReason};
+    failure = {PrinterFailure::Kind::no_printer, "", no_printer_reason()};
     return false;
 }
 
-bool open(std::string_view setting, Target& target, PrinterFailure& failure) {
+bool open(std::string_view setting, const DocumentJob& job, Target& target, PrinterFailure& failure) {
     target = Target{};
     if (std::string* capture = host().printer_capture()) {
         target.kind = Target::Kind::capture;
@@ -90,6 +100,7 @@ bool open(std::string_view setting, Target& target, PrinterFailure& failure) {
         target.capture = capture;
         return true;
     }
+    target.title = job.title;
     Deadline deadline;
     if (setting.empty()) return open_default(kFirstParallelPort, target, failure, deadline);
     if (setting == "lp") {
@@ -101,52 +112,101 @@ bool open(std::string_view setting, Target& target, PrinterFailure& failure) {
         std::string queue(setting.substr(3));
         return spooler(target, queue, queue, setting, failure);
     }
-    if (setting.find('/') == std::string_view::npos)
+    if (!job.names_are_paths && setting.find('/') == std::string_view::npos) {
+        target.bare_word = true;
         return spooler(target, std::string(setting), std::string(setting), setting, failure);
+    }
+
+    target.destination = setting;
+    if (job.names_are_paths) {
+        int own = printer_delivery::own_standard_stream(target.destination);
+        if (own >= 0) {
+            target.kind = Target::Kind::text;
+            target.fd = own;
+            target.owns_fd = false;
+            return true;
+        }
+    }
+    if (job.replace_file) {
+        if (int error = printer_delivery::follow_links(target.destination, target.path); error != 0) {
+            failure = failed(target.destination, error);
+            return false;
+        }
+        struct stat st {};
+        bool exists = ::stat(target.path.c_str(), &st) == 0;
+        if (exists ? S_ISREG(st.st_mode) : !target.path.starts_with("/dev/")) {
+            target.kind = Target::Kind::replace;
+            return true;
+        }
+    }
 
     // A device must already exist: as root, creating it would leave a
     // regular file where the device belongs.
-    target.kind = Target::Kind::path;
-    target.destination = setting;
+    target.kind = Target::Kind::file;
     target.fd = printer_delivery::open_append(target.destination, !setting.starts_with("/dev/"), deadline);
     if (target.fd < 0) {
         failure = failed(target.destination, errno);
         return false;
     }
+    if (job.names_are_paths && ::isatty(target.fd) == 1) target.kind = Target::Kind::text;
     return true;
 }
 
 bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure) {
+    Deadline deadline;
+    int error = 0;
     switch (target.kind) {
         case Target::Kind::capture:
             target.capture->append(device_bytes(bytes, text_mode));
             return true;
-        case Target::Kind::path: {
-            Deadline deadline;
+        case Target::Kind::file: {
             long long size = 0;
             std::string data;
-            if (printer_delivery::is_regular_file(target.fd, &size)) {
-                if (size > 0) data = '\f';
-                data += utf8_text(bytes);
+            if (printer_delivery::is_regular_file(target.fd, nullptr)) {
+                // The size is read under the lock, so that a printout of
+                // another program cannot come between it and the write.
+                data = utf8_text(bytes);
+                error = printer_delivery::lock_file(target.fd, deadline);
+                if (error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0) data.insert(0, "\f");
             } else
                 data = device_bytes(bytes, text_mode);
-            int error = printer_delivery::write_all(target.fd, data, deadline);
+            if (error == 0) error = printer_delivery::write_all(target.fd, data, deadline);
             int close_error = printer_delivery::close_fd(target.fd);
             target.fd = -1;
             if (error == 0) error = close_error;
-            if (error == 0) return true;
-            failure = failed(target.destination, error);
-            return false;
+            break;
         }
+        case Target::Kind::text: {
+            // Our own standard output waits for its reader as standard output
+            // does (a pager); a terminal of its own is a device like any.
+            Deadline wait = target.owns_fd ? deadline : Deadline(printer_wait::Clock::time_point::max());
+            error = printer_delivery::write_all(target.fd, utf8_text(bytes), wait);
+            if (target.owns_fd) {
+                int close_error = printer_delivery::close_fd(target.fd);
+                if (error == 0) error = close_error;
+            }
+            target.fd = -1;
+            break;
+        }
+        case Target::Kind::replace:
+            error = printer_delivery::replace_file(target.path, utf8_text(bytes), deadline);
+            break;
         case Target::Kind::spooler: {
-            auto spooled = printer_delivery::spool(target.queue, utf8_text(bytes), Deadline{});
+            auto spooled = printer_delivery::spool(target.queue, target.title, utf8_text(bytes), deadline);
             if (spooled.ok) return true;
-            failure = spooled.timed_out ? failed(target.destination, printer_delivery::kTimedOut)
-                                        : PrinterFailure{PrinterFailure::Kind::system, target.destination,
-                                                         spooled.reason};
+            if (spooled.timed_out) {
+                failure = failed(target.destination, printer_delivery::kTimedOut);
+                return false;
+            }
+            failure = {PrinterFailure::Kind::system, target.destination, spooled.reason};
+            if (target.bare_word && printer_delivery::queue_known(target.queue, deadline) == printer_delivery::QueueKnown::no)
+                failure.reason += in_message_language(" (eine Datei braucht einen Pfad wie ./",
+                                                      " (a file needs a path such as ./") + target.queue + ")";
             return false;
         }
     }
+    if (error == 0) return true;
+    failure = failed(target.destination, error);
     return false;
 }
 

@@ -1,8 +1,9 @@
 // Where a printout goes, and how it gets there: the one path from a setting
-// (as SUDOKU_PRINTER names a destination) to the delivered printout, shared by
-// the "LPT1" stream and print_document. Two steps, each with its own bounded
-// wait: open (choose and open the destination), then deliver (convert the
-// bytes for it, write or spool them, close).
+// (as SUDOKU_PRINTER names a destination, or as the command line does) to the
+// delivered printout, shared by the "LPT1" stream and print_document. Two
+// steps, each with its own bounded wait: open (choose and open the
+// destination), then deliver (convert the bytes for it, write or spool them,
+// close).
 #pragma once
 
 #include <string>
@@ -14,17 +15,28 @@
 namespace platform::printer_target {
 
 struct Target {
-    enum class Kind { capture, path, spooler };
-    Kind kind = Kind::path;
+    enum class Kind {
+        capture,  // the host's
+        file,     // a file or device, open for appending
+        text,     // standard output or error, or a terminal: UTF-8 with LF as it is
+        replace,  // a regular file (or none yet) that the printout replaces
+        spooler,  // lp
+    };
+    Kind kind = Kind::file;
     std::string destination;         // for a failure
     std::string* capture = nullptr;  // capture: the host's
-    int fd = -1;                     // path: open for appending
+    int fd = -1;                     // file, text: the descriptor
+    bool owns_fd = true;             // text: false for standard output and error
+    std::string path;                // replace: the file, symbolic links followed
     std::string queue;               // spooler: empty for lp's own default
+    std::string title;               // spooler: the job's title, empty for lp's own
+    bool bare_word = false;          // spooler: named by a bare word, which may have meant a file
 };
 
 // Chooses and opens the destination of setting (empty: the default printer)
-// or the host's capture. false, with failure filled, when there is none.
-bool open(std::string_view setting, Target& target, PrinterFailure& failure);
+// or the host's capture, setting read as job says. false, with failure
+// filled, when there is none.
+bool open(std::string_view setting, const DocumentJob& job, Target& target, PrinterFailure& failure);
 
 // The default printer: port when it exists and opens for writing, else the
 // CUPS default destination, else a no_printer failure.

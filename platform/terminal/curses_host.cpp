@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
 #include "key_table.h"
 #include "real_clock.h"
 #include "terminal_restore.h"
@@ -132,18 +134,22 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
     // newterm is the one read of the terminal's description; what it lacks
     // is found out from it.
     const char* name = term ? term : std::getenv("TERM");
+    // The type's name as the user gave it, every byte visible.
+    const std::string shown = escaped(name ? name : "");
     SCREEN* sp = newterm(term, out, in);
     if (!sp) {
         if (error)
-            *error = "unknown terminal type \"" + std::string(name ? name : "") +
-                     "\" (TERM); it must name a terminal that can position the cursor";
+            *error = in_message_language("unbekannter Terminaltyp „", "unknown terminal type \"") + shown +
+                     in_message_language("“ (TERM); er muss ein Terminal nennen, das den Cursor setzen kann",
+                                         "\" (TERM); it must name a terminal that can position the cursor");
         return nullptr;
     }
     if (terminfo_string("cup").empty()) {
         reset_shell_mode();  // newterm changed the modes; nothing was written yet
         delscreen(sp);
         if (error)
-            *error = "the terminal type \"" + std::string(name ? name : "") + "\" (TERM) cannot position the cursor";
+            *error = in_message_language("der Terminaltyp „", "the terminal type \"") + shown +
+                     in_message_language("“ (TERM) kann den Cursor nicht setzen", "\" (TERM) cannot position the cursor");
         return nullptr;
     }
     return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in)));

@@ -37,7 +37,8 @@ namespace platform {
 class CursesHost final : public Host {
 public:
     // Starts ncurses on the terminal of out/in, of type term (nullptr: $TERM).
-    // nullptr (and why in *error) when the terminal cannot be used.
+    // nullptr (and why in *error: UTF-8, in the message language) when the
+    // terminal cannot be used.
     static std::unique_ptr<CursesHost> open(FILE* out, FILE* in, const char* term = nullptr,
                                             std::string* error = nullptr);
     ~CursesHost() override;
@@ -58,7 +59,8 @@ public:
     void give_back();
     // The bytes a signal handler writes to leave the program's screen.
     std::string leave_bytes() const;
-    // The enlarge notice's format (see enlarge_notice), in the program's language.
+    // The enlarge notice's format (see enlarge_notice) in place of the one in
+    // the message language.
     void set_notice_format(const char* format) { notice_format_ = format; }
     int term_cols() const;
     int term_rows() const;
@@ -106,7 +108,7 @@ private:
     int asked_rows_ = 0;
 
     std::unique_ptr<TonePlayer> tones_;
-    const char* notice_format_ = kEnlargeNotice;
+    const char* notice_format_ = nullptr;  // nullptr: the message language's
 };
 
 

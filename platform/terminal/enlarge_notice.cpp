@@ -8,18 +8,21 @@
 #include <string_view>
 
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 
 namespace platform {
 
 namespace {
 
-// Stand-ins for the letters of the notices that a non-UTF-8 locale may lack.
+// Stand-ins for the letters and quotes of the notices and messages that a
+// non-UTF-8 locale may lack.
 struct StandIn {
     char32_t ch;
     const char* ascii;
 };
 constexpr StandIn kStandIns[] = {
     {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"}, {U'Ä', "Ae"}, {U'Ö', "Oe"}, {U'Ü', "Ue"}, {U'ß', "ss"},
+    {U'„', "\""}, {U'“', "\""},
 };
 
 bool encodable(char32_t c) {
@@ -30,7 +33,10 @@ bool encodable(char32_t c) {
 
 }  // namespace
 
+const char* enlarge_notice_format() { return in_message_language(kEnlargeNoticeGerman, kEnlargeNotice); }
+
 std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have_rows, const char* format) {
+    if (!format) format = enlarge_notice_format();
     char text[256];
     std::snprintf(text, sizeof text, format, want_cols, want_rows, have_cols, have_rows);
     return text;

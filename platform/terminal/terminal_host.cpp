@@ -11,15 +11,17 @@
 
 #include "curses_host.h"
 #include "gridwright/platform/host.h"
-#include "terminal_locale.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
 #include "terminal_restore.h"
 
 namespace platform {
 
 namespace {
 
+// why: UTF-8, in the message language.
 int refuse(const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, in_locale_encoding(why).c_str());
     return 2;
 }
 
@@ -30,12 +32,18 @@ void restore_at_exit() { restore::now(); }
 int run_on_terminal(int (*program)(), const char* enlarge_notice) {
     set_ctype_locale();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        return refuse("standard input and output must be a terminal");
+        return refuse(in_message_language("Standardeingabe und Standardausgabe müssen ein Terminal sein",
+                                          "standard input and output must be a terminal"));
     // The terminal's description is read once, by the host's start.
     const char* term = std::getenv("TERM");
-    if (!term || !*term) return refuse("TERM is not set; it must name a terminal that can position the cursor");
+    if (!term || !*term)
+        return refuse(
+            in_message_language("TERM ist nicht gesetzt; es muss ein Terminal nennen, das den Cursor setzen kann",
+                                "TERM is not set; it must name a terminal that can position the cursor"));
 
-    if (!restore::arm(STDOUT_FILENO)) return refuse("the terminal's modes cannot be read");
+    if (!restore::arm(STDOUT_FILENO))
+        return refuse(in_message_language("die Einstellungen des Terminals lassen sich nicht lesen",
+                                          "the terminal's modes cannot be read"));
     std::string error;
     std::unique_ptr<CursesHost> terminal = CursesHost::open(stdout, stdin, nullptr, &error);
     if (!terminal) {

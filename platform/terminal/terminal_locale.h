@@ -1,12 +1,16 @@
-// The locale the terminal host runs in. Only LC_CTYPE is taken from the
-// environment: it decides how keys are decoded and glyphs encoded. Numbers
-// are read and written with the decimal point, and system messages (the
-// printer's reasons) stay in the C locale's words, whatever the user's
-// locale says.
+// The locale the programs run in. Only LC_CTYPE is taken from the
+// environment: it decides how keys are decoded, glyphs encoded and messages
+// written. Numbers are read and written with the decimal point, and the
+// system's own messages (strerror) stay in the C locale's words, whatever
+// the user's locale says; the program's message language chooses the words
+// of the common ones (message_language.h). set_ctype_locale is declared in
+// locale_text.h.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "gridwright/platform/locale_text.h"
 
 namespace platform {
 
@@ -18,10 +22,5 @@ std::string asked_ctype_locale();
 // asks for another character set (de_DE.ISO-8859-1), then C: a terminal
 // set up for another encoding must not get UTF-8.
 const char* ctype_fallback(std::string_view asked);
-
-// Sets LC_CTYPE from the environment, with the fallback above when the
-// locale asked for is not installed (and C when C.UTF-8 is missing too).
-// Returns the name now in force.
-std::string set_ctype_locale();
 
 }  // namespace platform

@@ -526,10 +526,10 @@ def _alive(pid):
         return False
 
 
-def run_detached(program, args=(), env=None, stdin=None, stdout=None, timeout=None):
+def run_detached(program, args=(), env=None, stdin=None, stdout=None, timeout=None, cwd=None):
     """Runs a program without a terminal; returns the CompletedProcess (stderr captured).
 
-    stdin/stdout: subprocess values (default /dev/null and a pipe).
+    stdin/stdout: subprocess values (default /dev/null and a pipe); cwd: its folder.
     """
     full_env = dict(os.environ)
     full_env.update({"SUDOKU_SOUND": "off"})
@@ -542,7 +542,7 @@ def run_detached(program, args=(), env=None, stdin=None, stdout=None, timeout=No
     return subprocess.run([program_path(program), *args], env=full_env,
                           stdin=subprocess.DEVNULL if stdin is None else stdin,
                           stdout=subprocess.PIPE if stdout is None else stdout,
-                          stderr=subprocess.PIPE, timeout=timeout or DEFAULT_TIMEOUT)
+                          stderr=subprocess.PIPE, timeout=timeout or DEFAULT_TIMEOUT, cwd=cwd)
 
 
 # --- the wrapper that runs inside the pane ---

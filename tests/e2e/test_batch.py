@@ -10,6 +10,7 @@ import os
 import re
 import select
 import shutil
+import stat
 import subprocess
 import tempfile
 import threading
@@ -21,8 +22,8 @@ from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
-OPTIONS = ("--free", "--letters", "--count", "--unique", "--solutions", "--output", "--seed",
-           "--time-limit", "--help", "--version")
+OPTIONS = ("--free", "--letters", "--count", "--unique", "--solutions", "--output", "--append", "--seed",
+           "--time-limit", "-h", "--help", "--version")
 
 
 def project_version():
@@ -30,12 +31,17 @@ def project_version():
         return re.search(r"project\(\s*gridwright\s+VERSION\s+([0-9.]+)", f.read()).group(1)
 
 
-def cells_of(page, heading=False):
-    """The 81 symbols of a page's grid, " " for a free field."""
-    lines = page.split("\n")
-    if heading:
-        lines = lines[1:]
+def cells_of(page, answer=False):
+    """The 81 symbols of a page's grid, " " for a free field: below the
+    heading and its empty line on a puzzle page, below the heading on an
+    answer page."""
+    lines = page.split("\n")[1 if answer else 2:]
     return [lines[4 * r - 2][6 + 7 * c] for r in range(1, 10) for c in range(1, 10)]
+
+
+def remake_line(sheet):
+    """The last line of the first page: the command that makes the sheet again."""
+    return sheet.split("\f")[0].split("\n")[-2]
 
 
 def count_solutions(cells, limit=2):
@@ -92,16 +98,19 @@ class Sheets(unittest.TestCase):
         self.assertNotIn("\r", text)
         pages = text.split("\f")
         self.assertEqual(len(pages), 40)
+        self.assertEqual(remake_line(text), " " * 9 + "gridwright " + " ".join(args))
         for k in range(20):
             puzzle, answer = pages[k], pages[20 + k]
-            self.assertEqual(puzzle.count("\n"), 38)
-            self.assertEqual(puzzle.split("\n")[-2], " " * 18 + "This SUDOKU puzzle contains 45 empty fields.")
-            self.assertEqual(answer.split("\n")[0].strip(), "Solution of puzzle %d" % (k + 1))
+            lines = puzzle.split("\n")
+            self.assertEqual(lines[:2], [" " * 9 + "Puzzle %d of 20" % (k + 1), ""])
+            self.assertEqual(puzzle.count("\n"), 42 if k == 0 else 40)
+            self.assertEqual(lines[39], " " * 18 + "This SUDOKU puzzle contains 45 empty fields.")
+            self.assertEqual(answer.split("\n")[0].strip(), "Solution of puzzle %d of 20" % (k + 1))
             cells = cells_of(puzzle)
             self.assertEqual(cells.count(" "), 45)
             solutions = count_solutions(cells)
             self.assertEqual(len(solutions), 1, "puzzle %d" % (k + 1))
-            solution = cells_of(answer, heading=True)
+            solution = cells_of(answer, answer=True)
             self.assertTrue(is_solved(solution))
             self.assertEqual(solution, solutions[0], "answer %d" % (k + 1))
 
@@ -111,18 +120,44 @@ class Sheets(unittest.TestCase):
                                  "--seed", "8")
         self.assertNotEqual(other.stdout, first.stdout)
 
+    def test_unique_puzzles_at_the_limit_check_out_and_repeat_with_their_seed(self):
+        args = ("--free", "62", "--unique", "--count", "3", "--solutions", "--seed", "11")
+        first = self.run_program("gridwright", *args)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        pages = first.stdout.decode("utf-8").split("\f")
+        self.assertEqual(len(pages), 6)
+        for k in range(3):
+            cells = cells_of(pages[k])
+            self.assertEqual(cells.count(" "), 62)
+            solutions = count_solutions(cells)
+            self.assertEqual(len(solutions), 1, "puzzle %d" % (k + 1))
+            self.assertEqual(cells_of(pages[3 + k], answer=True), solutions[0], "answer %d" % (k + 1))
+        self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout,
+                         "the same seed gave another sheet")
+
     def test_the_german_build_prints_in_german_with_letters(self):
         result = self.run_program("feldwirk", "--free", "30", "--letters", "--count", "2")
         self.assertEqual(result.returncode, 0, result.stderr)
         pages = result.stdout.decode("utf-8").split("\f")
         self.assertEqual(len(pages), 2)
-        for page in pages:
-            self.assertEqual(page.split("\n")[-2], " " * 19 + "Dieses SUDOKU-Rätsel enthält 30 leere Felder.")
+        for k, page in enumerate(pages):
+            lines = page.split("\n")
+            self.assertEqual(lines[0], " " * 9 + "Rätsel %d von 2" % (k + 1))
+            self.assertEqual(lines[39], " " * 19 + "Dieses SUDOKU-Rätsel enthält 30 leere Felder.")
             cells = cells_of(page)
             self.assertEqual(cells.count(" "), 30)
             self.assertLessEqual(set(cells) - {" "}, set("ABCDEFGHI"))
         answers = self.run_program("feldwirk", "--free", "3", "--count", "1", "--solutions", "--seed", "1")
-        self.assertEqual(answers.stdout.decode("utf-8").split("\f")[1].split("\n")[0].strip(), "Lösung von Rätsel 1")
+        self.assertEqual(answers.stdout.decode("utf-8").split("\f")[1].split("\n")[0].strip(), "Lösung von Rätsel 1 von 1")
+
+    def test_the_remake_line_makes_the_same_sheet_with_a_drawn_seed(self):
+        first = self.run_program("feldwirk", "--free", "40", "--letters", "--count", "3", "--solutions")
+        self.assertEqual(first.returncode, 0, first.stderr)
+        command = remake_line(first.stdout.decode("utf-8")).split()
+        self.assertEqual(command[:-1], ["feldwirk", "--free", "40", "--letters", "--count", "3", "--solutions",
+                                        "--seed"])
+        again = self.run_program(*command)
+        self.assertEqual(again.stdout, first.stdout)
 
     def test_without_unique_puzzles_of_every_size(self):
         for n in (1, 64, 79):
@@ -131,16 +166,18 @@ class Sheets(unittest.TestCase):
             pages = result.stdout.decode("utf-8").split("\f")
             self.assertEqual(len(pages), 6)
             for k in range(3):
-                puzzle, answer = cells_of(pages[k]), cells_of(pages[3 + k], heading=True)
+                puzzle, answer = cells_of(pages[k]), cells_of(pages[3 + k], answer=True)
                 self.assertEqual(puzzle.count(" "), n)
                 self.assertTrue(is_solved(answer))
                 self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
 
     def test_a_failing_standard_output_is_reported(self):
-        with open("/dev/full", "wb") as full:
-            result = self.run_program("gridwright", "--free", "30", stdout=full)
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(len(result.stderr.decode().splitlines()), 1, result.stderr)
+        for output in ("-", "/dev/stdout"):
+            with self.subTest(output=output):
+                with open("/dev/full", "wb") as full:
+                    result = self.run_program("gridwright", "--free", "30", "--output", output, stdout=full)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.decode().splitlines()), 1, result.stderr)
 
 
 class SheetsToPrinters(unittest.TestCase):
@@ -153,14 +190,56 @@ class SheetsToPrinters(unittest.TestCase):
         self.sheet = run_detached("gridwright", self.ARGS).stdout.decode("utf-8")
         self.assertEqual(self.sheet.count("\f"), 3)
 
-    def test_a_file_gets_utf8_and_a_second_sheet_after_a_form_feed(self):
+    def read(self, name):
+        with open(os.path.join(self.top, name), "rb") as f:
+            return f.read().decode("utf-8")
+
+    def test_a_file_is_replaced_keeping_its_mode_and_append_adds_behind_a_form_feed(self):
         path = os.path.join(self.top, "sheets.txt")
-        for _ in range(2):
-            result = run_detached("gridwright", self.ARGS + ("--output", path))
+        with open(path, "w") as f:
+            f.write("a longer earlier sheet\n" * 1000)
+        os.chmod(path, 0o640)
+        for extra in ((), (), ("--append",)):
+            result = run_detached("gridwright", self.ARGS + ("--output", path) + extra)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(result.stdout, b"")
-        with open(path, "rb") as f:
-            self.assertEqual(f.read().decode("utf-8"), self.sheet + "\f" + self.sheet)
+        self.assertEqual(self.read("sheets.txt"), self.sheet + "\f" + self.sheet)
+        self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o640)
+        self.assertEqual(os.listdir(self.top), ["sheets.txt"])
+
+    def test_a_bare_name_is_a_file_in_the_current_folder(self):
+        # An lp on PATH would leave its mark if the name went to a queue.
+        bin_dir = os.path.join(self.top, "bin")
+        os.mkdir(bin_dir)
+        with open(os.path.join(bin_dir, "lp"), "w") as f:
+            f.write("#!/bin/sh\ntouch %s/lp_ran\n" % self.top)
+        os.chmod(os.path.join(bin_dir, "lp"), 0o755)
+        env = {"PATH": bin_dir + os.pathsep + os.environ["PATH"]}
+        for extra in ((), ("--append",)):
+            result = run_detached("gridwright", self.ARGS + ("--output", "sheet.txt") + extra, env=env, cwd=self.top)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.read("sheet.txt"), self.sheet + "\f" + self.sheet)
+        self.assertFalse(os.path.exists(os.path.join(self.top, "lp_ran")))
+
+    def test_our_own_standard_output_or_error_gets_what_standard_output_gets(self):
+        for output in ("/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"):
+            with self.subTest(output=output):
+                result = run_detached("gridwright", self.ARGS + ("--output", output))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode("utf-8"), self.sheet)
+        result = run_detached("feldwirk", self.ARGS + ("--output", "/dev/stderr"))
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, b"")
+        german = run_detached("feldwirk", self.ARGS).stdout
+        self.assertEqual(result.stderr, german)
+        # Standard output sent to a file: written on there, not replaced.
+        path = os.path.join(self.top, "out.txt")
+        with open(path, "wb") as out:
+            out.write(b"before\n")
+            out.flush()
+            result = run_detached("gridwright", self.ARGS + ("--output", "/dev/stdout"), stdout=out)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.read("out.txt"), "before\n" + self.sheet)
 
     def test_a_fifo_gets_code_page_437_with_cr_lf(self):
         path = os.path.join(self.top, "printer")
@@ -213,6 +292,7 @@ class SheetsToPrinters(unittest.TestCase):
             self.fail("the job did not end\n" + cups.error_log())
         with open(cups.output("feld"), "rb") as f:
             self.assertEqual(f.read().decode("utf-8"), self.sheet)
+        self.assertEqual(cups.job_titles("feld"), ["gridwright: 2 puzzles"])
 
 
 class Refusals(unittest.TestCase):
@@ -221,6 +301,8 @@ class Refusals(unittest.TestCase):
         ("--free", "30", "--count", "0"), ("--free", "30", "--seed", "x"),
         ("--free", "30", "--no-such-option"), ("--no-such-option",), ("--count", "3"),
         ("--free", "30", "extra"), ("--free", "30", "--output", ""),
+        ("--free", "30", "--append"), ("--free", "30", "--append", "--output", "-"),
+        ("--free", "30", "--output", "lp", "--append"), ("--free", "30", "--append", "--output", "lp:office"),
     )
 
     def test_wrong_values_give_one_line_status_2_and_nothing_printed(self):
@@ -244,28 +326,50 @@ class Refusals(unittest.TestCase):
                 self.assertIn(program + " --help", line)
                 self.assertEqual(result.stdout, b"")
 
-    def test_unique_above_64_is_refused_at_once_with_the_reason(self):
-        for program, reason in (("gridwright", "17 givens"), ("feldwirk", "17 vorgegebene Felder")):
-            started = time.monotonic()
-            result = run_detached(program, ("--free", "65", "--unique", "--count", "1000"))
-            self.assertEqual(result.returncode, 2)
-            self.assertIn(reason, result.stderr.decode("utf-8"))
-            self.assertEqual(result.stdout, b"")
-            self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
+    def test_unique_above_62_is_refused_at_once_with_the_limit_and_the_reason(self):
+        for program, limit, reason in (
+                ("gridwright", "at most 62 free fields", "fewer than 19 givens are too rare to be found in time"),
+                ("feldwirk", "höchstens 62 freie Felder",
+                 "weniger als 19 vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden")):
+            for n in ("63", "64", "79"):
+                with self.subTest(program=program, n=n):
+                    started = time.monotonic()
+                    result = run_detached(program, ("--free", n, "--unique", "--count", "1000"))
+                    self.assertEqual(result.returncode, 2)
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertIn(limit, lines[0])
+                    self.assertIn(reason, lines[0])
+                    self.assertEqual(result.stdout, b"")
+                    self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
 
 
 class TimeBound(unittest.TestCase):
-    ARGS = ("--free", "64", "--unique", "--count", "2", "--time-limit", "1")
+    # A thousand puzzles at the limit take minutes, far more than the second given.
+    ARGS = ("--free", "62", "--unique", "--count", "1000", "--time-limit", "1")
+    # Quick to find with this seed, but far too many for one second.
+    PARTIAL = ("--free", "59", "--unique", "--count", "1000", "--solutions", "--seed", "1", "--time-limit", "1")
 
-    def test_it_gives_up_with_a_clear_message_and_prints_nothing(self):
-        result = run_detached("gridwright", self.ARGS, timeout=60)
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, b"")
-        lines = result.stderr.decode("utf-8").splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("gave up: no puzzle with exactly one solution and 64 free fields found within 1 s", lines[0])
-        self.assertIn("nothing was printed", lines[0])
-        self.assertNotIn("\r", result.stderr.decode("utf-8"), "progress on a pipe")
+    def test_the_puzzles_made_in_time_are_written_with_their_answers(self):
+        for program, line in (("gridwright", r"gridwright: time limit: (\d+) of 1000 puzzles written"),
+                              ("feldwirk", r"feldwirk: Zeitgrenze: (\d+) von 1000 Rätseln ausgegeben")):
+            with self.subTest(program=program):
+                result = run_detached(program, self.PARTIAL, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                lines = result.stderr.decode("utf-8").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                made = int(re.fullmatch(line, lines[0]).group(1))
+                self.assertTrue(0 < made < 1000, made)
+                text = result.stdout.decode("utf-8")
+                pages = text.split("\f")
+                self.assertEqual(len(pages), 2 * made)
+                heading = "Puzzle %d of %d" if program == "gridwright" else "Rätsel %d von %d"
+                self.assertEqual(pages[made - 1].split("\n")[0].strip(), heading % (made, made))
+                # The remake line asks for what was asked for.
+                self.assertEqual(remake_line(text).strip(), program + " --free 59 --unique --count 1000 --solutions --seed 1")
+                for k in (0, made - 1):  # (the solver here is slow at 59 free fields)
+                    puzzle, answer = cells_of(pages[k]), cells_of(pages[made + k], answer=True)
+                    self.assertEqual(count_solutions(puzzle), [answer], "puzzle %d" % (k + 1))
 
     def test_progress_shows_on_a_terminal_and_is_wiped(self):
         master, slave = os.openpty()
@@ -291,14 +395,29 @@ class TimeBound(unittest.TestCase):
         os.close(master)
         out, _ = process.communicate(timeout=60)
         self.assertEqual(process.returncode, 1)
-        self.assertEqual(out, b"")
+        self.assertNotEqual(out, b"")
         text = seen.decode("utf-8")
-        self.assertRegex(text, r"feldwirk: Rätsel 1 von 2, Versuch \d+")
+        self.assertRegex(text, r"feldwirk: Rätsel \d+ von 1000, Versuch \d+")
         last = text.split("\r\x1b[K")[-1]
-        self.assertTrue(last.startswith("feldwirk: aufgegeben: kein Rätsel"), repr(last))
+        self.assertRegex(last, r"^feldwirk: Zeitgrenze: \d+ von 1000 Rätseln ausgegeben\r?\n$")
 
 
 class HelpAndVersion(unittest.TestCase):
+    def test_help_and_version_to_a_full_disk_fail(self):
+        for program in PROGRAMS:
+            for option in ("--help", "-h", "--version"):
+                with self.subTest(program=program, option=option):
+                    with open("/dev/full", "wb") as full:
+                        result = run_detached(program, (option,), stdout=full)
+                    self.assertEqual(result.returncode, 1)
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertTrue(lines[0].startswith(program + ": "), lines[0])
+
+    def test_help_points_to_the_manual(self):
+        self.assertIn("man gridwright", run_detached("gridwright", ("-h",)).stdout.decode())
+        self.assertIn("man -L de feldwirk", run_detached("feldwirk", ("--help",)).stdout.decode())
+
     def test_help_lists_the_options_without_a_terminal(self):
         for program in PROGRAMS:
             with self.subTest(program=program):

@@ -9,9 +9,12 @@ The printout comes from build/printout_tool (the generator's printout of a
 given puzzle), with SUDOKU_PRINTER=lp, lp:QUEUE, a bare queue name, or unset (the
 scheduler's default destination, as lpstat -d names it), and CUPS_SERVER
 pointing at the scheduler. The file must hold the puzzle in UTF-8 with LF line ends.
+The jobs' titles (the dialog's in tmux, a batch sheet's) are read from the
+scheduler's page log.
 """
 
 import os
+import re
 import shutil
 import signal
 import socket
@@ -20,7 +23,9 @@ import tempfile
 import time
 import unittest
 
+from harness import program_path
 from printout_layout import DIGITS, LETTERS, english_trailer, german_trailer, grid_printout, with_free_fields
+from test_dialog import ENGLISH, GERMAN, DialogRun
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.abspath(os.environ.get("SUDOKU_BUILD_DIR", os.path.join(HERE, "..", "..", "build")))
@@ -107,6 +112,21 @@ class Scheduler:
         if printer is None:  # unset: the default printer
             del env["SUDOKU_PRINTER"]
         return env
+
+    def job_titles(self, queue):
+        """The titles of the queue's ended jobs, from the page log: its
+        "total" line per job holds the job's name between the host and the
+        media and sides."""
+        titles = []
+        try:
+            with open(os.path.join(self.log, "page_log"), encoding="utf-8") as f:
+                for line in f:
+                    m = re.fullmatch(r"(\S+) \S+ \d+ \[[^\]]*\] total \d+ \S+ \S+ (.*) \S+ \S+", line.rstrip("\n"))
+                    if m and m.group(1) == queue:
+                        titles.append(m.group(2))
+        except FileNotFoundError:
+            pass
+        return titles
 
     def error_log(self):
         try:
@@ -234,6 +254,43 @@ class PrintThroughCups(unittest.TestCase):
             self.skipTest("/dev/lp0 is the default printer here")
         cells = with_free_fields(LETTERS, {5, 50})
         self.check_printout(None, "sudoku", "de", cells, german_trailer)
+
+    def test_a_bare_word_that_names_no_queue_says_a_file_needs_a_path(self):
+        r = self.print_puzzle("sheet.txt", "en", DIGITS)
+        self.assertEqual(r.returncode, 1, r.stderr)
+        self.assertTrue(r.stderr.startswith("sheet.txt: lp:"), r.stderr)
+        self.assertTrue(r.stderr.endswith(" ./sheet.txt)\n"), r.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.cups.top, "sheet.txt")))
+        # A queue named as one (lp:QUEUE) gets no such hint.
+        r = self.print_puzzle("lp:nosuchqueue", "en", DIGITS)
+        self.assertNotIn("./", r.stderr)
+
+    def test_the_dialogs_printout_is_titled_in_its_language(self):
+        env = {k: v for k, v in self.cups.client_env("").items() if k in ("CUPS_SERVER", "CUPS_SERVERROOT", "HOME")}
+        env.update(PRINTER=None, LPDEST=None)
+        for build, title in ((ENGLISH, "gridwright puzzle"), (GERMAN, "feldwirk-Rätsel")):
+            with self.subTest(title=title):
+                done_before = self.completed_jobs("feld")
+                run = DialogRun(self, build, "lp:feld", env=env)
+                self.addCleanup(run.close)
+                run.to_print_question()
+                run.print_puzzle()
+                run.leave(build["final_answer"], build["final_leave"])
+                self.wait_for_job("feld", done_before)
+                self.assertEqual(self.cups.job_titles("feld")[-1], title)
+
+    def test_a_sheet_is_titled_with_its_number_of_puzzles(self):
+        for program, count, title in (("gridwright", "2", "gridwright: 2 puzzles"),
+                                      ("feldwirk", "1", "feldwirk: 1 Rätsel"),
+                                      ("feldwirk", "3", "feldwirk: 3 Rätsel")):
+            with self.subTest(title=title):
+                done_before = self.completed_jobs("feld")
+                r = subprocess.run([program_path(program), "--free", "30", "--count", count, "--output", "lp:feld"],
+                                   env=self.cups.client_env(None), stdin=subprocess.DEVNULL, capture_output=True,
+                                   timeout=60)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.wait_for_job("feld", done_before)
+                self.assertEqual(self.cups.job_titles("feld")[-1], title)
 
     def test_unknown_queue_on_a_running_scheduler_is_a_failure(self):
         r = self.print_puzzle("lp:nosuchqueue", "en", DIGITS)

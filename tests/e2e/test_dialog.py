@@ -52,6 +52,7 @@ ENGLISH = {
     "trailer": "                  This SUDOKU puzzle contains %d empty fields.",
     "failed": "The puzzle could not be printed on %s: ",
     "timed_out": "no answer in time",
+    "no_such_file": "No such file or directory",
 }
 
 GERMAN = {
@@ -88,6 +89,7 @@ GERMAN = {
     "trailer": "                   Dieses SUDOKU-Rätsel enthält %d leere Felder.",
     "failed": "Das Rätsel konnte nicht auf %s gedruckt werden: ",
     "timed_out": "keine Antwort in der Wartezeit",
+    "no_such_file": "Datei oder Verzeichnis nicht gefunden",
 }
 
 
@@ -97,16 +99,19 @@ def symbol_cells():
 
 
 class DialogRun:
-    """One run of a build in its own terminal, with a tone log and a printer file."""
+    """One run of a build in its own terminal, with a tone log and a printer
+    file (or the printer given); env: more of the program's environment. Or,
+    given a terminal another test has started the build in, the dialog there."""
 
-    def __init__(self, test, build, printer=None):
+    def __init__(self, test, build, printer=None, env=None, terminal=None):
         self.test = test
         self.b = build
         self.dir = tempfile.mkdtemp(prefix="sudoku-dialog-")
         self.tone_log = os.path.join(self.dir, "tones")
         self.printer = printer or os.path.join(self.dir, "printout")
-        self.t = Terminal(build["program"], cols=82, rows=44,
-                          env={"SUDOKU_SOUND": "log:" + self.tone_log, "SUDOKU_PRINTER": self.printer})
+        self.t = terminal or Terminal(build["program"], cols=82, rows=44,
+                                      env={"SUDOKU_SOUND": "log:" + self.tone_log,
+                                           "SUDOKU_PRINTER": self.printer, **(env or {})})
 
     def close(self):
         self.t.close()
@@ -428,7 +433,7 @@ class DialogTests:
         run.to_print_question()
         run.print_puzzle()
         x, y, _ = b["final"][0]
-        message = b["failed"] % missing + "No such file or directory"
+        message = b["failed"] % missing + b["no_such_file"]
         screen = run.t.screen()
         shown = (screen[y - 2][x:] + screen[y - 1])[:len(message)]
         self.assertEqual(shown, message)

@@ -29,12 +29,13 @@ class Program:
 
 ENGLISH_NOTICE = ("Please enlarge the terminal to 82 x 44 (now %d x %d).",
                   "Press q, Esc or Ctrl+C to quit.")
+GERMAN_NOTICE = ("Bitte das Terminal auf 82 x 44 vergrößern (jetzt %d x %d).",
+                 "Beenden mit q, Esc oder Strg+C.")
 PROGRAMS = [
     Program("gridwright", "numbers? (n)", ["n", "Enter"], "be left? (l)", ENGLISH_NOTICE),
-    Program("feldwirk", "Zahlen (z) wählen ?", ["z", "Enter"], "verlassen werden? (v)",
-            ("Bitte das Terminal auf 82 x 44 vergrößern (jetzt %d x %d).",
-             "Beenden mit q, Esc oder Strg+C.")),
-    Program("toolkit-demo", "Step 1 of 6", ["Enter"], "Step 2 of 6", ENGLISH_NOTICE),
+    Program("feldwirk", "Zahlen (z) wählen ?", ["z", "Enter"], "verlassen werden? (v)", GERMAN_NOTICE),
+    # The toolkit's messages are German unless --language en says otherwise.
+    Program("toolkit-demo", "Step 1 of 6", ["Enter"], "Step 2 of 6", GERMAN_NOTICE),
 ]
 GRIDWRIGHT = PROGRAMS[0]
 

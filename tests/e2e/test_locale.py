@@ -1,6 +1,8 @@
 """The programs in locales that are not UTF-8, or not installed, in a real
 terminal (tmux): the frame is always there, letters the locale has show as
-themselves, the rest as ASCII, and no byte of another encoding goes out.
+themselves, the rest as ASCII, and no byte of another encoding goes out; in
+ISO-8859-1 a path's Latin-1 letter shows as itself in the dialog's failure
+line and in the batch mode's lines, which go out in ISO-8859-1.
 
 Each program runs behind charset_relay.py, a terminal of the locale's own
 character set (as luit is): it shows the program's bytes decoded from that
@@ -16,7 +18,8 @@ import sys
 import tempfile
 import unittest
 
-from harness import HERE, Terminal, program_path
+from harness import HERE, Terminal, program_path, run_detached
+import test_dialog  # as a module: its test classes must not run again here
 
 RELAY = os.path.join(HERE, "charset_relay.py")
 LATIN1_LOCALE = "de_DE.ISO-8859-1"
@@ -176,6 +179,42 @@ class Latin1Locale(LocaleTests, unittest.TestCase):
         run.t.wait_for('You entered "Grüße' + " " * 25 + '"')
         self.assertIn(b"Gr\xfc\xdfe", run.raw())
         self.check_raw_output(run)
+
+    def missing_path(self):
+        """A path in a missing folder whose name holds a Latin-1 letter (a
+        surrogate here, the byte 0xE4 in the program's environment)."""
+        folder = tempfile.mkdtemp(prefix="latin1-missing-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        return os.path.join(folder, "no-such-folder", "R\udce4tsel")
+
+    def test_the_failure_line_shows_the_latin1_letter_of_the_destination(self):
+        path = self.missing_path()
+        run = Run(self, "feldwirk", self.encoding, dict(self.env, SUDOKU_PRINTER=path))
+        german = test_dialog.GERMAN
+        dialog = test_dialog.DialogRun(self, german, terminal=run.t)
+        self.addCleanup(shutil.rmtree, dialog.dir, ignore_errors=True)
+        dialog.to_print_question()
+        dialog.print_puzzle()
+        x, y, _ = german["final"][0]
+        message = german["failed"] % path.replace("\udce4", "ä") + german["no_such_file"]
+        screen = run.t.screen()
+        self.assertEqual((screen[y - 2][x:] + screen[y - 1])[:len(message)], message)
+        self.check_raw_output(run)
+
+    def test_batch_lines_are_latin1_with_the_destinations_letter(self):
+        path = self.missing_path()
+        shown = path.replace("\udce4", "ä")
+        for args, line in (
+                (("--free", "30", "--output", path),
+                 "feldwirk: der Bogen konnte nicht auf %s gedruckt werden: Datei oder Verzeichnis nicht gefunden"
+                 % shown),
+                (("--free", "70", "--unique"),
+                 "feldwirk: --unique nimmt höchstens 62 freie Felder: Rätsel mit genau einer Lösung und "
+                 "weniger als 19 vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden"),
+                (("--bogus",), 'feldwirk: unbekannte Option "--bogus"; "feldwirk --help" zeigt die Optionen')):
+            with self.subTest(args=args):
+                result = run_detached("feldwirk", args, env=self.env)
+                self.assertEqual(result.stderr, (line + "\n").encode("latin-1"))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """toolkit-demo in a real terminal: every screen from the first to the end,
-and a refused window that ends the program and gives the terminal back."""
+a refused window that ends the program and gives the terminal back, and the
+toolkit's messages in German or, with --language en, in English."""
 
 import os
 import signal
@@ -7,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from harness import Terminal
+from harness import Terminal, run_detached
 
 BANNER = "the user's screen before the demo\n"
 
@@ -154,6 +155,66 @@ class ToolkitDemo(unittest.TestCase):
         self.assertIn(BANNER.strip(), t.screen_text())
         self.assertIn("Unsinnige Maße für das anzuzeigende Fenster!", t.stderr())
         self.assertEqual(self.log.tones(), [(886, 1000)])
+
+    def test_the_language_option_chooses_the_toolkits_messages(self):
+        for args, refusal in ((("--impossible-window",), "Unsinnige Maße für das anzuzeigende Fenster!"),
+                              (("--language", "de", "--impossible-window"),
+                               "Unsinnige Maße für das anzuzeigende Fenster!"),
+                              (("--language=en", "--impossible-window"),
+                               "Nonsensical measures for the window to show!")):
+            with self.subTest(args=args):
+                t = self.start(*args)
+                self.assertEqual(t.wait_exit().signal, signal.SIGABRT)
+                self.assertIn(refusal, t.stderr())
+                t.close()
+        for args, line in (((), "toolkit-demo: Standardeingabe und Standardausgabe müssen ein Terminal sein"),
+                           (("--language", "en"), "toolkit-demo: standard input and output must be a terminal")):
+            with self.subTest(args=args):
+                result = run_detached("toolkit-demo", args)
+                self.assertEqual((result.returncode, result.stderr.decode("utf-8")), (2, line + "\n"))
+
+    def test_the_enlarge_notice_is_in_the_message_language(self):
+        for args, notice in (((), "Bitte das Terminal auf 82 x 44 vergrößern (jetzt 60 x 20)."),
+                             (("--language", "en"), "Please enlarge the terminal to 82 x 44 (now 60 x 20).")):
+            with self.subTest(args=args), Terminal("toolkit-demo", cols=60, rows=20, args=args) as t:
+                t.wait_for(notice)
+                t.send_text("q")
+                self.assertEqual(t.wait_exit().code, 0)
+
+    def test_an_entry_field_explains_in_english_with_language_en(self):
+        t = self.start("--language", "en")
+        t.wait_for("Step 1 of 6")
+        self.go_on(t, "Step 2 of 6")
+        self.go_on(t, "Step 3 of 6")
+        for text in ("a", "b", "c"):  # the three line editors
+            t.send_text(text)
+            t.send_keys("Enter")
+        t.wait_for("Your password has 1 characters.")
+        self.go_on(t, "Step 4 of 6")
+        for text in ("1", "2", "3"):  # mCU2Int, mCUInt, mCInt
+            t.send_text(text)
+            t.send_keys("Enter")
+            t.wait_for("accepted " + text)
+        t.send_text("12a")  # mCULong: wrong characters
+        t.send_keys("Enter")
+        t.wait_for("Go on: Esc")
+        self.assertEqual(t.screen()[18][40:50], "Go on: Esc")
+        self.assertIn((442, 200), self.log.tones())
+        t.send_keys("Escape")
+        t.wait_gone("Go on: Esc")
+        time.sleep(0.2)  # past the Esc delay: the next key is no Alt combination
+        t.send_text("5")
+        t.send_keys("Enter")
+        t.wait_for("accepted 5")
+
+    def test_a_wrong_language_is_refused(self):
+        for args, line in ((("--language", "fr"), 'toolkit-demo: --language takes de or en, not "fr"'),
+                           (("--language=\x1b[2J",), 'toolkit-demo: --language takes de or en, not "\\x1b[2J"'),
+                           (("--language",),
+                            'toolkit-demo: --language needs a value; "toolkit-demo --help" lists the options')):
+            with self.subTest(args=args):
+                result = run_detached("toolkit-demo", args)
+                self.assertEqual((result.returncode, result.stderr.decode("utf-8")), (2, line + "\n"))
 
     def test_unknown_argument_is_refused_without_touching_the_terminal(self):
         t = self.start("--no-such-flag")

@@ -4,13 +4,15 @@
 // Usage: printout_tool en|de CELLS
 //   CELLS: the 81 cells row by row, a symbol or "." for a free field.
 // Exit status 0 when the printout was delivered; otherwise 1 and one line on
-// stderr with the destination (when there is one) and the reason.
+// stderr with the destination (when there is one) and the reason, in the
+// language given, as the program of that language says it.
 #include <cstdio>
 #include <cstring>
 
 #include "generator/language.h"
 #include "generator/main_field.h"
 #include "generator/printout.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +20,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: printout_tool en|de CELLS (81 cells, \".\" for a free field)\n");
         return 2;
     }
-    const Language& language = std::strcmp(argv[1], "de") == 0 ? german : english;
+    const bool in_german = std::strcmp(argv[1], "de") == 0;
+    const Language& language = in_german ? german : english;
+    platform::set_message_language(in_german ? platform::MessageLanguage::german : platform::MessageLanguage::english);
     unsigned free_fields = 0;
     for (int i = 0; i < 81; ++i) {
         char c = argv[2][i];

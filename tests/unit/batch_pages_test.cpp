@@ -57,19 +57,41 @@ std::vector<std::string> pages_of(const std::string& doc) {
     return pages;
 }
 
+BatchOptions options_for(unsigned count, bool letters = false, bool solutions = false) {
+    BatchOptions o;
+    o.free = 27;
+    o.count = count;
+    o.letters = letters;
+    o.solutions = solutions;
+    return o;
+}
+
+// A heading or the remake line as the page holds it: on column 9.
+std::string at_column_9(const std::string& utf8) { return std::string(9, ' ') + cp437::from_utf8(utf8) + "\n"; }
+
 }  // namespace
 
-TEST(BatchPages, APuzzlePageIsThePrintoutOfThePuzzle) {
-    for (const Language* language : {&english, &german})
+TEST(BatchPages, APuzzlePageIsItsHeadingThenThePrintoutOfThePuzzle) {
+    struct Case {
+        const Language* language;
+        const CommandLineTexts* texts;
+        const char* first_heading;
+        const char* second_heading;
+    };
+    for (Case k : {Case{&english, &english_command_line, "Puzzle 1 of 2", "Puzzle 2 of 2"},
+                   Case{&german, &german_command_line, "Rätsel 1 von 2", "Rätsel 2 von 2"}})
         for (bool letters : {false, true}) {
-            std::vector<BatchPuzzle> one{puzzle(1)};
-            EXPECT_EQ(sheet(one, 27, letters, false, *language, english_command_line),
-                      printout_of(one[0], letters, *language));
+            std::vector<BatchPuzzle> two{puzzle(1), puzzle(2)};
+            BatchOptions options = options_for(2, letters);
+            std::vector<std::string> pages = pages_of(sheet(two, options, 5, *k.language, *k.texts));
+            ASSERT_EQ(pages.size(), 2u);
+            // Only the first page ends with the command that makes the sheet again.
+            EXPECT_EQ(pages[0], at_column_9(k.first_heading) + "\n" + printout_of(two[0], letters, *k.language) + "\n" +
+                                    at_column_9(remake_command(options, 5, *k.texts)));
+            EXPECT_EQ(pages[1], at_column_9(k.second_heading) + "\n" + printout_of(two[1], letters, *k.language));
         }
 }
 
-// An answer page: the heading centred over the frame, then the main field's
-// grid as the printout draws a grid.
 TEST(BatchPages, PuzzlesThenAnswersOnePagePerFormFeed) {
     struct Case {
         const Language* language;
@@ -77,28 +99,84 @@ TEST(BatchPages, PuzzlesThenAnswersOnePagePerFormFeed) {
         bool letters;
         const char* heading;  // of the second answer
     };
-    for (Case k : {Case{&english, &english_command_line, false, "Solution of puzzle 2"},
-                   Case{&german, &german_command_line, true, "Lösung von Rätsel 2"}}) {
+    for (Case k : {Case{&english, &english_command_line, false, "Solution of puzzle 2 of 3"},
+                   Case{&german, &german_command_line, true, "Lösung von Rätsel 2 von 3"}}) {
         std::vector<BatchPuzzle> puzzles{puzzle(0), puzzle(1), puzzle(2)};
-        std::vector<std::string> pages = pages_of(sheet(puzzles, 27, k.letters, true, *k.language, *k.texts));
+        std::vector<std::string> pages = pages_of(sheet(puzzles, options_for(3, k.letters, true), 5, *k.language, *k.texts));
         ASSERT_EQ(pages.size(), 6u);
-        for (const std::string& page : pages) {
-            EXPECT_EQ(std::count(page.begin(), page.end(), '\n'), 38);
-            EXPECT_EQ(page.back(), '\n');
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            // The heading and its empty line, or the answer's heading; the remake line and its empty line.
+            long lines = i < 3 ? 40 : 38;
+            if (i == 0) lines += 2;
+            EXPECT_EQ(std::count(pages[i].begin(), pages[i].end(), '\n'), lines) << i;
+            EXPECT_EQ(pages[i].back(), '\n');
         }
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(pages[i], printout_of(puzzles[i], k.letters, *k.language));
+        for (int i = 1; i < 3; ++i) EXPECT_TRUE(pages[i].ends_with(printout_of(puzzles[i], k.letters, *k.language)));
 
+        // An answer page: the heading centred over the frame, then the main
+        // field's grid as the printout draws a grid.
         std::string full = printout_of(BatchPuzzle{base(), base()}, k.letters, *k.language);
         std::string grid = full.substr(0, full.rfind('\n', full.size() - 2) + 1);
         const std::string& answer = pages[4];
         std::size_t heading_end = answer.find('\n');
-        EXPECT_EQ(cp437::to_utf8(answer.substr(0, heading_end)), std::string(31, ' ') + k.heading);
+        std::string heading = cp437::to_utf8(answer.substr(0, heading_end));
+        EXPECT_EQ(heading, std::string(9 + (64 - cp437::from_utf8(k.heading).size()) / 2, ' ') + k.heading);
         EXPECT_EQ(answer.substr(heading_end + 1), grid);
     }
 }
 
 TEST(BatchPages, WithoutAnswersOnlyThePuzzles) {
     std::vector<BatchPuzzle> puzzles{puzzle(0), puzzle(2)};
-    std::string doc = sheet(puzzles, 27, false, false, english, english_command_line);
-    EXPECT_EQ(doc, printout_of(puzzles[0], false, english) + "\f" + printout_of(puzzles[1], false, english));
+    std::vector<std::string> pages = pages_of(sheet(puzzles, options_for(2), 5, english, english_command_line));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[1].ends_with(printout_of(puzzles[1], false, english)));
+}
+
+// K in the headings is the number of puzzles on the sheet (fewer than asked
+// for when the time limit ended it); the remake line names the count asked for.
+TEST(BatchPages, HeadingsCountThePuzzlesOnTheSheet) {
+    std::vector<BatchPuzzle> two{puzzle(0), puzzle(1)};
+    BatchOptions options = options_for(20, false, true);
+    std::vector<std::string> pages = pages_of(sheet(two, options, 9, english, english_command_line));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(pages[1].starts_with(at_column_9("Puzzle 2 of 2")));
+    EXPECT_NE(pages[3].find("Solution of puzzle 2 of 2\n"), std::string::npos);
+    EXPECT_TRUE(pages[0].ends_with("--count 20 --solutions --seed 9\n"));
+}
+
+TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
+    struct Case {
+        bool letters, unique, solutions;
+        unsigned free, count;
+        std::uint64_t seed;
+        const CommandLineTexts* texts;
+        const char* command;
+    };
+    const Case cases[] = {
+        {false, false, false, 45, 1, 0, &english_command_line, "gridwright --free 45 --count 1 --seed 0"},
+        {false, true, true, 45, 20, 12345, &english_command_line,
+         "gridwright --free 45 --unique --count 20 --solutions --seed 12345"},
+        {true, true, true, 64, 1000, 18446744073709551615u, &german_command_line,
+         "feldwirk --free 64 --letters --unique --count 1000 --solutions --seed 18446744073709551615"},
+        {true, false, false, 3, 7, 42, &german_command_line, "feldwirk --free 3 --letters --count 7 --seed 42"},
+    };
+    for (const Case& c : cases) {
+        BatchOptions options;
+        options.free = c.free;
+        options.count = c.count;
+        options.letters = c.letters;
+        options.unique = c.unique;
+        options.solutions = c.solutions;
+        // What --output, --time-limit and a given seed say does not change the sheet.
+        options.output = "sheet.txt";
+        options.time_limit = std::chrono::seconds(5);
+        EXPECT_EQ(remake_command(options, c.seed, *c.texts), c.command);
+        std::vector<BatchPuzzle> one{puzzle(0)};
+        std::string drawn = sheet(one, options, c.seed, english, *c.texts);
+        options.seed = c.seed;
+        EXPECT_EQ(sheet(one, options, c.seed, english, *c.texts), drawn) << "given and drawn seeds differ";
+        // The last line of the first page, on column 9 while that fits in 80 columns.
+        std::size_t column = std::string_view(c.command).size() + 9 <= 80 ? 9 : 0;
+        EXPECT_TRUE(pages_of(drawn)[0].ends_with("\n\n" + std::string(column, ' ') + c.command + "\n")) << c.command;
+    }
 }

@@ -1,7 +1,8 @@
 // Batch puzzles: valid main fields that do not all share one layout, exactly
-// N free fields, unique puzzles when asked for (checked by the solver, the
-// answer the puzzle's only solution), the same puzzles for the same seed,
-// and a search that gives up at its deadline.
+// N free fields, unique puzzles when asked for in each of the three ways up
+// to the limit of --unique (checked by the solver, the answer the puzzle's
+// only solution), the same puzzles for the same seed, and a search that
+// gives up at its deadline.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,8 +37,16 @@ solver::Grid layout(const solver::Grid& g) {
     return out;
 }
 
-BatchPuzzle made(unsigned n, bool unique) {
+// The default time limit of the batch mode: long enough for any N up to the
+// limit, so that a search that cannot find its puzzle fails instead of hanging.
+PuzzleSearch bounded_search() {
     PuzzleSearch search;
+    search.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    return search;
+}
+
+BatchPuzzle made(unsigned n, bool unique) {
+    PuzzleSearch search = bounded_search();
     std::optional<BatchPuzzle> p = make_puzzle(n, unique, search);
     EXPECT_TRUE(p.has_value());
     return p.value_or(BatchPuzzle{});
@@ -107,26 +116,31 @@ TEST(BatchPuzzle, WithoutUniqueExactlyNFreeFieldsInOneTry) {
     }
 }
 
-// Both ways to a unique puzzle, redrawing (as far as it finds one quickly)
-// and freeing one cell at a time, and the default on both sides of the change.
+// The three ways to a unique puzzle, redrawing (as far as it finds one
+// quickly), freeing one cell at a time and walking over minimal puzzles (up
+// to the limit of --unique), and the default on both sides of each change.
 TEST(BatchPuzzle, UniquePuzzlesHaveTheirMainFieldAsTheOnlySolution) {
     struct Case {
         const char* way;
         unsigned most_free_for_redraw;
+        unsigned most_free_one_at_a_time;
         std::vector<unsigned> free;
     };
+    const PuzzleSearch defaults;
     const Case cases[] = {
-        {"redrawing", 64, {1, 4, 20, 45, 50}},
-        {"one at a time", 0, {1, 4, 20, 45, 50, 55, 58}},
-        {"the default", PuzzleSearch{}.most_free_for_redraw, {50, 51}},
+        {"redrawing", 64, 79, {1, 4, 20, 45, 50}},
+        {"one at a time", 0, 79, {1, 4, 20, 45, 50, 55, 58}},
+        {"walking", 0, 0, {1, 4, 20, 45, 55, 60, 62}},
+        {"the default", defaults.most_free_for_redraw, defaults.most_free_one_at_a_time, {50, 51, 57, 58, 62}},
     };
     ClockHost host(2);
     for (const Case& c : cases)
         for (unsigned n : c.free)
             for (int k = 0; k < 5; ++k) {
                 SCOPED_TRACE(std::string(c.way) + ", N = " + std::to_string(n));
-                PuzzleSearch search;
+                PuzzleSearch search = bounded_search();
                 search.most_free_for_redraw = c.most_free_for_redraw;
+                search.most_free_one_at_a_time = c.most_free_one_at_a_time;
                 std::optional<BatchPuzzle> p = make_puzzle(n, true, search);
                 ASSERT_TRUE(p.has_value());
                 expect_puzzle_of_its_main_field(*p, n);
@@ -141,7 +155,7 @@ TEST(BatchPuzzle, TheSameSeedGivesTheSamePuzzles) {
         ClockHost host(seed);
         j = 0;
         std::vector<solver::Grid> out;
-        for (unsigned n : {30u, 50u, 56u}) {
+        for (unsigned n : {30u, 50u, 56u, 62u}) {
             BatchPuzzle p = made(n, true);
             out.push_back(p.puzzle);
             out.push_back(p.solution);
@@ -154,26 +168,37 @@ TEST(BatchPuzzle, TheSameSeedGivesTheSamePuzzles) {
 
 TEST(BatchPuzzle, EveryTryIsCountedAndReported) {
     ClockHost host(3);
-    PuzzleSearch search;
-    std::vector<std::uint64_t> reported;
-    search.on_try = [&](std::uint64_t t) { reported.push_back(t); };
-    ASSERT_TRUE(make_puzzle(50, true, search).has_value());
-    ASSERT_EQ(reported.size(), search.tries);
-    for (std::size_t k = 0; k < reported.size(); ++k) EXPECT_EQ(reported[k], k + 1);
+    for (unsigned n : {50u, 62u}) {
+        SCOPED_TRACE("N = " + std::to_string(n));
+        PuzzleSearch search = bounded_search();
+        std::vector<std::uint64_t> reported;
+        search.on_try = [&](std::uint64_t t) { reported.push_back(t); };
+        ASSERT_TRUE(make_puzzle(n, true, search).has_value());
+        ASSERT_EQ(reported.size(), search.tries);
+        for (std::size_t k = 0; k < reported.size(); ++k) EXPECT_EQ(reported[k], k + 1);
+    }
 }
 
-// 64 free fields leave 17 givens, which almost no drawn puzzle reaches: the
-// search frees cells until it is stuck, starts again, and gives up at the
-// deadline with nothing.
+// 64 free fields leave 17 givens, which almost no drawn puzzle reaches:
+// freeing one cell at a time goes on until it is stuck, starts again, and
+// gives up at the deadline with nothing; so does the walk, the default there.
 TEST(BatchPuzzle, TheSearchGivesUpAtItsDeadline) {
     ClockHost host(4);
-    PuzzleSearch search;
-    search.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    EXPECT_FALSE(make_puzzle(64, true, search).has_value());
-    EXPECT_GE(search.tries, 2u) << "a stuck try starts again";
+    PuzzleSearch one_at_a_time;
+    one_at_a_time.most_free_one_at_a_time = 79;
+    one_at_a_time.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    EXPECT_FALSE(make_puzzle(64, true, one_at_a_time).has_value());
+    EXPECT_GE(one_at_a_time.tries, 2u) << "a stuck try starts again";
 
-    PuzzleSearch past;
-    past.deadline = std::chrono::steady_clock::now();
-    EXPECT_FALSE(make_puzzle(30, true, past).has_value());
-    EXPECT_EQ(past.tries, 0u);
+    PuzzleSearch walking;
+    walking.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    EXPECT_FALSE(make_puzzle(64, true, walking).has_value());
+    EXPECT_GE(walking.tries, 1u);
+
+    for (unsigned n : {30u, 62u}) {
+        PuzzleSearch past;
+        past.deadline = std::chrono::steady_clock::now();
+        EXPECT_FALSE(make_puzzle(n, true, past).has_value()) << n;
+        EXPECT_EQ(past.tries, 0u) << n;
+    }
 }

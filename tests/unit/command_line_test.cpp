@@ -25,6 +25,8 @@ TEST(CommandLine, NoArgumentsRunTheDialogAndHelpOrVersionEndTheReading) {
     };
     const Case cases[] = {
         {{"--help"}, Action::help},
+        {{"-h"}, Action::help},
+        {{"--free", "30", "-h", "--bogus"}, Action::help},
         {{"--version"}, Action::version},
         {{"--free", "30", "--help"}, Action::help},
         {{"--help", "--no-such-option"}, Action::help},
@@ -44,13 +46,14 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_FALSE(plain.batch.unique);
     EXPECT_FALSE(plain.batch.solutions);
     EXPECT_EQ(plain.batch.output, "-");
+    EXPECT_FALSE(plain.batch.append);
     EXPECT_FALSE(plain.batch.seed.has_value());
     EXPECT_EQ(plain.batch.time_limit, std::chrono::seconds(60));
 
-    CommandLine all = parse({"--letters", "--count=20", "--unique", "--free=64", "--solutions", "--output", "lp:office",
+    CommandLine all = parse({"--letters", "--count=20", "--unique", "--free=62", "--solutions", "--output", "lp:office",
                              "--seed", "18446744073709551615", "--time-limit", "5"});
     ASSERT_EQ(all.action, Action::batch) << all.error;
-    EXPECT_EQ(all.batch.free, 64u);
+    EXPECT_EQ(all.batch.free, 62u);
     EXPECT_TRUE(all.batch.letters);
     EXPECT_EQ(all.batch.count, 20u);
     EXPECT_TRUE(all.batch.unique);
@@ -65,7 +68,17 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(again.batch.output, "-");
     EXPECT_EQ(again.batch.seed, 7u);
     EXPECT_EQ(parse({"--free", "1", "--count", "1000", "--time-limit", "86400"}).action, Action::batch);
-    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 64 is fine without --unique";
+    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 62 is fine without --unique";
+}
+
+TEST(CommandLine, AppendGoesWithAFileOrDevice) {
+    // A bare word is a file here, taken as it is; the printer reads it as a path.
+    for (std::string_view output : {"sheet.txt", "./sheet.txt", "/dev/lp0", "lpt", "-x"}) {
+        CommandLine line = parse({"--free", "30", "--output", output, "--append"});
+        ASSERT_EQ(line.action, Action::batch) << output << ": " << line.error;
+        EXPECT_EQ(line.batch.output, output);
+        EXPECT_TRUE(line.batch.append);
+    }
 }
 
 TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
@@ -90,22 +103,35 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--free", "30", "--time-limit", "0"},
          "gridwright: --time-limit takes a whole number from 1 to 86400, not \"0\""},
         {{"--free", "30", "--output", ""},
-         "gridwright: --output needs a destination: - for standard output, a path, lp, lp:QUEUE or a queue name"},
+         "gridwright: --output needs a destination: - for standard output, lp, lp:QUEUE or a path"},
         {{"--free"}, "gridwright: --free needs a value; \"gridwright --help\" lists the options"},
         {{"--free", "30", "--output"}, "gridwright: --output needs a value; \"gridwright --help\" lists the options"},
         {{"--free", "30", "--letters=yes"}, "gridwright: --letters takes no value"},
         {{"--help=me"}, "gridwright: --help takes no value"},
         {{"--frees", "30"}, "gridwright: unknown option \"--frees\"; \"gridwright --help\" lists the options"},
         {{"--fre=30"}, "gridwright: unknown option \"--fre\"; \"gridwright --help\" lists the options"},
-        {{"-h"}, "gridwright: unknown option \"-h\"; \"gridwright --help\" lists the options"},
+        {{"-x"}, "gridwright: unknown option \"-x\"; \"gridwright --help\" lists the options"},
+        {{"-h=1"}, "gridwright: unknown option \"-h=1\"; \"gridwright --help\" lists the options"},
+        {{"--append"}, "gridwright: --append belongs to the batch mode: give --free N as well"},
+        {{"--free", "30", "--append"}, "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
+        {{"--free", "30", "--append", "--output", "-"},
+         "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
+        {{"--free", "30", "--output", "lp", "--append"},
+         "gridwright: --append adds the sheet to a file: give --output FILE, not lp"},
+        {{"--free", "30", "--output=lp:office", "--append"},
+         "gridwright: --append adds the sheet to a file: give --output FILE, not lp:office"},
+        {{"--free", "30", "--append=yes", "--output", "a.txt"}, "gridwright: --append takes no value"},
         {{"--"}, "gridwright: unknown option \"--\"; \"gridwright --help\" lists the options"},
         {{"puzzle"}, "gridwright: unexpected argument \"puzzle\"; \"gridwright --help\" lists the options"},
         {{"--free", "30", "-"}, "gridwright: unexpected argument \"-\"; \"gridwright --help\" lists the options"},
         {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N as well"},
         {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N as well"},
-        {{"--free", "65", "--unique"},
-         "gridwright: --unique takes at most 64 free fields: a SUDOKU needs at least 17 givens to have exactly one "
-         "solution"},
+        {{"--free", "63", "--unique"},
+         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
+         "givens are too rare to be found in time"},
+        {{"--unique", "--free", "64"},
+         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
+         "givens are too rare to be found in time"},
         {{"--free", "0", "--bogus"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
     };
     for (const Case& k : cases) {
@@ -114,7 +140,7 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         EXPECT_EQ(line.error, k.error);
         EXPECT_EQ(line.error.find('\n'), std::string::npos);
     }
-    EXPECT_EQ(parse({"--free", "64", "--unique"}).action, Action::batch);
+    EXPECT_EQ(parse({"--free", "62", "--unique"}).action, Action::batch);
 }
 
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
@@ -125,9 +151,11 @@ TEST(CommandLine, TheGermanBuildRefusesInGerman) {
     const Case cases[] = {
         {{"--free", "80"}, "feldwirk: --free nimmt eine ganze Zahl von 1 bis 79, nicht „80“"},
         {{"--bogus"}, "feldwirk: unbekannte Option „--bogus“; „feldwirk --help“ zeigt die Optionen"},
-        {{"--free", "70", "--unique"},
-         "feldwirk: --unique nimmt höchstens 64 freie Felder: ein SUDOKU braucht mindestens 17 vorgegebene Felder, "
-         "um genau eine Lösung zu haben"},
+        {{"--free", "63", "--unique"},
+         "feldwirk: --unique nimmt höchstens 62 freie Felder: Rätsel mit genau einer Lösung und weniger als 19 "
+         "vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden"},
+        {{"--free", "30", "--output", "lp", "--append"},
+         "feldwirk: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht lp"},
     };
     for (const Case& k : cases) EXPECT_EQ(parse(k.args, german_command_line).error, k.error);
 }

@@ -20,6 +20,7 @@
 #include "gridwright/platform/console_model.h"
 #include "platform/terminal/curses_host.h"
 #include "gridwright/platform/host.h"
+#include "message_test_support.h"
 #include "pty_terminal.h"
 
 namespace {
@@ -237,6 +238,7 @@ TEST(CursesHost, EscWaitRunsFromTheEscWhateverResizesComeBetween) {
 // While the notice shows, keys are dropped; once the terminal fits, they
 // reach the program again.
 TEST(CursesHost, KeysTypedWhileTheNoticeShowsAreDropped) {
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
     Running t(60, 20, "xterm-256color");
     ASSERT_TRUE(t.host);
     ConsoleModel m(82, 44);
@@ -378,6 +380,7 @@ TEST(CursesHost, NoColorShowsFieldsInReverseVideo) {
 }
 
 TEST(CursesHost, TooSmallTerminalAsksToGrowAndGetsItsSizeBack) {
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
     Running t(60, 20, "xterm-256color");
     ASSERT_TRUE(t.host);
     ConsoleModel m(82, 44);

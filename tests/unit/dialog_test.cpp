@@ -16,6 +16,7 @@
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
 #include "gridwright/random/random.h"
+#include "message_test_support.h"
 #include "printer_test_support.h"
 #include "solver/solver.h"
 
@@ -187,7 +188,7 @@ const Build german_build{
     "Das Rätsel konnte nicht auf ",
     " gedruckt werden: ",
     "keine Antwort in der Wartezeit",
-    "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:QUEUE setzen",
+    "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine Datei, ein Gerät oder lp:WARTESCHLANGE setzen",
     "                   Dieses SUDOKU-Rätsel enthält ",
     " leere Felder.",
     "Diese Verteilung hat genau eine Lösung.",
@@ -214,6 +215,9 @@ class Dialog : public ::testing::TestWithParam<const Build*> {
 public:
     std::unique_ptr<DialogHost> host;
     const Build& b = *GetParam();
+    // The system's reasons in the build's language, as each program sets it.
+    message_test::MessageLanguageSetting messages{b.language == &german ? platform::MessageLanguage::german
+                                                                        : platform::MessageLanguage::english};
 
     // The keys of the run so far and the console it starts on.
     std::string script;
@@ -767,25 +771,29 @@ std::string trimmed(std::string text) {
 TEST_P(Dialog, AFailureLineShortensALongDestinationInTheMiddle) {
     struct Case {
         std::string path;
-        const char* reason;
+        const char* english_reason;
+        const char* german_reason;
     };
     const Case cases[] = {
-        {"/nonexistent-gen-dialog/" + std::string(150, 'd') + "/printer", "No such file or directory"},
-        {fs::temp_directory_path().string() + "/" + std::string(300, 'n') + "/printer", "File name too long"},
+        {"/nonexistent-gen-dialog/" + std::string(150, 'd') + "/printer", "No such file or directory",
+         "Datei oder Verzeichnis nicht gefunden"},
+        {fs::temp_directory_path().string() + "/" + std::string(300, 'n') + "/printer", "File name too long",
+         "Der Dateiname ist zu lang"},
     };
     const Line& first = b.final_question.front();
     const std::size_t room = static_cast<std::size_t>(2 * 82 - first.x);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
+        const char* reason = b.language == &german ? c.german_reason : c.english_reason;
+        SCOPED_TRACE(reason);
         restart();
         capture_printer = false;
         PrinterAt printer(c.path.c_str());
         to_final_question();
         ASSERT_EQ(run(), waiting);
-        ASSERT_EQ(platform::printer_failure().reason, c.reason);
+        ASSERT_EQ(platform::printer_failure().reason, reason);
 
         std::string shown = shown_failure_line(first);
-        std::string tail = std::string("/printer") + b.failed_middle + c.reason;
+        std::string tail = std::string("/printer") + b.failed_middle + reason;
         EXPECT_EQ(cp437::from_utf8(shown).size(), room) << shown;  // the room filled, no more
         EXPECT_TRUE(shown.starts_with(std::string(b.failed_first) + c.path.substr(0, 30))) << shown;
         EXPECT_NE(shown.find("..."), std::string::npos) << shown;
@@ -837,6 +845,24 @@ TEST_P(Dialog, NoPrinterAtAllNamesTheSetting) {
     EXPECT_EQ(trimmed(shown_failure_line(first)), b.failed_no_printer);
     expect_colour({{first.x, first.y - 2, b.failed_no_printer}}, 0x0C);
     ASSERT_EQ(host->tones, (b.count_tone ? std::vector<Tone>{count_tone, error_tone} : std::vector<Tone>{error_tone}));
+    expect_waiting_at(b.final_answer);
+}
+
+// A destination is a path in the locale's encoding: in an ISO-8859-1 locale
+// its Latin-1 letter shows as itself, and bytes that would break the line or
+// reach the terminal as controls show escaped.
+TEST_P(Dialog, AFailureLineShowsTheDestinationAsTheLocaleReadsIt) {
+    message_test::Latin1Ctype latin1;
+    ASSERT_TRUE(latin1.ok());
+    capture_printer = false;
+    PrinterAt printer("/nonexistent-gen-dialog/R\xe4tsel\n\x1b[2J");
+    to_final_question();
+    ASSERT_EQ(run(), waiting);
+
+    const Line& first = b.final_question.front();
+    EXPECT_EQ(trimmed(shown_failure_line(first)), std::string(b.failed_first) +
+                                                      "/nonexistent-gen-dialog/Rätsel\\n\\x1b[2J" +
+                                                      b.failed_middle + platform::printer_failure().reason);
     expect_waiting_at(b.final_answer);
 }
 

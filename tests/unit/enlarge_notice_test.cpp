@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "message_test_support.h"
 #include "platform/terminal/enlarge_notice.h"
 
 namespace {
@@ -40,9 +41,13 @@ TEST(EnlargeNotice, LinesBreakAtNewLinesAndBlanks) {
     }
 }
 
-TEST(EnlargeNotice, SaysTheSizesAndHowToLeave) {
+TEST(EnlargeNotice, SaysTheSizesAndHowToLeaveInTheMessageLanguage) {
+    EXPECT_EQ(platform::enlarge_notice(82, 44, 80, 24),
+              "Bitte das Terminal auf 82 x 44 vergrößern (jetzt 80 x 24).\nBeenden mit q, Esc oder Strg+C.");
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
     EXPECT_EQ(platform::enlarge_notice(82, 44, 80, 24),
               "Please enlarge the terminal to 82 x 44 (now 80 x 24).\nPress q, Esc or Ctrl+C to quit.");
+    EXPECT_EQ(platform::enlarge_notice(82, 44, 80, 24, "%d %d %d %d"), "82 44 80 24");
 }
 
 TEST(EnlargeNotice, CharactersTheLocaleLacksGetStandIns) {

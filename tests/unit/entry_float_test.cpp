@@ -11,8 +11,10 @@
 #include "gridwright/console/terminal.h"
 #include "entry_test_support.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 
 using platform::screen;
 using entry_test::attrs;
@@ -194,6 +196,41 @@ TEST(FloatingEntry, EmptyFieldShowsTheMembersMessagesAndWaitsForEsc) {
         EXPECT_EQ(host.snapshots[0].attrs, same(kResult, m->width));
         EXPECT_EQ(host.snapshots[4].text, m->cont);
         EXPECT_EQ(host.clock_ms, 2000);
+    }
+}
+
+// The messages in English: each in exactly the field's cells, as the German.
+TEST(FloatingEntry, EnglishMessagesKeepTheGermanWidths) {
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
+    struct English {
+        const MemberInfo* member;
+        const char* empty;
+        const char* cont;
+        const char* wrong;
+        const char* small;
+        const char* large;
+    };
+    const English members[] = {
+        {&kFloat, "Nothing entered!", " Go on with Esc ", "wrong characters", "value too small ", "value too large "},
+        {&kDouble, "    Nothing entered !    ", "  Go on with the Esc key ", "   Invalid characters    ",
+         "     Value too small     ", "     Value too large     "},
+        {&kLongDouble, " You have entered nothing !  ", "  Go on with the Escape key  ",
+         "Input with invalid characters", "       Value too small       ", "       Value too large       "},
+    };
+    for (const English& e : members) {
+        const MemberInfo& m = *e.member;
+        struct Case {
+            const char* keys;
+            const char* message;
+        };
+        for (const Case& c : {Case{"\r", e.empty}, Case{"12a\r", e.wrong}, Case{"1e-5000\r", e.small},
+                              Case{"inf\r", e.large}}) {
+            SCOPED_TRACE(std::string(m.name) + " " + c.keys);
+            entry_test::Shown shown =
+                entry_test::messages_shown(kX, kY, m.width, c.keys, "2\r", [&] { EXPECT_EQ(run(m), 2.0L); });
+            EXPECT_EQ(shown.message, std::string(c.message) + "---");
+            EXPECT_EQ(shown.cont, std::string(e.cont) + "---");
+        }
     }
 }
 

@@ -12,8 +12,10 @@
 #include "gridwright/console/terminal.h"
 #include "entry_test_support.h"
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 
 using platform::screen;
 using entry_test::attrs;
@@ -209,6 +211,38 @@ TEST(IntegerEntry, EmptyFieldShowsTheMembersMessagesAndWaitsForEsc) {
         EXPECT_EQ(host.snapshots[0].text, m->empty);
         EXPECT_EQ(host.snapshots[0].attrs, same(kResult, cells));
         EXPECT_EQ(host.snapshots[4].text, m->cont);
+    }
+}
+
+// The messages in English: each in exactly the cells of the German one, the
+// field's width (the short members' own, wider texts are the same in both).
+TEST(IntegerEntry, EnglishMessagesKeepTheGermanWidths) {
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
+    struct Case {
+        const MemberInfo* member;
+        const char* keys;
+        const char* message;
+        const char* cont;
+        int width;  // the German message's
+    };
+    const Case cases[] = {
+        {&kULong, "\r", "  Input ? ", "Go on: Esc", 10},
+        {&kULong, "12a\r", "  Error   ", "Go on: Esc", 10},
+        {&kULong, "-5\r", "   < 0    ", "Go on: Esc", 10},
+        {&kULong, "4294967295\r", " too big  ", "Go on: Esc", 10},
+        {&kLong, "\r", "  Input ?  ", " Go on: Esc", 11},
+        {&kLong, "1x\r", "   Error   ", " Go on: Esc", 11},
+        {&kLong, "-2147483646\r", " too small ", " Go on: Esc", 11},
+        {&kLong, "2147483646\r", "  too big  ", " Go on: Esc", 11},
+        {&kU2Int, "\r", "?????", " Esc ", 5},  // the dialog's field: as in German
+        {&kInt, "\r", "??????", " Esc  ", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member->name) + " " + c.keys);
+        entry_test::Shown shown =
+            entry_test::messages_shown(kX, kY, c.width, c.keys, "7\r", [&] { EXPECT_EQ(run(*c.member), 7); });
+        EXPECT_EQ(shown.message, std::string(c.message) + "---");
+        EXPECT_EQ(shown.cont, std::string(c.cont) + "---");
     }
 }
 

@@ -4,14 +4,14 @@
 // decimal separator.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "built_locale.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/test_host.h"
 
@@ -74,40 +74,41 @@ inline std::vector<std::uint8_t> same(std::uint8_t attr, int count) {
 inline const std::vector<std::string> kErrorSequenceWaits = {
     "tone 442 200", "tone 625 300", "pause 1000", "tone 442 200", "tone 625 300"};
 
+// What a message and the go-on text after it filled of a field width cells
+// wide at (x, y) on a row of dashes, the three cells beside it included:
+// keys make the message, Esc ends the error sequence, then ends the call,
+// which call runs (and checks). A message in exactly the field's cells
+// shows as itself followed by "---".
+struct Shown {
+    std::string message;
+    std::string cont;
+};
+
+template <typename Call>
+Shown messages_shown(int x, int y, int width, const char* keys, const char* then, Call call) {
+    WatchingHost host(x, y, width + 3);
+    v_gotoxy(0, y);
+    v_puts(std::string(static_cast<std::size_t>(x + width + 3), '-').c_str());
+    host.type(keys).type("\x1b").type(then);
+    call();
+    if (host.snapshots.size() != 5u) {
+        ADD_FAILURE() << "not one error sequence: " << host.snapshots.size() << " waits";
+        return {};
+    }
+    return {host.snapshots[0].text, host.snapshots[4].text};
+}
+
 // While it lives, LC_NUMERIC is a locale built on the spot whose decimal
 // separator is the comma (as a German LANG would select); active() is false
 // where the locale tools are missing.
 class CommaLocale {
 public:
-    CommaLocale() {
-        char dir[] = "/tmp/entry_locale_XXXXXX";
-        if (!mkdtemp(dir)) return;
-        dir_ = dir;
-        std::string src = dir_ + "/comma.src";
-        std::FILE* f = std::fopen(src.c_str(), "w");
-        if (!f) return;
-        std::fputs("LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
-                   "grouping 3;3\nEND LC_NUMERIC\n", f);
-        std::fclose(f);
-        std::string cmd = "localedef -c -f UTF-8 -i " + src + " " + dir_ + "/comma.UTF-8 >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == -1) return;
-        setenv("LOCPATH", dir_.c_str(), 1);
-        active_ = std::setlocale(LC_NUMERIC, "comma.UTF-8") != nullptr;
-    }
-    ~CommaLocale() {
-        std::setlocale(LC_NUMERIC, "C");
-        unsetenv("LOCPATH");
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-    }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-
-    bool active() const { return active_; }
+    bool active() const { return locale_.ok(); }
 
 private:
-    std::string dir_;
-    bool active_ = false;
+    test_locale::BuiltLocale locale_{LC_NUMERIC, "comma.UTF-8", "-c -f UTF-8",
+                                     "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                     "grouping 3;3\nEND LC_NUMERIC\n"};
 };
 
 }  // namespace entry_test

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,8 +24,10 @@
 #include <unistd.h>
 
 #include "gridwright/platform/cp437.h"
+#include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 #include "platform/printer/printer_target.h"
 #include "printer_test_support.h"
 
@@ -54,34 +57,6 @@ const std::string kSampleDevice = "\xC9\xCD\xCD\xBB\r\nR\x84tsel 7!\r\nend";
 const std::string kSampleBinary = "\xC9\xCD\xCD\xBB\nR\x84tsel 7!\nend";
 const std::string kSampleUtf8 = "╔══╗\nRätsel 7!\nend";
 
-// A document of two pages for print_document, and what each kind gets.
-const std::string kDocument = "╔═╗\nä\n\fpage 2\n"_cp437;
-const std::string kDocumentDevice = "\xC9\xCD\xBB\r\n\x84\r\n\fpage 2\r\n";
-const std::string kDocumentUtf8 = "╔═╗\nä\n\fpage 2\n";
-
-// The read end of a FIFO, open before the printer opens the write end, and
-// what came through it.
-class FifoReader {
-public:
-    explicit FifoReader(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0) << std::strerror(errno);
-    }
-    ~FifoReader() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FifoReader(const FifoReader&) = delete;
-    FifoReader& operator=(const FifoReader&) = delete;
-    std::string take() {
-        std::string out;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-        return out;
-    }
-
-private:
-    int fd_;
-};
-
 class Printer : public ::testing::Test {
 protected:
     void SetUp() override { host.capture_printer = false; }
@@ -99,6 +74,8 @@ protected:
     platform::TestHost host;
     TempDir dir;
     EnvSetting printer{"SUDOKU_PRINTER"};
+    // The reasons here in English: the system's own words (strerror).
+    message_test::MessageLanguageSetting language{platform::MessageLanguage::english};
 };
 
 TEST_F(Printer, RegularFileGetsUtf8WithLfInEveryMode) {
@@ -421,6 +398,72 @@ TEST_F(Spooler, DocumentIsOneJobInUtf8) {
     ASSERT_TRUE(platform::print_document("lp:office", kDocument, nullptr));
     EXPECT_EQ(read_file(args_file()), "-d\noffice\n");
     EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
+}
+
+// Runs its function at the end of the scope: a platform setting put back.
+class PutBack {
+public:
+    explicit PutBack(std::function<void()> put_back) : put_back_(std::move(put_back)) {}
+    ~PutBack() { put_back_(); }
+    PutBack(const PutBack&) = delete;
+    PutBack& operator=(const PutBack&) = delete;
+
+private:
+    std::function<void()> put_back_;
+};
+
+TEST_F(Spooler, LpGetsTheJobsTitle) {
+    fake_lp(keep_stdin());
+    {
+        PutBack title([old = platform::printout_title()] { platform::set_printout_title(old); });
+        platform::set_printout_title("gridwright puzzle");
+        printer.set("lp:office");
+        ASSERT_EQ(print_sample(), 0);
+        EXPECT_EQ(read_file(args_file()), "-d\noffice\n-t\ngridwright puzzle\n");
+    }
+    platform::DocumentJob job;
+    job.title = "feldwirk: 20 Rätsel";
+    ASSERT_TRUE(platform::print_document("lp", kDocument, nullptr, job));
+    EXPECT_EQ(read_file(args_file()), "-t\nfeldwirk: 20 Rätsel\n");
+    EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
+}
+
+TEST_F(Spooler, ABareWordThatNamesNoQueueSaysAFileNeedsAPath) {
+    ShortWait wait;
+    const std::string no_such = "lp: The printer or class does not exist.";
+    fake_lp("cat >/dev/null\necho '" + no_such + "' >&2\nexit 1\n");
+    // lpstat knows the queue office, and answers in the C locale only, as
+    // the check asks for it whatever the user's locale.
+    fake_lpstat("[ \"$LC_ALL\" = C ] && [ \"$1\" = -p ] && [ \"$2\" = office ] && exit 0\n"
+                "[ \"$2\" = slow ] && exec sleep 1000\n"
+                "echo \"lpstat: Invalid destination name in list \\\"$2\\\".\" >&2\nexit 1\n");
+    EnvSetting lc_all{"LC_ALL"};
+    lc_all.set("de_DE.UTF-8");
+    using Language = platform::MessageLanguage;
+    struct Case {
+        const char* setting;
+        Language language;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"sheet.txt", Language::english, no_such + " (a file needs a path such as ./sheet.txt)"},
+        {"sheet.txt", Language::german, no_such + " (eine Datei braucht einen Pfad wie ./sheet.txt)"},
+        {"office", Language::english, no_such},       // the queue is there: lp failed for another reason
+        {"lp:sheet.txt", Language::english, no_such},  // named as a queue, not as a bare word
+        {"slow", Language::english, no_such},          // lpstat gave no answer in time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        PutBack language([old = platform::message_language()] { platform::set_message_language(old); });
+        platform::set_message_language(c.language);
+        printer.set(c.setting);
+        EXPECT_EQ(print_sample(), EOF);
+        std::string queue = std::string_view(c.setting).starts_with("lp:") ? c.setting + 3 : c.setting;
+        expect_failure(queue, c.reason);
+        platform::PrinterFailure failure;
+        EXPECT_FALSE(platform::print_document(c.setting, kDocument, &failure));
+        expect_failure(failure, queue, c.reason);
+    }
 }
 
 TEST_F(Spooler, LpRequestIdNeverReachesOurStandardOutput) {

@@ -1,6 +1,7 @@
 // Helpers for the tests that print: a temporary folder, an environment
-// setting put back after the test, stand-in programs on PATH, FIFOs, and a
-// shorter printer wait.
+// setting put back after the test, stand-in programs on PATH, FIFOs and
+// their reader, a shorter printer wait, and a document of two pages with
+// what each kind of destination gets of it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "gridwright/platform/cp437.h"
 #include "platform/printer/printer_wait.h"
 
 namespace printer_test {
@@ -119,6 +121,34 @@ private:
 inline void make_fifo(const fs::path& p) {
     if (mkfifo(p.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo: " << std::strerror(errno);
 }
+
+// The read end of a FIFO, open before the printer opens the write end, and
+// what came through it.
+class FifoReader {
+public:
+    explicit FifoReader(const fs::path& p) : fd_(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << std::strerror(errno);
+    }
+    ~FifoReader() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+    std::string take() {
+        std::string out;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+        return out;
+    }
+
+private:
+    int fd_;
+};
+
+// A document of two pages for print_document, and what each kind gets.
+inline const std::string kDocument = "╔═╗\nä\n\fpage 2\n"_cp437;
+inline const std::string kDocumentDevice = "\xC9\xCD\xBB\r\n\x84\r\n\fpage 2\r\n";
+inline const std::string kDocumentUtf8 = "╔═╗\nä\n\fpage 2\n";
 
 // Whether the first parallel port is there for writing: then the default
 // printer is that, not what the tests arrange.

@@ -125,6 +125,30 @@ TEST(Solver, TheFirstSolutionFoundKeepsTheGivens) {
     EXPECT_EQ(text_of(untouched), classic) << "no solution, yet the output was written";
 }
 
+// A solution other than a known one: none for a unique puzzle, the second
+// of a puzzle with two, and the one solution when the known grid is not it.
+TEST(Solver, FindsASolutionOtherThanAKnownOne) {
+    Grid other{};
+    EXPECT_FALSE(solver::find_other_solution(grid_of(classic), grid_of(classic_solution), other));
+    EXPECT_FALSE(solver::find_other_solution(base(), base(), other)) << "a solved grid";
+
+    Grid two = with_free(base(), {{1, 3}, {1, 6}, {3, 3}, {3, 6}});
+    ASSERT_TRUE(solver::find_other_solution(two, base(), other));
+    EXPECT_TRUE(solver::is_solved_grid(other));
+    EXPECT_NE(other, base());
+    for (int cell = 0; cell < 81; ++cell) {
+        if (two[cell] == 0) continue;
+        EXPECT_EQ(other[cell], two[cell]) << "cell " << cell;
+    }
+
+    ASSERT_TRUE(solver::find_other_solution(grid_of(classic), base(), other));
+    EXPECT_EQ(text_of(other), classic_solution);
+
+    Grid clash = grid_of(classic);
+    clash[2] = 5;
+    EXPECT_FALSE(solver::find_other_solution(clash, base(), other));
+}
+
 TEST(Solver, TellsASolvedGridFromOthers) {
     EXPECT_TRUE(solver::is_solved_grid(base()));
     EXPECT_TRUE(solver::is_solved_grid(grid_of(inkala_solution)));

@@ -12,6 +12,7 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 
 using platform::Cell;
 using platform::Position;
@@ -196,6 +197,19 @@ TEST(Window, RefusalShowsTheRedMessageOnTheClearedScreen) {
     }
     EXPECT_EQ(screen().out_attr(), 0x07) << "light grey on black again before the end";
     // The one long tone, and no key was waited for.
+    EXPECT_EQ(host.events, (std::vector<std::string>{"tone 886 1000"}));
+}
+
+// In English the refusal keeps the German one's place and width.
+TEST(Window, RefusalInEnglishKeepsTheGermanWidth) {
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
+    CatchingHost host;
+    screen().resize(82, 44);
+    EXPECT_THROW(Fenster2(5, 5, 7, 10, f114), Aborted);
+    const int width = static_cast<int>(std::string("     Unsinnige Maße für das anzuzeigende Fenster!"_cp437).size());
+    EXPECT_EQ(screen().text(0, 2, width), "     Nonsensical measures for the window to show!");
+    EXPECT_EQ(screen().text(width, 2), std::string(static_cast<std::size_t>(82 - width), ' '));
+    for (int x = 0; x < width; ++x) EXPECT_EQ(screen().cell(x, 2).attr, 0x0C) << x;
     EXPECT_EQ(host.events, (std::vector<std::string>{"tone 886 1000"}));
 }
 

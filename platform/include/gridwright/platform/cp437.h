@@ -60,8 +60,9 @@ void append_utf8(std::string& out, char32_t c);
 std::string to_utf8(std::string_view bytes, bool keep_controls = false);
 
 // The code page 437 bytes of UTF-8 text, at run time. Characters without a
-// code page 437 form, control characters and malformed sequences are dropped.
-std::string from_utf8(std::string_view text);
+// code page 437 form become stand_in (dropped when it is '\0');
+// control characters and malformed sequences are dropped.
+std::string from_utf8(std::string_view text, char stand_in = '\0');
 
 namespace detail {
 

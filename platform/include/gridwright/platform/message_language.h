@@ -1,7 +1,9 @@
 // The language of the toolkit's and the platform's own messages: the entry
-// fields' and windows' messages, the terminal's refusals and the printer's
-// reasons. One setting for the whole program, German unless a program sets
-// it otherwise (gridwright sets English, feldwirk keeps German).
+// fields' and windows' messages, the terminal's refusals and enlarge notice,
+// and the printer's reasons. One setting for the whole program, German
+// unless a program sets it otherwise (gridwright sets English, feldwirk
+// German, toolkit-demo what its --language says). The English texts of the
+// entry fields and windows are exactly as wide as the German ones.
 #pragma once
 
 #include <string>

@@ -6,10 +6,13 @@
 //   destination, when one is configured; else nowhere (a failure that says so);
 // - a path (it holds a "/"): appended to that file or device;
 // - "lp" or "lp:QUEUE", or a word without "/" (a queue name): handed to the
-//   CUPS spooler.
+//   CUPS spooler; when no queue of that bare word exists, the failure's
+//   reason adds that a file needs a path.
 // What a destination gets: a device or FIFO the exact code page 437 bytes
 // with CR LF; a regular file UTF-8 with LF, each printout appended to a
-// non-empty file starting with a form feed; the spooler UTF-8 with LF.
+// non-empty file starting with a form feed (under an exclusive lock from the
+// size check to the end of the write, so printouts of several programs at
+// once stack up whole); the spooler UTF-8 with LF.
 // No step (opening, delivering) blocks for more than a few seconds: a FIFO
 // without a reader, a device that does not take the bytes or an lp that
 // hangs is a failure past that.
@@ -47,13 +50,36 @@ int fclose(PrinterStream* stream);
 // The last failure of fopen or fclose.
 const PrinterFailure& printer_failure();
 
+// The title the spooler shows for the stream's printouts (lp -t), UTF-8;
+// empty, as at the start: lp's own.
+void set_printout_title(std::string title);
+const std::string& printout_title();
+
+// How print_document takes its destination and what it does to a file.
+struct DocumentJob {
+    // The job's title on the spooler (lp -t), UTF-8; empty: lp's own.
+    std::string title;
+    // The command line's naming: only "lp" and "lp:QUEUE" go to the spooler
+    // and any other name is a path (a bare word a file in the current
+    // folder). A path that is the program's own standard output or standard
+    // error, or a terminal, gets UTF-8 with LF there, like standard output
+    // (and our own waits for its reader as long as standard output would).
+    bool names_are_paths = false;
+    // A regular file (or a new one) is replaced by the document: written
+    // beside it, given its mode, renamed over it (through symbolic links);
+    // on any failure, or SIGINT, SIGTERM or SIGHUP, the old file stays whole.
+    // Otherwise the document is appended.
+    bool replace_file = false;
+};
+
 // Delivers one whole document to a destination named as SUDOKU_PRINTER names it
-// (empty: the default printer, as when the setting is unset). text: code page 437,
-// "\n" line ends, "\f" between pages; converted per destination (a regular file UTF-8
-// LF, a device or FIFO code page 437 CR LF, lp one job in UTF-8 LF), with the same
-// bounded waits. false and *failure filled when it failed.
+// (empty: the default printer, as when the setting is unset), or as job says.
+// text: code page 437, "\n" line ends, "\f" between pages; converted per
+// destination (a regular file UTF-8 LF, a device or FIFO code page 437 CR LF, lp
+// one job in UTF-8 LF), with the same bounded waits. false and *failure filled
+// when it failed.
 // Under a host that captures printouts the document goes there, as for fopen.
 bool print_document(const std::string& destination, std::string_view text,
-                    PrinterFailure* failure);
+                    PrinterFailure* failure, const DocumentJob& job = {});
 
 }  // namespace platform

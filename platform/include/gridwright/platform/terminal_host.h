@@ -8,11 +8,13 @@ namespace platform {
 // terminal, and gives the terminal back exactly as it was at every way out
 // (return, end of input, abort, SIGTERM, SIGHUP, SIGINT, SIGQUIT).
 // Without a terminal able to position the cursor it writes one line to
-// stderr and returns 2 without running program. enlarge_notice, when given,
-// is the printf format (UTF-8, four ints: the wanted columns and rows, the
-// terminal's; "\n" starts a new line) of the notice shown while the terminal
-// is too small; it should say that q, Esc or Ctrl+C leave the program, which
-// they do while the notice shows (status 0). Other keys typed then are dropped.
+// stderr (in the message language, message_language.h) and returns 2
+// without running program. While the terminal is too small a notice in the
+// message language asks to enlarge it and says that q, Esc or Ctrl+C leave
+// the program, which they do while it shows (status 0); other keys typed
+// then are dropped. enlarge_notice, when given, is the notice's printf
+// format in its place (UTF-8, four ints: the wanted columns and rows, the
+// terminal's; "\n" starts a new line); it should say the same.
 int run_on_terminal(int (*program)(), const char* enlarge_notice = nullptr);
 
 }  // namespace platform

@@ -1,0 +1,189 @@
+// The walk over minimal unique puzzles: moves to fewer givens where the
+// known other solutions leave room for one, sideways otherwise, the solver
+// asked only about moves that no known other solution rules out.
+#include "minimal_walk.h"
+
+#include <array>
+
+#include "batch_clock.h"
+#include "batch_puzzle.h"
+
+namespace {
+
+// Sideways moves in a row before the walk counts as stuck: long enough to
+// leave the neighbourhood of its start, short enough that a walk caught
+// among puzzles with no way down soon starts afresh.
+constexpr unsigned most_steps_without_fewer = 200;
+
+// Known other solutions kept at most; past that the older half goes, so that
+// a step's pass over them stays short in a long search.
+constexpr std::size_t most_others = 20000;
+
+// A choice from 0 to k - 1 (k from 1 to 729) made of one to three digits
+// read in base 9; values at or above the largest multiple of k are drawn
+// again, so each choice is as likely as the digits allow.
+unsigned draw_below(unsigned k) {
+    unsigned span = 9, digits = 1;
+    while (span < k) {
+        span *= 9;
+        ++digits;
+    }
+    for (;;) {
+        unsigned value = 0;
+        for (unsigned d = 0; d < digits; ++d) value = 9 * value + static_cast<unsigned>(draw_digit() - 1);
+        if (value < span - span % k) return value % k;
+    }
+}
+
+int drawn_cell_of(CellSet cells) { return cells.nth(static_cast<int>(draw_below(static_cast<unsigned>(cells.size())))); }
+
+// The cells of a set in drawn order (a Fisher-Yates shuffle).
+std::vector<int> drawn_order(CellSet cells) {
+    std::vector<int> order;
+    for (; !cells.empty(); cells = cells.without_first()) order.push_back(cells.first());
+    for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[draw_below(static_cast<unsigned>(k))]);
+    return order;
+}
+
+solver::Grid grid_of(const solver::Grid& main_field, CellSet givens) {
+    solver::Grid grid{};
+    for (int cell = 0; cell < 81; ++cell)
+        if (givens.has(cell)) grid[cell] = main_field[cell];
+    return grid;
+}
+
+CellSet differing_cells(const solver::Grid& a, const solver::Grid& b) {
+    CellSet cells;
+    for (int cell = 0; cell < 81; ++cell)
+        if (a[cell] != b[cell]) cells.add(cell);
+    return cells;
+}
+
+}  // namespace
+
+struct MinimalWalk::Near {
+    std::vector<int> order;       // the givens in drawn order
+    std::array<int, 81> place{};  // a given's place in order
+    std::vector<CellSet> one;     // [i]: what the other solutions missing only order[i] all differ in
+    std::vector<CellSet> two;     // [i * n + k]: the same for those missing only order[i] and order[k]
+
+    // Another solution whose differing cells hit the givens in one or two
+    // cells narrows that given's or that pair's entry; one that hits more
+    // plays no part in a move that frees at most two.
+    void note(CellSet differs, CellSet givens) {
+        CellSet hit = differs & givens;
+        if (hit.empty()) return;
+        CellSet rest = hit.without_first();
+        std::size_t x = static_cast<std::size_t>(place[hit.first()]);
+        if (rest.empty()) {
+            one[x] &= differs;
+        } else if (rest.without_first().empty()) {
+            std::size_t y = static_cast<std::size_t>(place[rest.first()]);
+            two[x * order.size() + y] &= differs;
+            two[y * order.size() + x] &= differs;
+        }
+    }
+};
+
+MinimalWalk::MinimalWalk(const solver::Grid& main_field) : main_field_(main_field) {}
+
+void MinimalWalk::start() {
+    givens_ = CellSet::all();
+    steps_without_fewer_ = 0;
+    free_what_can_go();
+}
+
+bool MinimalWalk::step() {
+    Near n = near();
+    if (fewer(n)) {
+        steps_without_fewer_ = 0;
+        return true;
+    }
+    return sideways(n) && ++steps_without_fewer_ <= most_steps_without_fewer;
+}
+
+solver::Grid MinimalWalk::puzzle(unsigned n) const {
+    CellSet givens = givens_;
+    for (unsigned made = givens_.size(); made < n;) {
+        int cell = draw_cell();
+        if (givens.has(cell)) continue;
+        givens.add(cell);
+        ++made;
+    }
+    return grid_of(main_field_, givens);
+}
+
+bool MinimalWalk::unique(CellSet givens) {
+    for (const CellSet& other : others_)
+        if ((other & givens).empty()) return false;
+    return unique_by_solver(givens);
+}
+
+bool MinimalWalk::unique_by_solver(CellSet givens) {
+    solver::Grid other;
+    if (!solver::find_other_solution(grid_of(main_field_, givens), main_field_, other)) return true;
+    learn(differing_cells(other, main_field_));
+    return false;
+}
+
+void MinimalWalk::learn(CellSet differs) {
+    if (others_.size() >= most_others) others_.erase(others_.begin(), others_.begin() + others_.size() / 2);
+    others_.push_back(differs);
+}
+
+void MinimalWalk::free_what_can_go() {
+    for (int cell : drawn_order(givens_)) {
+        CellSet fewer = givens_;
+        fewer.remove(cell);
+        if (unique(fewer)) givens_ = fewer;
+    }
+}
+
+MinimalWalk::Near MinimalWalk::near() const {
+    Near near;
+    near.order = drawn_order(givens_);
+    std::size_t n = near.order.size();
+    for (std::size_t i = 0; i < n; ++i) near.place[near.order[i]] = static_cast<int>(i);
+    near.one.assign(n, CellSet::all());
+    near.two.assign(n * n, CellSet::all());
+    for (const CellSet& other : others_) near.note(other, givens_);
+    return near;
+}
+
+// Two givens freed and one other cell given instead.
+bool MinimalWalk::fewer(Near& near) {
+    for (std::size_t i = 0; i < near.order.size(); ++i)
+        for (std::size_t k = i + 1; k < near.order.size(); ++k)
+            if (replace(near, i, k)) return true;
+    return false;
+}
+
+// One given freed and one other cell given instead.
+bool MinimalWalk::sideways(Near& near) {
+    for (std::size_t i = 0; i < near.order.size(); ++i)
+        if (replace(near, i, i)) return true;
+    return false;
+}
+
+// Frees order[i] and order[k] (one given when k is i) and gives instead a
+// drawn cell that every known other solution missing only those differs in.
+// Each cell the solver turns down is a new other solution, which narrows
+// the cells further, until one is taken or none is left.
+bool MinimalWalk::replace(Near& near, std::size_t i, std::size_t k) {
+    CellSet freed = givens_;
+    freed.remove(near.order[i]);
+    freed.remove(near.order[k]);
+    for (;;) {
+        CellSet pair = i == k ? CellSet::all() : near.two[i * near.order.size() + k];
+        CellSet cells = (near.one[i] & near.one[k] & pair) - givens_;
+        if (cells.empty()) return false;
+        CellSet moved = freed;
+        moved.add(drawn_cell_of(cells));
+        if (unique_by_solver(moved)) {
+            givens_ = moved;
+            free_what_can_go();
+            return true;
+        }
+        near.note(others_.back(), givens_);
+    }
+}

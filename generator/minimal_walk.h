@@ -1,0 +1,57 @@
+// The walk over minimal unique puzzles of one main field, for --unique with
+// few givens: a minimal puzzle (no given can be freed) moves to one with a
+// given less where one is near (two givens freed, one other cell given, the
+// puzzle still unique), else sideways to another minimal puzzle with as many
+// givens (one freed, one other cell given), and after each move frees what
+// it can.
+//
+// It keeps what it learns of the main field: each other solution met, as
+// the set of cells in which it differs from the main field. A unique puzzle
+// gives a cell of every such set, so most candidate moves are ruled out by
+// these sets alone, and the solver is asked only about the rest.
+//
+// All random choices are draw_digit() (batch_clock.h).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "cell_set.h"
+#include "solver/solver.h"
+
+class MinimalWalk {
+public:
+    explicit MinimalWalk(const solver::Grid& main_field);
+
+    // Starts from every cell given, freed in drawn order while the puzzle
+    // stays unique: a fresh minimal puzzle.
+    void start();
+    // One move. False when the walk is stuck: no move is left, or it has
+    // gone on long without reaching fewer givens; start() again then.
+    bool step();
+
+    unsigned givens() const { return static_cast<unsigned>(givens_.size()); }
+    // The walk's puzzle with further drawn cells given until it has n
+    // givens (n at least givens()): still unique.
+    solver::Grid puzzle(unsigned n) const;
+
+private:
+    // Where the known other solutions leave the present givens: for each
+    // given, the cells that every one missing only that given differs in;
+    // for each pair of givens, the same for those missing only the pair.
+    struct Near;
+
+    bool unique(CellSet givens);
+    bool unique_by_solver(CellSet givens);
+    void free_what_can_go();
+    void learn(CellSet differs);
+    Near near() const;
+    bool fewer(Near& near);
+    bool sideways(Near& near);
+    bool replace(Near& near, std::size_t i, std::size_t k);
+
+    solver::Grid main_field_;
+    CellSet givens_;
+    std::vector<CellSet> others_;  // the cells each known other solution differs in
+    unsigned steps_without_fewer_ = 0;
+};

@@ -1,0 +1,141 @@
+// Replacing a regular file with a printout, as a shell's ">" would but never
+// leaving half a file: the new content goes into a temporary file beside
+// the old one, which is renamed over it only once it is whole on disk. The
+// temporary file is removed on every failure, and by SIGINT, SIGTERM and
+// SIGHUP, whose handlers remove it and end the program as the signal would.
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <iterator>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "printer_delivery.h"
+
+namespace platform::printer_delivery {
+
+namespace {
+
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary file the handlers remove; empty while there is none.
+char pending[PATH_MAX];
+
+void remove_pending_and_end(int signal) {
+    if (pending[0] != '\0') ::unlink(pending);
+    // Installed with SA_RESETHAND and SA_NODEFER: this is the default action.
+    ::raise(signal);
+}
+
+sigset_t cleanup_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kCleanupSignals) sigaddset(&set, s);
+    return set;
+}
+
+// The handlers of the cleanup signals while a temporary file exists. Built
+// with the signals blocked, so none comes between creating the file and
+// naming it to the handlers; ignored signals stay ignored.
+class CleanupOnSignal {
+public:
+    CleanupOnSignal() {
+        sigset_t set = cleanup_signals();
+        ::sigprocmask(SIG_BLOCK, &set, &old_mask_);
+    }
+    ~CleanupOnSignal() {
+        block();
+        if (armed_) {
+            pending[0] = '\0';
+            for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i)
+                if (installed_[i]) ::sigaction(kCleanupSignals[i], &old_actions_[i], nullptr);
+        }
+        ::sigprocmask(SIG_SETMASK, &old_mask_, nullptr);
+    }
+    CleanupOnSignal(const CleanupOnSignal&) = delete;
+    CleanupOnSignal& operator=(const CleanupOnSignal&) = delete;
+
+    // From now until the end, the signals remove name first.
+    void arm(const std::string& name) {
+        std::memcpy(pending, name.c_str(), name.size() + 1);
+        armed_ = true;
+        struct sigaction action {};
+        action.sa_handler = remove_pending_and_end;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_NODEFER;
+        for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i) {
+            struct sigaction old {};
+            if (::sigaction(kCleanupSignals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+            installed_[i] = ::sigaction(kCleanupSignals[i], &action, &old_actions_[i]) == 0;
+        }
+        ::sigprocmask(SIG_SETMASK, &old_mask_, nullptr);
+    }
+
+    // Holds the signals back (until the end) for the last steps.
+    void block() {
+        sigset_t set = cleanup_signals();
+        ::sigprocmask(SIG_BLOCK, &set, nullptr);
+    }
+
+private:
+    sigset_t old_mask_{};
+    bool armed_ = false;
+    bool installed_[std::size(kCleanupSignals)] = {};
+    struct sigaction old_actions_[std::size(kCleanupSignals)] {};
+};
+
+// Creates a new file ".NAME.XXXXXX" beside path with a random ending; name
+// is its path. The descriptor, or -1 with errno set.
+int create_temporary(const std::string& path, mode_t mode, std::string& name) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::size_t slash = path.rfind('/');
+    std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+        name = path.substr(0, base) + "." + path.substr(base) + ".";
+        for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        if (name.size() >= sizeof pending) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
+                 const std::function<void()>& before_rename) {
+    struct stat old {};
+    bool exists = ::stat(path.c_str(), &old) == 0;
+    CleanupOnSignal cleanup;
+    std::string name;
+    // Created no more open than the old file (or 0666, both less the umask).
+    int fd = create_temporary(path, exists ? old.st_mode & 0777 : 0666, name);
+    if (fd < 0) return errno;
+    cleanup.arm(name);
+
+    int error = write_all(fd, bytes, deadline);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0 && exists) {
+        // The owner too, where we may (as root); then the whole old mode.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    }
+    int close_error = close_fd(fd);
+    if (error == 0) error = close_error;
+    if (error == 0 && before_rename) before_rename();
+    cleanup.block();
+    if (error == 0 && ::rename(name.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(name.c_str());
+    return error;
+}
+
+}  // namespace platform::printer_delivery
