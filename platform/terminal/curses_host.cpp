@@ -29,7 +29,7 @@
 #include <curses.h>
 #undef timeout
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -441,4 +441,4 @@ void CursesHost::abort_program() {
     std::abort();
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

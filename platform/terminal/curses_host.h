@@ -32,7 +32,7 @@
 struct screen;   // ncurses' SCREEN
 struct _win_st;  // ncurses' WINDOW
 
-namespace platform {
+namespace gridwright::platform {
 
 class CursesHost final : public Host {
 public:
@@ -113,4 +113,4 @@ private:
 
 
 
-}  // namespace platform
+}  // namespace gridwright::platform

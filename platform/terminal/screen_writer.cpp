@@ -10,7 +10,7 @@
 
 #include "terminfo.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -265,4 +265,4 @@ std::string ScreenWriter::leave() {
     return out;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace platform::restore {
+namespace gridwright::platform::restore {
 
 namespace {
 
@@ -106,4 +106,4 @@ void disarm() {
     done = 1;
 }
 
-}  // namespace platform::restore
+}  // namespace gridwright::platform::restore

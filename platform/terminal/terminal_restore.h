@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace platform::restore {
+namespace gridwright::platform::restore {
 
 // Saves fd's modes and installs the handlers (the restore bytes are empty
 // until set). false: fd's modes could not be read.
@@ -33,4 +33,4 @@ void unblock(const sigset_t& old);
 // Removes the handlers; nothing when not armed.
 void disarm();
 
-}  // namespace platform::restore
+}  // namespace gridwright::platform::restore

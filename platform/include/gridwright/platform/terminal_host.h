@@ -1,7 +1,7 @@
 // The programs' way onto the real terminal.
 #pragma once
 
-namespace platform {
+namespace gridwright::platform {
 
 // Runs program on the terminal of standard input and output and returns its
 // status: installs the terminal host, sizes the console model to the
@@ -17,4 +17,10 @@ namespace platform {
 // terminal's; "\n" starts a new line); it should say the same.
 int run_on_terminal(int (*program)(), const char* enlarge_notice = nullptr);
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif
