@@ -9,6 +9,8 @@
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright::detail {
+
 int cells_on_row(int x, int y, int count) {
     int size[2];
     _scrsize(size);
@@ -69,3 +71,5 @@ bool remainder_reads_same_backwards(const char* rest) {
     const char* end = rest + std::strlen(rest);
     return std::equal(rest, end, std::reverse_iterator<const char*>(end));
 }
+
+}  // namespace gridwright::detail

@@ -4,6 +4,8 @@
 // applied to what a number conversion left.
 #pragma once
 
+namespace gridwright::detail {
+
 // A field on one screen row and the colours its errors are shown in.
 struct EntryField {
     int x = 0;                   // column of the first cell
@@ -42,3 +44,5 @@ void entry_error_sequence(const EntryField& field, const char* message, const ch
 // True when rest reads the same backwards as forwards (empty, blanks only and
 // single characters included).
 bool remainder_reads_same_backwards(const char* rest);
+
+}  // namespace gridwright::detail

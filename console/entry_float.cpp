@@ -17,6 +17,10 @@
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
+using namespace detail;
+
 namespace {
 
 // A member's messages in one language, each exactly as wide as the field.
@@ -128,3 +132,5 @@ double mCDouble(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned 
 long double mCLongDouble(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg) {
     return read_floating(kLongDouble, bg, fg, ebg, efg, decimal_strtold, [](long double v) { return v; });
 }
+
+}  // namespace gridwright

@@ -15,6 +15,10 @@
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
+using namespace detail;
+
 namespace {
 
 // One call's field: where it is, its colours and the attribute to give back.
@@ -146,3 +150,5 @@ long mCLong(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char
         return value;
     }
 }
+
+}  // namespace gridwright

@@ -10,6 +10,10 @@
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
+using namespace detail;
+
 void ZwEditStr(char* out, unsigned char width, int x, int y, unsigned char bg, unsigned char fg,
                unsigned char ebg, unsigned char efg, const char* msg1, const char* msg2) {
     const int kept_attr = v_getattr();
@@ -51,3 +55,5 @@ void ZwEditStr(char* out, unsigned char width, int x, int y, unsigned char bg, u
         }
     }
 }
+
+}  // namespace gridwright

@@ -15,6 +15,10 @@
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
+using namespace detail;
+
 namespace {
 
 // What the hidden editor shows for a character: a star, a blank for a blank.
@@ -142,3 +146,5 @@ void zeigen(const char* s) {
         s += n;
     }
 }
+
+}  // namespace gridwright

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace gridwright::detail {
+
 namespace {
 
 constexpr std::uint64_t kULongMax32 = 4294967295u;
@@ -152,3 +154,5 @@ ClassicNumbers::ClassicNumbers() : previous_(c_locale() ? uselocale(c_locale()) 
 ClassicNumbers::~ClassicNumbers() {
     if (previous_) uselocale(previous_);
 }
+
+}  // namespace gridwright::detail

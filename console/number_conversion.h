@@ -5,6 +5,8 @@
 
 #include <locale.h>
 
+namespace gridwright::detail {
+
 // strtoul(s, end, 10) with a 32-bit unsigned long: blanks skipped, an
 // optional sign, decimal digits; a negative number wraps modulo 2^32, and a
 // magnitude beyond 4294967295 gives 4294967295. Without a digit nothing is
@@ -35,3 +37,5 @@ public:
 private:
     locale_t previous_;
 };
+
+}  // namespace gridwright::detail

@@ -5,6 +5,8 @@
 
 #include "gridwright/platform/platform.h"
 
+namespace gridwright::detail {
+
 namespace {
 
 constexpr int kEnter = 13, kEsc = 27, kTab = 9, kBackspace = 8;
@@ -70,3 +72,5 @@ void OverwriteText::remove_at(int k) {
     std::copy(text_ + k + 1, text_ + length_, text_ + k);
     text_[length_ - 1] = ' ';
 }
+
+}  // namespace gridwright::detail

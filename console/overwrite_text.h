@@ -4,6 +4,8 @@
 // editor what the screen needs.
 #pragma once
 
+namespace gridwright::detail {
+
 // What one key asks of the editor.
 enum class TextKey {
     none,     // nothing to do: Tab, other extended keys, moves past the ends
@@ -37,3 +39,5 @@ private:
     int index_ = 0;
     char text_[256] = {};
 };
+
+}  // namespace gridwright::detail

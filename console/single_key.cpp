@@ -7,6 +7,8 @@
 #include "gridwright/console/terminal.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
 namespace {
 
 constexpr unsigned char kEnter = 13, kEsc = 27, kTab = 9, kBackspace = 8;
@@ -70,3 +72,5 @@ unsigned char mCUsChar(unsigned char bg, unsigned char fg, unsigned char bg2, un
     v_attr(0, 7);
     return answer;
 }
+
+}  // namespace gridwright

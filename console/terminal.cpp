@@ -3,6 +3,8 @@
 
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
 const char* tzstr = "TZ=PST8PDT";
 
 void clrscr() { platform::printf("\x1b[2J"); }
@@ -31,3 +33,5 @@ int* OS2winSZ() {
     _scrsize(size);
     return size;
 }
+
+}  // namespace gridwright

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace gridwright {
+
 void strip(char* s) {
     std::size_t n = std::strlen(s);
     std::size_t first = 0;
@@ -21,3 +23,5 @@ void schieb(char* s) {
     std::memmove(s + trailing, s, n - trailing);
     std::memset(s, ' ', trailing);
 }
+
+}  // namespace gridwright

@@ -8,6 +8,8 @@
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/platform.h"
 
+namespace gridwright {
+
 namespace {
 
 struct FramePieces {
@@ -79,3 +81,5 @@ void Fenster1(int left, int top, int right, int bottom, const char* colour) {
 void Fenster2(int left, int top, int right, int bottom, const char* colour) {
     draw_window(left, top, right, bottom, colour, kDouble);
 }
+
+}  // namespace gridwright

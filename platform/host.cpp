@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -47,4 +47,4 @@ Host* set_host(Host* h) {
     return previous;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -8,7 +8,7 @@
 #include "gridwright/platform/cp437.h"
 #include "terminal/enlarge_notice.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string in_locale_encoding(std::string_view utf8) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::string system_reason(int error) {
     return std::strerror(error);
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

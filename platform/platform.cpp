@@ -11,6 +11,8 @@
 
 #include "gridwright/platform/host.h"
 
+namespace gridwright {
+
 using platform::host;
 using platform::screen;
 
@@ -129,3 +131,5 @@ int system(const char* line) {
 }
 
 }  // namespace platform
+
+}  // namespace gridwright

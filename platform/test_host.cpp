@@ -6,7 +6,7 @@
 
 #include "gridwright/platform/cp437.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 TestHost::TestHost() {
     previous_ = set_host(this);
@@ -79,4 +79,4 @@ void TestHost::abort_program() {
     std::abort();
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

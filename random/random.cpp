@@ -1,6 +1,8 @@
 // The random digit source: the table, its seeding and the additive draw.
 #include "gridwright/random/random.h"
 
+namespace gridwright {
+
 std::uint32_t randtab[55];
 std::uint32_t j = 0;
 
@@ -52,3 +54,5 @@ int zuf(int seed) {
     randinit(static_cast<unsigned long>(seed));
     return randomint(10);
 }
+
+}  // namespace gridwright

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace gridwright::platform {
 
 ConsoleModel::ConsoleModel(int cols, int rows) { resize(cols, rows); }
 
@@ -189,4 +189,4 @@ void ConsoleModel::out_sequence(char final_byte) {
     }
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -2,7 +2,7 @@
 // UTF-8 (system messages, paths) to code page 437 for the screen.
 #include "gridwright/platform/cp437.h"
 
-namespace cp437 {
+namespace gridwright::cp437 {
 
 void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -49,4 +49,4 @@ std::string from_utf8(std::string_view text, char stand_in) {
     return out;
 }
 
-}  // namespace cp437
+}  // namespace gridwright::cp437

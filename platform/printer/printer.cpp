@@ -13,7 +13,7 @@
 #include "gridwright/platform/message_language.h"
 #include "printer_target.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool print_document(const std::string& destination, std::string_view text, Print
     return false;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

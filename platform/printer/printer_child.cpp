@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace platform::printer_delivery {
+namespace gridwright::platform::printer_delivery {
 
 namespace {
 
@@ -193,4 +193,4 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::vector<st
     return result;
 }
 
-}  // namespace platform::printer_delivery
+}  // namespace gridwright::platform::printer_delivery

@@ -9,7 +9,7 @@
 #include "gridwright/platform/message_language.h"
 #include "printer_delivery.h"
 
-namespace platform::printer_delivery {
+namespace gridwright::platform::printer_delivery {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string cups_default_destination(const Deadline& deadline) {
     return {};
 }
 
-}  // namespace platform::printer_delivery
+}  // namespace gridwright::platform::printer_delivery

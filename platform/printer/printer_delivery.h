@@ -13,7 +13,7 @@
 
 #include "printer_wait.h"
 
-namespace platform::printer_delivery {
+namespace gridwright::platform::printer_delivery {
 
 using printer_wait::Deadline;
 
@@ -98,4 +98,4 @@ QueueKnown queue_known(const std::string& queue, const Deadline& deadline);
 // none is configured, or lpstat is missing or does not answer in time.
 std::string cups_default_destination(const Deadline& deadline);
 
-}  // namespace platform::printer_delivery
+}  // namespace gridwright::platform::printer_delivery

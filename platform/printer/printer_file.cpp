@@ -13,7 +13,7 @@
 
 #include "printer_delivery.h"
 
-namespace platform::printer_delivery {
+namespace gridwright::platform::printer_delivery {
 
 int open_append(const std::string& path, bool create, const Deadline& deadline) {
     int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY;
@@ -95,4 +95,4 @@ int follow_links(const std::string& path, std::string& target) {
     return ELOOP;
 }
 
-}  // namespace platform::printer_delivery
+}  // namespace gridwright::platform::printer_delivery

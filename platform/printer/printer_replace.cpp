@@ -16,7 +16,7 @@
 
 #include "printer_delivery.h"
 
-namespace platform::printer_delivery {
+namespace gridwright::platform::printer_delivery {
 
 namespace {
 
@@ -138,4 +138,4 @@ int replace_file(const std::string& path, std::string_view bytes, const Deadline
     return error;
 }
 
-}  // namespace platform::printer_delivery
+}  // namespace gridwright::platform::printer_delivery

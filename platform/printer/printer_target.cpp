@@ -20,7 +20,7 @@
 #include "gridwright/platform/message_language.h"
 #include "printer_delivery.h"
 
-namespace platform::printer_target {
+namespace gridwright::platform::printer_target {
 
 namespace {
 
@@ -210,4 +210,4 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
     return false;
 }
 
-}  // namespace platform::printer_target
+}  // namespace gridwright::platform::printer_target

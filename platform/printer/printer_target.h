@@ -12,7 +12,7 @@
 #include "gridwright/platform/printer.h"
 #include "printer_wait.h"
 
-namespace platform::printer_target {
+namespace gridwright::platform::printer_target {
 
 struct Target {
     enum class Kind {
@@ -47,4 +47,4 @@ bool open_default(const std::string& port, Target& target, PrinterFailure& failu
 // device gets "\n" as it is) as the target wants them, and closes it.
 bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure);
 
-}  // namespace platform::printer_target
+}  // namespace gridwright::platform::printer_target

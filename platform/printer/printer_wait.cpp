@@ -8,7 +8,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace platform::printer_wait {
+namespace gridwright::platform::printer_wait {
 
 namespace {
 
@@ -86,4 +86,4 @@ Interrupter::~Interrupter() {
     errno = saved_errno;
 }
 
-}  // namespace platform::printer_wait
+}  // namespace gridwright::platform::printer_wait

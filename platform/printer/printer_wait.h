@@ -13,7 +13,7 @@
 #include <csignal>
 #include <ctime>
 
-namespace platform::printer_wait {
+namespace gridwright::platform::printer_wait {
 
 using Clock = std::chrono::steady_clock;
 
@@ -49,4 +49,4 @@ private:
     sigset_t old_mask_{};
 };
 
-}  // namespace platform::printer_wait
+}  // namespace gridwright::platform::printer_wait

@@ -9,7 +9,7 @@
 
 #include "tone_output.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::unique_ptr<ToneOutput> make_alsa_output(std::string device, std::string loc
     return std::make_unique<AlsaOutput>(std::move(device), std::move(local_config), std::move(library));
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

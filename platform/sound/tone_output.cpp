@@ -11,7 +11,7 @@
 #include <ctime>
 #include <string_view>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -193,4 +193,4 @@ std::vector<std::int16_t> square_wave(int hz, int rate, std::size_t count) {
     return samples;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace gridwright::platform {
 
 struct SoundChoice {
     enum class Kind { automatic, speaker, alsa, bell, off, log };
@@ -105,4 +105,4 @@ std::vector<std::int16_t> square_wave(int hz, int rate, std::size_t count);
 // Sample rate of the ALSA output.
 inline constexpr int kToneRate = 44100;
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -9,7 +9,7 @@
 
 #include "tone_output.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool is_virtual_console(int fd) {
 
 std::unique_ptr<ToneOutput> make_speaker_output(int fd) { return std::make_unique<SpeakerOutput>(fd); }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -1,7 +1,7 @@
 // PC attributes to terminal colours, by the terminal's colour depth.
 #include "colour_map.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 TermStyle style_for(std::uint8_t attr, ColourDepth depth) {
     int fg = attr & 0x0F;
@@ -30,4 +30,4 @@ ColourDepth choose_depth(bool has_colours, int colours, const char* no_color) {
     return colours >= 16 ? ColourDepth::sixteen : ColourDepth::eight;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

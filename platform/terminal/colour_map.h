@@ -14,7 +14,7 @@
 
 #include "gridwright/platform/console_model.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 enum class ColourDepth { none, eight, sixteen };
 
@@ -38,4 +38,4 @@ TermStyle style_for(std::uint8_t attr, ColourDepth depth);
 // empty) or the terminal has no colours; sixteen with at least 16 colours.
 ColourDepth choose_depth(bool has_colours, int colours, const char* no_color);
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace cp437 {
+namespace gridwright::cp437 {
 
 struct StandIn {
     char line;
@@ -68,4 +68,4 @@ inline constexpr std::array<StandIn, 256> kStandIns = {{
     {0, 'o'}, {0, '.'}, {0, '.'}, {0, 'v'}, {0, 'n'}, {0, '2'}, {0, '#'}, {0, ' '},
 }};
 
-}  // namespace cp437
+}  // namespace gridwright::cp437

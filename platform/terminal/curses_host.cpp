@@ -30,7 +30,7 @@
 #include <curses.h>
 #undef timeout
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -453,4 +453,4 @@ void CursesHost::abort_program() {
     std::abort();
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

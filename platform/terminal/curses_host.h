@@ -35,7 +35,7 @@
 struct screen;   // ncurses' SCREEN
 struct _win_st;  // ncurses' WINDOW
 
-namespace platform {
+namespace gridwright::platform {
 
 class CursesHost final : public Host {
 public:
@@ -128,4 +128,4 @@ private:
     const char* notice_format_ = nullptr;  // nullptr: the message language's
 };
 
-}  // namespace platform
+}  // namespace gridwright::platform

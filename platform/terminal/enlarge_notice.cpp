@@ -10,7 +10,7 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/message_language.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::wstring wide(const std::string& text) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

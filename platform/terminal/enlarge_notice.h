@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace gridwright::platform {
 
 // The notice's printf format (UTF-8) of four ints: the wanted columns and
 // rows and the terminal's; a "\n" starts a new line. While it shows, keys do
@@ -34,4 +34,4 @@ std::string in_locale(const std::string& text);
 // UTF-8 text as wide characters.
 std::wstring wide(const std::string& text);
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -11,7 +11,7 @@
 #include "cp437_stand_ins.h"
 #include "gridwright/platform/cp437.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string GlyphSet::text(std::string_view bytes) const {
     return out;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace gridwright::platform {
 
 struct Glyph {
     wchar_t ch = L' ';
@@ -46,4 +46,4 @@ private:
     std::array<Glyph, 256> table_{};
 };
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -5,7 +5,7 @@
 #include "gridwright/platform/cp437.h"
 #include "key_table.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::vector<int> decode_keys(std::span<const TermInput> inputs, const RuntimeKey
     return out;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

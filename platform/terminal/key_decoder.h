@@ -19,7 +19,7 @@
 #include <span>
 #include <vector>
 
-namespace platform {
+namespace gridwright::platform {
 
 struct TermInput {
     enum class Kind { byte, character, key, timeout };
@@ -59,4 +59,4 @@ private:
 // Runs a fresh decoder over a whole sequence of inputs.
 std::vector<int> decode_keys(std::span<const TermInput> inputs, const RuntimeKeys& runtime = {});
 
-}  // namespace platform
+}  // namespace gridwright::platform

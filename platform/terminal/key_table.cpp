@@ -4,7 +4,7 @@
 
 #include <curses.h>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::span<const KeyMeaning> fixed_keys() { return kFixed; }
 std::span<const NamedKey> modified_keys() { return kModified; }
 std::span<const AltKey> alt_keys() { return kAlt; }
 
-}  // namespace platform
+}  // namespace gridwright::platform

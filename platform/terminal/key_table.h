@@ -12,7 +12,7 @@
 
 #include <span>
 
-namespace platform {
+namespace gridwright::platform {
 
 // What a terminal key becomes: a character code, or an extended key.
 struct KeyMeaning {
@@ -35,4 +35,4 @@ std::span<const KeyMeaning> fixed_keys();
 std::span<const NamedKey> modified_keys();
 std::span<const AltKey> alt_keys();
 
-}  // namespace platform
+}  // namespace gridwright::platform

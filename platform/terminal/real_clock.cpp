@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -28,4 +28,4 @@ void wait_real_clock_moves(std::int64_t reading) {
     }
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

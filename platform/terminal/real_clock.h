@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace gridwright::platform {
 
 std::int64_t real_clock_ms();
 // Returns once real_clock_ms() reads other than reading; sleeps to the next
@@ -12,4 +12,4 @@ std::int64_t real_clock_ms();
 // ends the wait at once.
 void wait_real_clock_moves(std::int64_t reading);
 
-}  // namespace platform
+}  // namespace gridwright::platform

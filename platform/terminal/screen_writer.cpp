@@ -10,7 +10,7 @@
 
 #include "terminfo.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -273,4 +273,4 @@ std::string ScreenWriter::leave() {
     return out;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

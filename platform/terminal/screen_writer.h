@@ -13,7 +13,7 @@
 
 #include "colour_map.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 // One cell of a frame: its character (line_drawing: a letter of the
 // terminal's line-drawing set, as ncurses' ACS letters) and its style.
@@ -82,4 +82,4 @@ private:
     int cursor_shown_ = -1;    // cursor visibility: 1, 0, -1 unknown
 };
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -33,4 +33,4 @@ int SignalKeys::signal_of(unsigned char byte) const {
     return 0;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -5,7 +5,7 @@
 
 #include <termios.h>
 
-namespace platform {
+namespace gridwright::platform {
 
 class SignalKeys {
 public:
@@ -25,4 +25,4 @@ private:
     Key keys_[3];  // intr, quit, susp
 };
 
-}  // namespace platform
+}  // namespace gridwright::platform

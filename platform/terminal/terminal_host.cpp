@@ -15,7 +15,7 @@
 #include "gridwright/platform/message_language.h"
 #include "terminal_restore.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -74,4 +74,4 @@ int run_on_terminal(int (*program)(), const char* enlarge_notice, ControlKeys co
     return status;
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

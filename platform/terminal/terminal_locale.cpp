@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string set_ctype_locale() {
     return set ? set : "C";
 }
 
-}  // namespace platform
+}  // namespace gridwright::platform

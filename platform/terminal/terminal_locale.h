@@ -12,7 +12,7 @@
 
 #include "gridwright/platform/locale_text.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 // The locale name the environment asks for LC_CTYPE: LC_ALL, else
 // LC_CTYPE, else LANG (the first that is set and not empty); "" for none.
@@ -23,4 +23,4 @@ std::string asked_ctype_locale();
 // set up for another encoding must not get UTF-8.
 const char* ctype_fallback(std::string_view asked);
 
-}  // namespace platform
+}  // namespace gridwright::platform

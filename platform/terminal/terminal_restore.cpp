@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace platform::restore {
+namespace gridwright::platform::restore {
 
 namespace {
 
@@ -179,4 +179,4 @@ void disarm() {
     done = 1;
 }
 
-}  // namespace platform::restore
+}  // namespace gridwright::platform::restore

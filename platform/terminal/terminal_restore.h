@@ -16,7 +16,7 @@
 
 #include <string_view>
 
-namespace platform::restore {
+namespace gridwright::platform::restore {
 
 // Saves fd's modes and installs the handlers (the bytes are empty until
 // set). Signals the program started with ignored stay ignored. false: fd's
@@ -46,4 +46,4 @@ void unblock(const sigset_t& old);
 // Removes the handlers; nothing when not armed.
 void disarm();
 
-}  // namespace platform::restore
+}  // namespace gridwright::platform::restore

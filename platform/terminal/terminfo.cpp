@@ -4,7 +4,7 @@
 #include <curses.h>
 #include <term.h>
 
-namespace platform {
+namespace gridwright::platform {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string terminfo_format(const std::string& capability, int p1, int p2) {
 
 bool terminfo_flag(const char* name) { return tigetflag(name) > 0; }
 
-}  // namespace platform
+}  // namespace gridwright::platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform {
+namespace gridwright::platform {
 
 // A string capability of the current terminal without its padding ("$<5>");
 // empty when the terminal has none.
@@ -17,4 +17,4 @@ std::string terminfo_format(const std::string& capability, int p1, int p2 = 0);
 // Whether the current terminal has the boolean capability name.
 bool terminfo_flag(const char* name);
 
-}  // namespace platform
+}  // namespace gridwright::platform

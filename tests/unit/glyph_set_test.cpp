@@ -9,6 +9,8 @@
 #include "platform/terminal/cp437_stand_ins.h"
 #include "platform/terminal/glyph_set.h"
 
+namespace platform = gridwright::platform;
+
 namespace {
 
 using platform::Glyph;

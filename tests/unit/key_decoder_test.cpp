@@ -11,6 +11,8 @@
 
 // Last: curses.h defines macros with everyday names.
 #include <curses.h>
+
+namespace platform = gridwright::platform;
 #undef timeout
 
 namespace {

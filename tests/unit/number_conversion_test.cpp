@@ -11,6 +11,8 @@
 #include "console/number_conversion.h"
 #include "entry_test_support.h"
 
+using namespace gridwright::detail;
+
 namespace {
 
 struct IntCase {

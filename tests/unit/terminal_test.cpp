@@ -70,7 +70,7 @@ TEST(Terminal, ColourStringsFollowTheirRule) {
     EXPECT_STREQ(f401, "\x1b[0;34;44m");
     EXPECT_STREQ(f715, "\x1b[1;37;47m");
     std::set<std::string> seen;
-    for (const auto& row : kColourStrings.text)
+    for (const auto& row : gridwright::detail::kColourStrings.text)
         for (const auto& s : row) {
             EXPECT_EQ(std::strlen(s), 10u);
             EXPECT_EQ(s[10], '\0');
@@ -79,7 +79,7 @@ TEST(Terminal, ColourStringsFollowTheirRule) {
         }
     EXPECT_EQ(seen.size(), 127u) << "only f00 and f08 may hold the same sequence";
     EXPECT_STREQ(f00, f08);
-    EXPECT_EQ(static_cast<const void*>(&f715[0]), static_cast<const void*>(&kColourStrings.text[7][15][0]));
+    EXPECT_EQ(static_cast<const void*>(&f715[0]), static_cast<const void*>(&gridwright::detail::kColourStrings.text[7][15][0]));
 }
 
 TEST(Terminal, VAttrFormsTheAttributeUnmasked) {

@@ -19,6 +19,8 @@
 
 #include "platform/sound/tone_output.h"
 
+namespace platform = gridwright::platform;
+
 namespace {
 
 using platform::SoundChoice;

@@ -1,6 +1,8 @@
 // The rule that makes the colour strings (see colour_strings.h).
 #pragma once
 
+namespace gridwright::detail {
+
 struct ColourStringTable {
     char text[8][16][12];
 };
@@ -21,3 +23,5 @@ constexpr ColourStringTable make_colour_strings() {
     }
     return t;
 }
+
+}  // namespace gridwright::detail

@@ -10,6 +10,18 @@
 // the call is set again.
 #pragma once
 
+namespace gridwright {
+
 float mCFloat(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg);              // 16 cells
 double mCDouble(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg);            // 25 cells
 long double mCLongDouble(unsigned char bg, unsigned char fg, unsigned char ebg, unsigned char efg);   // 29 cells
+
+}  // namespace gridwright
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+using gridwright::mCFloat;
+using gridwright::mCDouble;
+using gridwright::mCLongDouble;
+#endif

@@ -11,6 +11,8 @@
 // the empty text.
 #pragma once
 
+namespace gridwright {
+
 // Plain text; on accepting, the whole bar and the text take the closing colours.
 void EditStr(char* out, unsigned char len, unsigned char bg, unsigned char fg, unsigned char bg2,
              unsigned char fg2);
@@ -26,3 +28,14 @@ void EditPwd(char* out, unsigned char len, unsigned char bg, unsigned char fg, u
 // Writes s at the cursor in the current attribute with every character but a
 // blank shown as '*'.
 void zeigen(const char* s);
+
+}  // namespace gridwright
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+using gridwright::EditStr;
+using gridwright::EdkurzStr;
+using gridwright::EditPwd;
+using gridwright::zeigen;
+#endif

@@ -8,5 +8,16 @@
 // ends abnormally.
 #pragma once
 
+namespace gridwright {
+
 void Fenster1(int left, int top, int right, int bottom, const char* colour);  // single lines
 void Fenster2(int left, int top, int right, int bottom, const char* colour);  // double lines
+
+}  // namespace gridwright
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+using gridwright::Fenster1;
+using gridwright::Fenster2;
+#endif

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace gridwright::platform {
 
 struct Cell {
     std::uint8_t ch = ' ';
@@ -110,4 +110,10 @@ private:
 constexpr int ansi_to_pc(int c) { return (c & 2) | ((c & 1) << 2) | ((c & 4) >> 2); }
 constexpr int pc_to_ansi(int c) { return ansi_to_pc(c); }
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

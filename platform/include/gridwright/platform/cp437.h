@@ -11,7 +11,7 @@
 
 #include "gridwright/platform/cp437_table.h"
 
-namespace cp437 {
+namespace gridwright::cp437 {
 
 // The glyph a terminal shows for byte b.
 constexpr char32_t to_unicode(std::uint8_t b) { return kUnicode[b]; }
@@ -105,10 +105,21 @@ inline constexpr auto kEncoded = encode<S>();
 
 }  // namespace detail
 
-}  // namespace cp437
+}  // namespace gridwright::cp437
+
+namespace gridwright {
 
 // "Rätsel"_cp437 is the zero-terminated code page 437 text "R\x84tsel".
 template <cp437::detail::Utf8Literal S>
 constexpr const char* operator""_cp437() {
     return cp437::detail::kEncoded<S>.data();
 }
+
+}  // namespace gridwright
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace cp437 = gridwright::cp437;
+using gridwright::operator""_cp437;
+#endif

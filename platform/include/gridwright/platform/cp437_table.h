@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace cp437 {
+namespace gridwright::cp437 {
 
 inline constexpr std::array<char32_t, 256> kUnicode = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 0x00
@@ -42,4 +42,10 @@ inline constexpr std::array<char32_t, 256> kUnicode = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
 };
 
-}  // namespace cp437
+}  // namespace gridwright::cp437
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace cp437 = gridwright::cp437;
+#endif

@@ -11,7 +11,7 @@
 
 #include "gridwright/platform/console_model.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 class Host {
 public:
@@ -53,4 +53,10 @@ Host& host();
 // Installs h as the current host (nullptr: the silent stand-in); returns the previous one.
 Host* set_host(Host* h);
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace gridwright::platform {
 
 // Sets LC_CTYPE from the environment (LC_ALL, LC_CTYPE or LANG); where that
 // locale is not installed, C.UTF-8, or C when the name asks for another
@@ -31,4 +31,10 @@ std::string escaped(std::string_view text, TextEncoding encoding = TextEncoding:
 // locale lacks as an ASCII stand-in (ä as "ae", others as "?").
 std::string in_locale_encoding(std::string_view utf8);
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

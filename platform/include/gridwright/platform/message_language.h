@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace platform {
+namespace gridwright::platform {
 
 enum class MessageLanguage { german, english };
 
@@ -24,4 +24,10 @@ inline const char* in_message_language(const char* german, const char* english) 
 // words for the common ones, otherwise the system's own (strerror).
 std::string system_reason(int error);
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

@@ -5,10 +5,13 @@
 // through the current host (host.h).
 //
 // Names that the C library already uses (printf, system, abort) live in the
-// namespace platform; the others are global, under the names the callers use.
+// namespace platform; the others directly in gridwright, and also in the
+// global namespace under the names the callers use.
 #pragma once
 
 #include <cstdint>
+
+namespace gridwright {
 
 // --- text-screen library: its own cursor and current attribute ---
 void v_init();                        // takes the console's size and cursor
@@ -63,3 +66,34 @@ int system(const char* line);
 [[noreturn]] void abort();
 
 }  // namespace platform
+
+}  // namespace gridwright
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+using gridwright::v_init;
+using gridwright::v_clear;
+using gridwright::v_gotoxy;
+using gridwright::v_getxy;
+using gridwright::v_puts;
+using gridwright::v_putc;
+using gridwright::v_putn;
+using gridwright::v_printf;
+using gridwright::v_attrib;
+using gridwright::v_getattr;
+using gridwright::v_ctype;
+using gridwright::v_hidecursor;
+using gridwright::_read_kbd;
+using gridwright::DosBeep;
+using gridwright::_sleep;
+using gridwright::_sleep2;
+using gridwright::_scrsize;
+using gridwright::timeb_ms;
+using gridwright::_putenv;
+using gridwright::_tzset;
+using gridwright::_ftime;
+using gridwright::_ftime_wait;
+using gridwright::_strrev;
+namespace platform = gridwright::platform;
+#endif

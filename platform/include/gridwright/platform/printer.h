@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace gridwright::platform {
 
 struct PrinterStream;
 
@@ -82,4 +82,10 @@ struct DocumentJob {
 bool print_document(const std::string& destination, std::string_view text,
                     PrinterFailure* failure, const DocumentJob& job = {});
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

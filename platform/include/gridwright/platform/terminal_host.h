@@ -1,7 +1,7 @@
 // The programs' way onto the real terminal.
 #pragma once
 
-namespace platform {
+namespace gridwright::platform {
 
 // What the terminal's interrupt, quit and suspend keys (stty intr, quit,
 // susp: normally Ctrl+C, Ctrl+\ and Ctrl+Z) do while the program runs.
@@ -29,4 +29,10 @@ enum class ControlKeys {
 int run_on_terminal(int (*program)(), const char* enlarge_notice = nullptr,
                     ControlKeys control_keys = ControlKeys::keys);
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

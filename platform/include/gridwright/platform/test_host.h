@@ -14,7 +14,7 @@
 
 #include "gridwright/platform/host.h"
 
-namespace platform {
+namespace gridwright::platform {
 
 // Thrown by read_key when the script has no key left: the code under test
 // is still waiting for input.
@@ -91,4 +91,10 @@ inline constexpr int end = 79, down = 80, page_down = 81, insert = 82, del = 83;
 inline constexpr int shift_tab = 15;
 }  // namespace scan
 
-}  // namespace platform
+}  // namespace gridwright::platform
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+namespace platform = gridwright::platform;
+#endif

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace gridwright {
+
 // p * q modulo 100, worked out on the decimal digits.
 unsigned char mult(unsigned char p, unsigned char q);
 // Refills randtab from seed; j is left alone.
@@ -18,3 +20,16 @@ int zuf(int seed);
 extern std::uint32_t j;
 // The generator's table; entry 0 holds the seed.
 extern std::uint32_t randtab[55];
+
+}  // namespace gridwright
+
+// The same names in the global namespace, unless the program defines
+// GRIDWRIGHT_NO_GLOBAL_NAMES (it has names of its own such as strip or j).
+#ifndef GRIDWRIGHT_NO_GLOBAL_NAMES
+using gridwright::mult;
+using gridwright::randinit;
+using gridwright::randomint;
+using gridwright::zuf;
+using gridwright::j;
+using gridwright::randtab;
+#endif
