@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/batch_clock.h"
-#include "generator/batch_puzzle.h"
+#include "batch/batch_clock.h"
+#include "batch/batch_puzzle.h"
 #include "solver/solver.h"
 
 namespace {

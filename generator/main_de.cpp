@@ -1,5 +1,5 @@
 // feldwirk: the generator with the German dialog and command line.
-#include "batch_run.h"
+#include "batch/batch_run.h"
 #include "dialog.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/terminal_host.h"

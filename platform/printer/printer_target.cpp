@@ -167,7 +167,7 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
                 // another program cannot come between it and the write.
                 data = utf8_text(bytes);
                 error = printer_delivery::lock_file(target.fd, deadline);
-                if (error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0) data.insert(0, "\f");
+                if (error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0) data.insert(data.begin(), '\f');
             } else
                 data = device_bytes(bytes, text_mode);
             if (error == 0) error = printer_delivery::write_all(target.fd, data, deadline);

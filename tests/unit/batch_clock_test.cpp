@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "generator/batch_clock.h"
-#include "generator/batch_puzzle.h"
+#include "batch/batch_clock.h"
+#include "batch/batch_puzzle.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/test_host.h"
 #include "gridwright/random/random.h"

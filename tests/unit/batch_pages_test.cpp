@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/batch_pages.h"
+#include "batch/batch_pages.h"
 #include "generator/main_field.h"
 #include "generator/printout.h"
 #include "gridwright/platform/cp437.h"

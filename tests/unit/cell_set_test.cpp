@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "generator/cell_set.h"
+#include "batch/cell_set.h"
 
 TEST(CellSet, HoldsEveryCellOnBothSidesOfTheWordBorder) {
     const std::vector<int> cells = {0, 1, 62, 63, 64, 65, 80};

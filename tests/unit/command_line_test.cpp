@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/command_line.h"
+#include "batch/command_line.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <set>
 
-#include "generator/grid_shuffle.h"
+#include "batch/grid_shuffle.h"
 #include "generator/main_field.h"
 #include "solver/solver.h"
 

@@ -5,9 +5,9 @@
 // of steps.
 #include <gtest/gtest.h>
 
-#include "generator/batch_clock.h"
-#include "generator/batch_puzzle.h"
-#include "generator/minimal_walk.h"
+#include "batch/batch_clock.h"
+#include "batch/batch_puzzle.h"
+#include "batch/minimal_walk.h"
 #include "solver/solver.h"
 
 namespace {

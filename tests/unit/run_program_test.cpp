@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "generator/batch_run.h"
+#include "batch/batch_run.h"
 #include "gridwright/platform/printer.h"
 
 namespace {

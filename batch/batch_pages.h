@@ -17,7 +17,7 @@
 #include "batch_puzzle.h"
 #include "command_line.h"
 #include "command_line_texts.h"
-#include "language.h"
+#include "generator/language.h"
 
 // The sheet: every puzzle's page in order, then, with solutions, every
 // answer page in the same order. options as the command line gave them,

@@ -7,7 +7,7 @@
 
 #include "batch_clock.h"
 #include "grid_shuffle.h"
-#include "main_field.h"
+#include "generator/main_field.h"
 #include "minimal_walk.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "grid_lines.h"
+#include "generator/grid_lines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "command_line.h"
 #include "command_line_texts.h"
-#include "language.h"
+#include "generator/language.h"
 
 // Runs the program for its arguments: without any, dialog() exactly as it
 // is (its printouts titled for the spooler in the language); otherwise what
