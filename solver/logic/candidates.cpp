@@ -1,0 +1,127 @@
+// The pencil-mark grid: made from givens or read from marks, kept by
+// placements and eliminations.
+#include "solver/logic/candidates.h"
+
+#include <stdexcept>
+
+#include "solver/logic/units.h"
+
+namespace solver::logic {
+
+Candidates::Candidates(const Grid& puzzle) {
+    candidates_.fill(kAllDigits);
+    for (int cell = 0; cell < 81; ++cell) {
+        int d = puzzle[cell];
+        if (d < 1 || d > 9) continue;
+        if (values_[cell] == 0 && !has(cell, d)) {
+            // A clash: the digit stands as given, its cell keeps no candidates.
+            values_[cell] = static_cast<std::uint8_t>(d);
+            candidates_[cell] = 0;
+            continue;
+        }
+        place(cell, d);
+    }
+}
+
+Candidates Candidates::from_marks(std::string_view text) {
+    Candidates c;
+    int cell = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char ch = text[i];
+        if (ch == '{') {
+            std::size_t end = text.find('}', i);
+            if (end == std::string_view::npos || cell >= 81) throw std::invalid_argument("pencil marks: open brace");
+            Mask m = 0;
+            for (std::size_t k = i + 1; k < end; ++k) {
+                if (text[k] < '1' || text[k] > '9') throw std::invalid_argument("pencil marks: not a digit in braces");
+                m |= bit(text[k] - '0');
+            }
+            c.candidates_[cell++] = m;
+            i = end + 1;
+        } else if (ch >= '1' && ch <= '9') {
+            std::size_t end = i;
+            Mask m = 0;
+            while (end < text.size() && text[end] >= '1' && text[end] <= '9') m |= bit(text[end++] - '0');
+            if (cell >= 81) throw std::invalid_argument("pencil marks: more than 81 cells");
+            if (end - i == 1) {
+                c.values_[cell] = static_cast<std::uint8_t>(text[i] - '0');
+                c.candidates_[cell] = 0;
+            } else {
+                c.candidates_[cell] = m;
+            }
+            ++cell;
+            i = end;
+        } else {
+            ++i;  // blanks, bars, dashes, pluses, line ends
+        }
+    }
+    if (cell != 81) throw std::invalid_argument("pencil marks: not 81 cells");
+    return c;
+}
+
+std::string Candidates::marks() const {
+    std::string out;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (values_[cell] != 0) {
+            out += static_cast<char>('0' + values_[cell]);
+        } else {
+            out += '{';
+            for (int d = 1; d <= 9; ++d)
+                if (has(cell, d)) out += static_cast<char>('0' + d);
+            out += '}';
+        }
+        out += cell % 9 == 8 ? '\n' : ' ';
+    }
+    return out;
+}
+
+std::uint16_t Candidates::places(int unit, int digit) const {
+    std::uint16_t where = 0;
+    Mask b = bit(digit);
+    for (int k = 0; k < 9; ++k)
+        if (candidates_[kUnits[unit][k]] & b) where |= static_cast<std::uint16_t>(1u << k);
+    return where;
+}
+
+int Candidates::open_cells() const {
+    int n = 0;
+    for (std::uint8_t v : values_) n += v == 0;
+    return n;
+}
+
+bool Candidates::contradiction() const {
+    for (int cell = 0; cell < 81; ++cell)
+        if (values_[cell] == 0 && candidates_[cell] == 0) return true;
+    for (const auto& unit : kUnits) {
+        Mask placed = 0, possible = 0;
+        for (std::uint8_t cell : unit) {
+            if (values_[cell] != 0) {
+                if (placed & bit(values_[cell])) return true;
+                placed |= bit(values_[cell]);
+            } else {
+                possible |= candidates_[cell];
+            }
+        }
+        if ((placed | possible) != kAllDigits) return true;
+    }
+    return false;
+}
+
+void Candidates::place(int cell, int digit) {
+    values_[cell] = static_cast<std::uint8_t>(digit);
+    candidates_[cell] = 0;
+    Mask clear = static_cast<Mask>(~bit(digit));
+    for (std::uint8_t peer : kPeers[cell]) candidates_[peer] &= clear;
+}
+
+bool Candidates::eliminate(int cell, int digit) {
+    if (!has(cell, digit)) return false;
+    candidates_[cell] &= static_cast<Mask>(~bit(digit));
+    return true;
+}
+
+std::string cell_name(int cell) {
+    return "r" + std::to_string(row_of(cell) + 1) + "c" + std::to_string(column_of(cell) + 1);
+}
+
+}  // namespace solver::logic

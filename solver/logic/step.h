@@ -1,0 +1,78 @@
+// What one step of the logical solver did and why: the record every finder
+// returns, from which the rating adds up and the explanation is written.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/logic/candidates.h"
+
+namespace solver::logic {
+
+// The techniques, cheapest first (the order of the technique table).
+enum class Technique : std::uint8_t {
+    full_house,
+    naked_single,
+    hidden_single,
+    pointing,
+    claiming,
+    naked_pair,
+    hidden_pair,
+    naked_triple,
+    hidden_triple,
+    naked_quad,
+    hidden_quad,
+    x_wing,
+    swordfish,
+    jellyfish,
+    skyscraper,
+    two_string_kite,
+    xy_wing,
+    xyz_wing,
+    w_wing,
+    simple_colouring,
+    unique_rectangle_1,
+    x_chain,
+    xy_chain,
+    alternating_chain,
+    trial,
+};
+inline constexpr int kTechniques = static_cast<int>(Technique::trial) + 1;
+
+enum class Level : std::uint8_t { easy, medium, hard, expert, extreme };
+inline constexpr int kLevels = static_cast<int>(Level::extreme) + 1;
+
+// A digit in a cell: placed, eliminated, or a link of a chain.
+struct CellDigit {
+    std::uint8_t cell;
+    std::uint8_t digit;
+    bool operator==(const CellDigit&) const = default;
+};
+
+// The record of a step. Which fields a technique fills, and in which order,
+// is the explanation's contract (see explanation.h):
+// - cells: the cells of the pattern in the order the explanation names them
+//   (the pair's two cells; a wing's pivot, then its pincers; a fish's cells;
+//   a rectangle's four corners);
+// - digits: the digits the pattern is about (a subset's, the fish's digit);
+// - units: the units it reasons in (a hidden single's unit; pointing: the
+//   box, then the row or column; claiming: the row or column, then the box;
+//   a subset's unit; a fish: its base units, then its cover units);
+// - chain: for chains and colouring, the candidates in order, links
+//   alternating strong (even index to the next) and weak; for a trial, the
+//   digit tried first;
+// - placements and eliminations: what the step changes, nothing else.
+struct Step {
+    Technique technique{};
+    std::vector<std::uint8_t> cells;
+    Mask digits = 0;
+    std::vector<std::uint8_t> units;
+    std::vector<CellDigit> chain;
+    std::vector<CellDigit> placements;
+    std::vector<CellDigit> eliminations;
+};
+
+// Carries out the step's placements and eliminations on grid.
+void apply(const Step& step, Candidates& grid);
+
+}  // namespace solver::logic

@@ -1,0 +1,63 @@
+// The logical solver's pencil-mark grid: made from givens, read from and
+// written as marks, placements that clear the peers, contradictions.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "solver/logic/candidates.h"
+#include "solver/logic/units.h"
+
+using namespace solver::logic;
+
+namespace {
+
+solver::Grid grid_of(const char* text) {
+    solver::Grid g{};
+    for (int i = 0; i < 81; ++i) g[i] = text[i] >= '1' && text[i] <= '9' ? static_cast<std::uint8_t>(text[i] - '0') : 0;
+    return g;
+}
+
+const char* const kPuzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+}  // namespace
+
+TEST(Candidates, GivensLeaveTheCandidatesTheirUnitsAllow) {
+    Candidates c(grid_of(kPuzzle));
+    EXPECT_EQ(c.value(0), 5);
+    EXPECT_EQ(c.candidates(0), 0);
+    // r1c3: row 5 3 7, column 8, box 5 3 6 9 8 leave 1 2 4.
+    EXPECT_EQ(c.candidates(2), bit(1) | bit(2) | bit(4));
+    EXPECT_EQ(c.open_cells(), 51);
+    EXPECT_FALSE(c.contradiction());
+    // In row 1 the digit 4 can go only where the row leaves it open.
+    EXPECT_EQ(c.places(0, 4) & 0b11, 0) << "r1c1 and r1c2 are given";
+}
+
+TEST(Candidates, MarksReadBackAsWritten) {
+    Candidates c(grid_of(kPuzzle));
+    c.eliminate(2, 4);
+    EXPECT_EQ(Candidates::from_marks(c.marks()), c);
+    // A single candidate needs its braces; a lone digit is placed.
+    std::string marks = c.marks();
+    Candidates d = Candidates::from_marks(marks);
+    EXPECT_EQ(d.candidates(2), bit(1) | bit(2));
+    EXPECT_THROW(Candidates::from_marks("1 2 3"), std::invalid_argument);
+    EXPECT_THROW(Candidates::from_marks(marks + " 5"), std::invalid_argument);
+}
+
+TEST(Candidates, PlacingClearsThePeersAndClashesAreContradictions) {
+    Candidates c(solver::Grid{});
+    c.place(40, 5);
+    for (std::uint8_t peer : kPeers[40]) EXPECT_FALSE(c.has(peer, 5)) << cell_name(peer);
+    EXPECT_TRUE(c.has(0, 5));
+    EXPECT_EQ(cell_name(40), "r5c5");
+    EXPECT_TRUE(c.eliminate(0, 5));
+    EXPECT_FALSE(c.eliminate(0, 5));
+
+    solver::Grid clash{};
+    clash[0] = clash[1] = 7;
+    EXPECT_TRUE(Candidates(clash).contradiction());
+    Candidates empty_cell(solver::Grid{});
+    for (int d = 1; d <= 9; ++d) empty_cell.eliminate(3, d);
+    EXPECT_TRUE(empty_cell.contradiction());
+}
