@@ -49,9 +49,11 @@ void new_page(std::string& doc) {
 
 std::string remake_command(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts) {
     std::string command = texts.program;
-    command += " --free " + std::to_string(options.free);
+    if (options.free != 0) command += " --free " + std::to_string(options.free);
+    if (options.difficulty) command += std::string(" --difficulty ") + texts.level_words[static_cast<std::size_t>(*options.difficulty)];
+    if (options.symmetry != Symmetry::none) command += " --symmetry " + std::string(symmetry_name(options.symmetry));
     if (options.letters) command += " --letters";
-    if (options.unique) command += " --unique";
+    if (options.unique && !options.difficulty) command += " --unique";
     command += " --count " + std::to_string(options.count);
     if (options.solutions) command += " --solutions";
     command += " --seed " + std::to_string(seed);
@@ -68,7 +70,7 @@ std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& opti
         doc += '\n';
         grid(doc, puzzles[k].puzzle, options.letters);
         doc += language.trailer_first;
-        doc += std::to_string(options.free);
+        doc += std::to_string(std::count(puzzles[k].puzzle.begin(), puzzles[k].puzzle.end(), 0));
         doc += language.trailer_last;
         doc += '\n';
         if (k == 0) {

@@ -3,7 +3,7 @@
 //
 // A puzzle page is its heading ("Puzzle k of K") on column 9 and an empty
 // line, then the printout's page: the 37 grid lines with the frame on column
-// 9 and the trailer with the number of free fields. The first puzzle page
+// 9 and the trailer with the puzzle's number of free fields. The first puzzle page
 // ends, after an empty line, with the command that makes the whole sheet
 // again. An answer page is its heading ("Solution of puzzle k of K") centred
 // over the frame, then the grid of the main field. K is the number of
@@ -25,6 +25,7 @@
 std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& options, std::uint64_t seed,
                   const Language& language, const CommandLineTexts& texts);
 
-// The command that makes the same sheet again:
-// "PROGRAM --free N [--letters] [--unique] --count K [--solutions] --seed S".
+// The command that makes the same sheet again: "PROGRAM [--free N]
+// [--difficulty LEVEL] [--symmetry S] [--letters] [--unique] --count K
+// [--solutions] --seed S" (--unique only without a level, which implies it).
 std::string remake_command(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts);

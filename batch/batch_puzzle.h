@@ -2,7 +2,9 @@
 // shuffled, and its free fields drawn by the dialog's distribution rule;
 // with "unique", only a puzzle with exactly one solution: by redrawing, by
 // freeing drawn cells one at a time, or, for the fewest givens, by the walk
-// over minimal puzzles (minimal_walk.h).
+// over minimal puzzles (minimal_walk.h). With a symmetry (symmetry.h) each
+// of these frees and gives whole orbits, so the free fields form its
+// pattern.
 //
 // All random choices are draw_digit() (batch_clock.h): zuf of the platform
 // clock, which the batch mode's host makes a virtual clock.
@@ -13,7 +15,9 @@
 #include <functional>
 #include <optional>
 
+#include "cell_set.h"
 #include "solver/solver.h"
+#include "symmetry.h"
 
 struct BatchPuzzle {
     solver::Grid solution;  // the main field, digits 1 to 9
@@ -28,8 +32,15 @@ solver::Grid new_main_field();
 // from the next.
 int draw_cell();
 
-// The main field with n different drawn cells (1 to 79) free.
-solver::Grid distribute(const solver::Grid& main_field, unsigned n);
+// Whole orbits of drawn cells of available until they make count cells
+// (which whole orbits of available must be able to make): each drawn cell's
+// orbit is taken when it can be one of them (Orbits::can_take). Without a
+// symmetry, count different drawn cells of available.
+CellSet draw_orbits(const Orbits& orbits, CellSet available, unsigned count);
+
+// The main field with n different drawn cells (1 to 79) free, whole orbits
+// of the pattern (n must fit it).
+solver::Grid distribute(const solver::Grid& main_field, unsigned n, const Orbits& pattern = Orbits());
 
 // The search for one puzzle.
 struct PuzzleSearch {
@@ -46,8 +57,9 @@ struct PuzzleSearch {
     std::uint64_t tries = 0;  // tries made
 };
 
-// A puzzle with n free fields; with unique, one with exactly one solution
-// (the search ends only at the deadline where there is none). Nothing when
-// the deadline passed before one was found.
+// A puzzle with n free fields in the pattern (n must fit it); with unique,
+// one with exactly one solution (the search ends only at the deadline where
+// there is none). Nothing when the deadline passed before one was found.
 // Without unique the first try always gives the puzzle.
-std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search);
+std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search,
+                                       const Orbits& pattern = Orbits());

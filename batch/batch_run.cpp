@@ -113,6 +113,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
     std::uint64_t seed = options.seed.value_or(seed_from_real_time());
     ClockHost host(seed);
     Progress progress(texts, options.count);
+    const Orbits pattern(options.symmetry);
     steady::time_point deadline = steady::now() + options.time_limit;
 
     std::vector<BatchPuzzle> puzzles;
@@ -123,7 +124,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
         PuzzleSearch search;
         search.deadline = deadline;
         search.on_try = [&](std::uint64_t t) { progress.show(k, t); };
-        std::optional<BatchPuzzle> p = make_puzzle(options.free, options.unique, search);
+        std::optional<BatchPuzzle> p = make_puzzle(options.free, options.unique, search, pattern);
         tries = search.tries;
         if (!p) break;
         puzzles.push_back(*p);

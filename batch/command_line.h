@@ -1,6 +1,7 @@
 // The command line of both programs: no arguments run the dialog; --help
-// (-h) and --version print and end; --free N and its companions make a sheet of
-// puzzles in the batch mode. Anything else is refused with one line.
+// (-h) and --version print and end; --free N (or --difficulty LEVEL) and
+// their companions make a sheet of puzzles in the batch mode. Anything else
+// is refused with one line.
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <string_view>
 
 #include "command_line_texts.h"
+#include "solver/logic/step.h"
+#include "symmetry.h"
 
 // The limits of the batch mode's values.
 namespace batch_limits {
@@ -26,10 +29,13 @@ inline constexpr unsigned longest_time_limit_s = 86400;
 }  // namespace batch_limits
 
 struct BatchOptions {
-    unsigned free = 0;             // N, free fields per puzzle
+    unsigned free = 0;             // N, free fields per puzzle; 0: as the level's search reaches
     bool letters = false;
     unsigned count = 1;            // K, puzzles
-    bool unique = false;
+    bool unique = false;           // also set by difficulty
+    // Only puzzles the logical solver rates at this level.
+    std::optional<solver::logic::Level> difficulty;
+    Symmetry symmetry = Symmetry::none;  // the pattern of the free fields
     bool solutions = false;
     // "-": standard output; "lp", "lp:QUEUE": the spooler; any other name a
     // path (a file is replaced, or with append added to).
@@ -49,5 +55,7 @@ struct CommandLine {
 // Reads the arguments after the program's name, left to right: --help, -h or
 // --version ends the reading where it stands, the first wrong argument
 // refuses the line. Options with a value take it as "--opt=value" or as the
-// next argument. --append needs a file or device for --output.
+// next argument. --difficulty implies --unique; a --symmetry that N free
+// fields cannot form is refused, naming the nearest N that fits. --append
+// needs a file or device for --output.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);
