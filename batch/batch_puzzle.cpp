@@ -47,13 +47,6 @@ bool unique_without(solver::Grid& puzzle, CellSet orbit, const solver::Grid& mai
     return !solver::find_other_solution(puzzle, main_field, other);
 }
 
-bool past(const PuzzleSearch& search) { return std::chrono::steady_clock::now() >= search.deadline; }
-
-void next_try(PuzzleSearch& search) {
-    ++search.tries;
-    if (search.on_try) search.on_try(search.tries);
-}
-
 // Frees the orbits of drawn cells in the distribution's order, keeping an
 // orbit free only while the puzzle stays unique. An orbit that had to stay
 // is never tried again (freeing more cells only adds solutions), and stays
@@ -89,20 +82,27 @@ std::optional<solver::Grid> free_one_by_one(const solver::Grid& main_field, unsi
 std::optional<solver::Grid> walk_to(solver::Grid& main_field, unsigned n, PuzzleSearch& search, const Orbits& pattern) {
     const unsigned givens = 81 - n;
     std::optional<MinimalWalk> walk;
-    while (!past(search)) {
-        next_try(search);
+    while (!search.past()) {
+        search.next_try();
         if (!walk || pattern.symmetry() != Symmetry::none) {
             if (walk) main_field = new_main_field();
             walk.emplace(main_field, pattern, pattern.free_for(n));
         }
         walk->start();
-        while (!walk->reaches(givens) && !past(search) && walk->step()) {}
+        while (!walk->reaches(givens) && !search.past() && walk->step()) {}
         if (walk->reaches(givens)) return walk->puzzle(givens);
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+bool PuzzleSearch::past() const { return std::chrono::steady_clock::now() >= deadline; }
+
+void PuzzleSearch::next_try() {
+    ++tries;
+    if (on_try) on_try(tries);
+}
 
 solver::Grid new_main_field() {
     make_main_field(false);
@@ -117,6 +117,27 @@ int draw_cell() {
     int r = draw_digit();
     int c = draw_digit();
     return 9 * (r - 1) + c - 1;
+}
+
+unsigned draw_below(unsigned k) {
+    unsigned span = 9, digits = 1;
+    while (span < k) {
+        span *= 9;
+        ++digits;
+    }
+    for (;;) {
+        unsigned value = 0;
+        for (unsigned d = 0; d < digits; ++d) value = 9 * value + static_cast<unsigned>(draw_digit() - 1);
+        if (value < span - span % k) return value % k;
+    }
+}
+
+int draw_cell_of(CellSet cells) { return cells.nth(static_cast<int>(draw_below(static_cast<unsigned>(cells.size())))); }
+
+solver::Grid with_givens(const solver::Grid& main_field, CellSet givens) {
+    solver::Grid grid{};
+    set_cells(grid, givens, main_field);
+    return grid;
 }
 
 CellSet draw_orbits(const Orbits& orbits, CellSet available, unsigned count) {
@@ -142,7 +163,7 @@ std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearc
     BatchPuzzle p;
     p.solution = new_main_field();
     if (!unique_only) {
-        next_try(search);
+        search.next_try();
         p.puzzle = distribute(p.solution, n, pattern);
         return p;
     }
@@ -153,8 +174,8 @@ std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearc
         return p;
     }
     for (;;) {
-        if (past(search)) return std::nullopt;
-        next_try(search);
+        if (search.past()) return std::nullopt;
+        search.next_try();
         if (n <= search.most_free_for_redraw) {
             p.puzzle = distribute(p.solution, n, pattern);
             if (unique(p.puzzle)) return p;

@@ -16,12 +16,16 @@
 #include <optional>
 
 #include "cell_set.h"
+#include "solver/logic/logical_solver.h"
 #include "solver/solver.h"
 #include "symmetry.h"
 
 struct BatchPuzzle {
     solver::Grid solution;  // the main field, digits 1 to 9
     solver::Grid puzzle;    // its givens; 0 for a free field
+    // The logical solver's rating of the puzzle (without its steps), for the
+    // pages to say its level: every puzzle of a batch sheet is rated.
+    std::optional<solver::logic::Rating> rating = std::nullopt;
 };
 
 
@@ -31,6 +35,16 @@ solver::Grid new_main_field();
 // One cell of the distribution, 0 to 80: the row from one draw, the column
 // from the next.
 int draw_cell();
+
+// A choice from 0 to k - 1 (k from 1 to 729) made of one to three digits
+// read in base 9; values at or above the largest multiple of k are drawn
+// again, so each choice is as likely as the digits allow.
+unsigned draw_below(unsigned k);
+// A drawn cell of cells (not empty), each as likely.
+int draw_cell_of(CellSet cells);
+
+// The grid with the main field's digits in givens, the rest free.
+solver::Grid with_givens(const solver::Grid& main_field, CellSet givens);
 
 // Whole orbits of drawn cells of available until they make count cells
 // (which whole orbits of available must be able to make): each drawn cell's
@@ -55,6 +69,9 @@ struct PuzzleSearch {
     // walk from a fresh minimal puzzle a try.
     unsigned most_free_one_at_a_time = 57;
     std::uint64_t tries = 0;  // tries made
+
+    bool past() const;  // the deadline has come
+    void next_try();    // counts a try and reports it
 };
 
 // A puzzle with n free fields in the pattern (n must fit it); with unique,

@@ -1,5 +1,6 @@
 // The batch run: a virtual clock seeded by --seed (or by the real time), the
-// puzzles one after the other under one time bound, the sheet built whole
+// puzzles one after the other under one time bound (each of the level
+// asked for, or of N free fields), each rated, the sheet built whole
 // from those made in time, then written to standard output or handed to the
 // printer.
 #include "batch_run.h"
@@ -16,6 +17,7 @@
 #include "batch_clock.h"
 #include "batch_pages.h"
 #include "batch_puzzle.h"
+#include "level_search.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
@@ -124,16 +126,21 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
         PuzzleSearch search;
         search.deadline = deadline;
         search.on_try = [&](std::uint64_t t) { progress.show(k, t); };
-        std::optional<BatchPuzzle> p = make_puzzle(options.free, options.unique, search, pattern);
+        std::optional<BatchPuzzle> p = options.difficulty
+                                           ? make_level_puzzle(*options.difficulty, options.free, search, pattern)
+                                           : make_puzzle(options.free, options.unique, search, pattern);
         tries = search.tries;
         if (!p) break;
-        puzzles.push_back(*p);
+        if (!p->rating) p->rating = solver::logic::rate(p->puzzle);
+        puzzles.push_back(std::move(*p));
     }
     progress.wipe();
     if (puzzles.empty()) {
-        say(fill(texts, texts.gave_up,
-                 {std::to_string(options.time_limit.count()), std::to_string(options.free), "1",
-                  std::to_string(options.count), std::to_string(tries)}));
+        const char* text = !options.difficulty ? texts.gave_up : options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level;
+        const char* what = options.difficulty ? texts.level_words[static_cast<std::size_t>(*options.difficulty)] : "";
+        say(fill(texts, text,
+                 {std::to_string(options.time_limit.count()), options.difficulty ? what : std::to_string(options.free), "1",
+                  std::to_string(options.count), std::to_string(tries), std::to_string(options.free)}));
         return 1;
     }
     int status = deliver(options, sheet(puzzles, options, seed, language, texts), puzzles.size(), texts);

@@ -19,37 +19,12 @@ constexpr unsigned most_steps_without_fewer = 200;
 // a step's pass over them stays short in a long search.
 constexpr std::size_t most_others = 20000;
 
-// A choice from 0 to k - 1 (k from 1 to 729) made of one to three digits
-// read in base 9; values at or above the largest multiple of k are drawn
-// again, so each choice is as likely as the digits allow.
-unsigned draw_below(unsigned k) {
-    unsigned span = 9, digits = 1;
-    while (span < k) {
-        span *= 9;
-        ++digits;
-    }
-    for (;;) {
-        unsigned value = 0;
-        for (unsigned d = 0; d < digits; ++d) value = 9 * value + static_cast<unsigned>(draw_digit() - 1);
-        if (value < span - span % k) return value % k;
-    }
-}
-
-int drawn_cell_of(CellSet cells) { return cells.nth(static_cast<int>(draw_below(static_cast<unsigned>(cells.size())))); }
-
 // The cells of a set in drawn order (a Fisher-Yates shuffle).
 std::vector<int> drawn_order(CellSet cells) {
     std::vector<int> order;
     for (; !cells.empty(); cells = cells.without_first()) order.push_back(cells.first());
     for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[draw_below(static_cast<unsigned>(k))]);
     return order;
-}
-
-solver::Grid grid_of(const solver::Grid& main_field, CellSet givens) {
-    solver::Grid grid{};
-    for (int cell = 0; cell < 81; ++cell)
-        if (givens.has(cell)) grid[cell] = main_field[cell];
-    return grid;
 }
 
 CellSet differing_cells(const solver::Grid& a, const solver::Grid& b) {
@@ -112,7 +87,7 @@ bool MinimalWalk::reaches(unsigned n) const {
 
 solver::Grid MinimalWalk::puzzle(unsigned n) const {
     CellSet added = draw_orbits(pattern_, CellSet::all() - givens_ - kept_free_, n - givens());
-    return grid_of(main_field_, givens_ | added);
+    return with_givens(main_field_, givens_ | added);
 }
 
 bool MinimalWalk::unique(CellSet givens) {
@@ -123,7 +98,7 @@ bool MinimalWalk::unique(CellSet givens) {
 
 bool MinimalWalk::unique_by_solver(CellSet givens) {
     solver::Grid other;
-    if (!solver::find_other_solution(grid_of(main_field_, givens), main_field_, other)) return true;
+    if (!solver::find_other_solution(with_givens(main_field_, givens), main_field_, other)) return true;
     learn(pattern_.closure(differing_cells(other, main_field_)));
     return false;
 }
@@ -183,7 +158,7 @@ bool MinimalWalk::replace(Near& near, std::size_t i, std::size_t k) {
         CellSet pair = i == k ? CellSet::all() : near.two[i * near.order.size() + k];
         CellSet cells = (near.one[i] & near.one[k] & pair & small) - givens_ - kept_free_;
         if (cells.empty()) return false;
-        CellSet moved = freed | pattern_.orbit(drawn_cell_of(cells));
+        CellSet moved = freed | pattern_.orbit(draw_cell_of(cells));
         if (unique_by_solver(moved)) {
             givens_ = moved;
             free_what_can_go();

@@ -38,6 +38,7 @@ public:
     bool step();
 
     unsigned givens() const { return static_cast<unsigned>(givens_.size()); }
+    CellSet given_cells() const { return givens_; }
     // Whether the walk's puzzle has n givens or fewer, and whole free orbits
     // outside kept_free make up the difference.
     bool reaches(unsigned n) const;

@@ -189,6 +189,45 @@ class Sheets(unittest.TestCase):
                 self.assertTrue(is_solved(answer))
                 self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
 
+    def test_a_sheet_of_one_level_checks_out_and_repeats_with_its_seed(self):
+        # The level itself is the logical solver's, checked by the unit tests
+        # (level_search_test.cpp); here: every puzzle has exactly one
+        # solution, its answer, and the free fields its trailer names.
+        args = ("--difficulty", "hard", "--count", "20", "--solutions", "--seed", "3")
+        first = self.run_program("gridwright", *args)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        self.assertEqual(first.stderr, b"")
+        text = first.stdout.decode("utf-8")
+        pages = text.split("\f")
+        self.assertEqual(len(pages), 40)
+        self.assertEqual(remake_line(text), " " * 9 + "gridwright " + " ".join(args))
+        for k in range(20):
+            puzzle = pages[k]
+            self.assertEqual(puzzle.split("\n")[0].strip().split(" · ")[0], "Puzzle %d of 20" % (k + 1))
+            cells = cells_of(puzzle)
+            self.assertIn("This SUDOKU puzzle contains %d empty fields." % cells.count(" "), puzzle)
+            self.assertEqual(count_solutions(cells), [cells_of(pages[20 + k], answer=True)], "puzzle %d" % (k + 1))
+        self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout, "the same seed gave another sheet")
+
+    def test_a_level_and_a_number_of_free_fields_both_hold_in_german_words(self):
+        args = ("--difficulty", "leicht", "--free", "40", "--letters", "--symmetry", "diagonal", "--count", "3",
+                "--solutions", "--seed", "2")
+        result = self.run_program("feldwirk", *args)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        text = result.stdout.decode("utf-8")
+        pages = text.split("\f")
+        self.assertEqual(len(pages), 6)
+        # Too long for column 9 within 80 columns: on column 0.
+        self.assertEqual(remake_line(text), "feldwirk --free 40 --difficulty leicht --symmetry diagonal --letters "
+                                            "--count 3 --solutions --seed 2")
+        for k in range(3):
+            cells = cells_of(pages[k])
+            self.assertEqual(cells.count(" "), 40)
+            self.assertTrue(forms_pattern(cells, "diagonal"))
+            self.assertEqual(count_solutions(cells), [cells_of(pages[3 + k], answer=True)], "puzzle %d" % (k + 1))
+        self.assertEqual(result.stdout, self.run_program("feldwirk", *args[:1], "easy", *args[2:]).stdout,
+                         "the English word makes the same sheet")
+
     def test_the_free_fields_form_the_pattern_asked_for(self):
         for symmetry in IMAGES:
             for program, n, unique in (("gridwright", "41", True), ("feldwirk", "56", False)):
@@ -388,6 +427,14 @@ class Refusals(unittest.TestCase):
                     self.assertTrue(lines[0].endswith(words % nearest), lines[0])
                     self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
 
+    def test_only_feldwirk_takes_the_german_level_words(self):
+        result = run_detached("gridwright", ("--difficulty", "schwer"))
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         'gridwright: --difficulty takes easy, medium, hard, expert or extreme, not "schwer"\n')
+        result = run_detached("feldwirk", ("--difficulty", "schwer", "--time-limit", "1", "--free", "1"))
+        self.assertEqual(result.returncode, 1, "searched for, and no hard puzzle has 80 givens")
+
     def test_unique_above_62_is_refused_at_once_with_the_limit_and_the_reason(self):
         for program, limit, reason in (
                 ("gridwright", "at most 62 free fields", "fewer than 19 givens are too rare to be found in time"),
@@ -432,6 +479,21 @@ class TimeBound(unittest.TestCase):
                 for k in (0, made - 1):  # (the solver here is slow at 59 free fields)
                     puzzle, answer = cells_of(pages[k]), cells_of(pages[made + k], answer=True)
                     self.assertEqual(count_solutions(puzzle), [answer], "puzzle %d" % (k + 1))
+
+    def test_a_level_that_cannot_be_found_in_time_gives_up(self):
+        # No hard puzzle has 71 givens.
+        for program, line in (
+                ("gridwright", r"gridwright: gave up: no hard puzzle with 10 free fields found within 1 s "
+                               r"\(puzzle 1 of 5, try \d+\); nothing was printed\. .*"),
+                ("feldwirk", r"feldwirk: aufgegeben: kein Rätsel der Stufe schwer mit 10 freien Feldern innerhalb von 1 s "
+                             r"gefunden \(Rätsel 1 von 5, Versuch \d+\); nichts wurde ausgegeben\. .*")):
+            with self.subTest(program=program):
+                result = run_detached(program, ("--difficulty", "hard", "--free", "10", "--count", "5", "--time-limit", "1"))
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, b"")
+                lines = result.stderr.decode("utf-8").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertRegex(lines[0], line)
 
     def test_progress_shows_on_a_terminal_and_is_wiped(self):
         master, slave = os.openpty()
