@@ -50,7 +50,7 @@ void new_page(std::string& doc) {
 std::string remake_command(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts) {
     std::string command = texts.program;
     if (options.free != 0) command += " --free " + std::to_string(options.free);
-    if (options.difficulty) command += std::string(" --difficulty ") + texts.level_words[static_cast<std::size_t>(*options.difficulty)];
+    if (options.difficulty) command += std::string(" --difficulty ") + texts.levels[static_cast<int>(*options.difficulty)];
     if (options.symmetry != Symmetry::none) command += " --symmetry " + std::string(symmetry_name(options.symmetry));
     if (options.letters) command += " --letters";
     if (options.unique && !options.difficulty) command += " --unique";

@@ -23,9 +23,10 @@
 struct BatchPuzzle {
     solver::Grid solution;  // the main field, digits 1 to 9
     solver::Grid puzzle;    // its givens; 0 for a free field
-    // The logical solver's rating of the puzzle (without its steps), for the
-    // pages to say its level: every puzzle of a batch sheet is rated.
-    std::optional<solver::logic::Rating> rating = std::nullopt;
+    // How the logical solver rates it, where that was asked for (a sheet of
+    // a level, --solve, --rate). A puzzle rated without exactly one
+    // solution shows no solution.
+    std::optional<solver::logic::Rating> rating{};
 };
 
 

@@ -1,6 +1,6 @@
 // The batch run: a virtual clock seeded by --seed (or by the real time), the
 // puzzles one after the other under one time bound (each of the level
-// asked for, or of N free fields), each rated, the sheet built whole
+// asked for, rated, or of N free fields), the sheet built whole
 // from those made in time, then written to standard output or handed to the
 // printer.
 #include "batch_run.h"
@@ -131,13 +131,12 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
                                            : make_puzzle(options.free, options.unique, search, pattern);
         tries = search.tries;
         if (!p) break;
-        if (!p->rating) p->rating = solver::logic::rate(p->puzzle);
         puzzles.push_back(std::move(*p));
     }
     progress.wipe();
     if (puzzles.empty()) {
         const char* text = !options.difficulty ? texts.gave_up : options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level;
-        const char* what = options.difficulty ? texts.level_words[static_cast<std::size_t>(*options.difficulty)] : "";
+        const char* what = options.difficulty ? texts.levels[static_cast<int>(*options.difficulty)] : "";
         say(fill(texts, text,
                  {std::to_string(options.time_limit.count()), options.difficulty ? what : std::to_string(options.free), "1",
                   std::to_string(options.count), std::to_string(tries), std::to_string(options.free)}));

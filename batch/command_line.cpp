@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gridwright/platform/locale_text.h"
+#include "solver/logic/techniques.h"
 
 namespace {
 
@@ -52,11 +53,12 @@ std::optional<std::uint64_t> number(std::string_view text, std::uint64_t low, st
     return value;
 }
 
-// A level by its English word, which both builds take, or by the build's own.
+// A level by its English word, which both builds take, or by the build's
+// own (texts.levels, plain ASCII in both).
 std::optional<solver::logic::Level> level_of_word(std::string_view word, const CommandLineTexts& texts) {
-    for (const CommandLineTexts* words : {&english_command_line, &texts})
-        for (std::size_t l = 0; l < words->level_words.size(); ++l)
-            if (word == words->level_words[l]) return static_cast<solver::logic::Level>(l);
+    if (std::optional<solver::logic::Level> level = solver::logic::level_of(word)) return level;
+    for (int l = 0; l < solver::logic::kLevels; ++l)
+        if (word == texts.levels[l]) return static_cast<solver::logic::Level>(l);
     return std::nullopt;
 }
 

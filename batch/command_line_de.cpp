@@ -100,5 +100,5 @@ const CommandLineTexts german_command_line = {
     .puzzle_heading = "Rätsel {1} von {2}"_cp437,
     .solution_heading = "Lösung von Rätsel {1} von {2}"_cp437,
 
-    .level_words = {"leicht", "mittel", "schwer", "experte", "extrem"},
+    .levels = {"leicht", "mittel", "schwer", "experte", "extrem"},
 };

@@ -93,5 +93,5 @@ const CommandLineTexts english_command_line = {
     .puzzle_heading = "Puzzle {1} of {2}"_cp437,
     .solution_heading = "Solution of puzzle {1} of {2}"_cp437,
 
-    .level_words = {"easy", "medium", "hard", "expert", "extreme"},
+    .levels = {"easy", "medium", "hard", "expert", "extreme"},
 };

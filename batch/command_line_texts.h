@@ -7,13 +7,10 @@
 // headings are code page 437 like the rest of a page.
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "solver/logic/step.h"
 
 struct CommandLineTexts {
     const char* program;
@@ -52,10 +49,8 @@ struct CommandLineTexts {
     const char* puzzle_heading;
     const char* solution_heading;
 
-    // The words of the levels, easiest first (UTF-8): what --difficulty
-    // takes besides the English words, and what the messages and the
-    // remake line say.
-    std::array<const char*, solver::logic::kLevels> level_words;
+    // The words of the levels, easy to extreme (code page 437).
+    const char* levels[5];
 };
 
 extern const CommandLineTexts english_command_line;

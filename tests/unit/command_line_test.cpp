@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/command_line.h"
+#include "solver/logic/techniques.h"
 
 namespace {
 
@@ -242,6 +243,9 @@ TEST(CommandLine, DifficultySelectsTheBatchModeAndImpliesUnique) {
               "extreme), nicht „hart“");
     EXPECT_EQ(parse({"--count", "3"}, german_command_line).error,
               "feldwirk: --count gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben");
+    // gridwright's words are the solver's.
+    for (int l = 0; l < solver::logic::kLevels; ++l)
+        EXPECT_STREQ(english_command_line.levels[l], solver::logic::level_name(static_cast<Level>(l)));
 }
 
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
