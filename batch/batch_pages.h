@@ -3,9 +3,9 @@
 //
 // A puzzle page is its heading ("Puzzle k of K") on column 9 and an empty
 // line, then the printout's page: the 37 grid lines with the frame on column
-// 9 and the trailer with the puzzle's number of free fields. The first puzzle page
-// ends, after an empty line, with the command that makes the whole sheet
-// again. An answer page is its heading ("Solution of puzzle k of K") centred
+// 9 and the trailer with the number of free fields (the puzzle's own: with
+// --difficulty alone they differ). The first puzzle page ends, after an
+// empty line, with the command that makes the whole sheet again. An answer page is its heading ("Solution of puzzle k of K") centred
 // over the frame, then the grid of the main field. K is the number of
 // puzzles on the sheet.
 #pragma once

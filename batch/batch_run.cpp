@@ -135,11 +135,13 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
     }
     progress.wipe();
     if (puzzles.empty()) {
-        const char* text = !options.difficulty ? texts.gave_up : options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level;
-        const char* what = options.difficulty ? texts.levels[static_cast<int>(*options.difficulty)] : "";
-        say(fill(texts, text,
-                 {std::to_string(options.time_limit.count()), options.difficulty ? what : std::to_string(options.free), "1",
-                  std::to_string(options.count), std::to_string(tries), std::to_string(options.free)}));
+        const std::string limit = std::to_string(options.time_limit.count()), free = std::to_string(options.free),
+                          count = std::to_string(options.count), tried = std::to_string(tries);
+        if (!options.difficulty)
+            say(fill(texts, texts.gave_up, {limit, free, "1", count, tried}));
+        else
+            say(fill(texts, options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level,
+                     {limit, texts.levels[static_cast<int>(*options.difficulty)], "1", count, tried, free}));
         return 1;
     }
     int status = deliver(options, sheet(puzzles, options, seed, language, texts), puzzles.size(), texts);
