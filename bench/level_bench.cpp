@@ -76,6 +76,8 @@ void BM_symmetric_unique_puzzle(benchmark::State& state) {
 BENCHMARK(BM_symmetric_unique_puzzle)->ArgNames({"N", "symmetry"})
     ->Args({50, rotate180})->Args({57, rotate180})->Args({59, rotate180})->Args({57, static_cast<int>(Symmetry::rotate90)})
     ->Args({59, static_cast<int>(Symmetry::mirror)})->Args({59, static_cast<int>(Symmetry::diagonal)})
+    ->Args({60, rotate180})->Args({60, static_cast<int>(Symmetry::mirror)})->Args({60, static_cast<int>(Symmetry::diagonal)})
+    ->Args({61, static_cast<int>(Symmetry::diagonal)})
     ->Apply(ten_puzzles);
 
 }  // namespace
