@@ -3,8 +3,8 @@
 // field), the logical solver rates them at that level, the rating handed
 // out is the solver's own, and with a number of free fields they have
 // exactly that many; with a symmetry their free fields form its pattern;
-// the same seed gives the same puzzles, and a search that cannot succeed
-// ends at its deadline.
+// the same seed gives the same puzzles, every try is reported, and a search
+// that cannot succeed ends at its deadline.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -151,6 +151,22 @@ TEST(LevelSearch, TheSameSeedGivesTheSamePuzzles) {
     };
     EXPECT_EQ(sheet(7), sheet(7));
     EXPECT_NE(sheet(7), sheet(8));
+}
+
+// The progress line counts every puzzle rated as a try, as the other
+// searches count theirs.
+TEST(LevelSearch, EveryTryIsCountedAndReported) {
+    ClockHost host(45);
+    for (Level level : reachable_levels()) {
+        SCOPED_TRACE(name(level));
+        PuzzleSearch search = bounded_search();
+        std::vector<std::uint64_t> reported;
+        search.on_try = [&](std::uint64_t t) { reported.push_back(t); };
+        ASSERT_TRUE(make_level_puzzle(level, 0, search).has_value());
+        ASSERT_EQ(reported.size(), search.tries);
+        ASSERT_FALSE(reported.empty());
+        for (std::size_t k = 0; k < reported.size(); ++k) EXPECT_EQ(reported[k], k + 1);
+    }
 }
 
 // No hard puzzle has only 10 free fields (the solver gets stuck before its
