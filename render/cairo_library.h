@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "libraries.h"
+
 namespace render {
 
 // The cairo functions the renderer calls.
@@ -36,16 +38,6 @@ struct Cairo {
     decltype(&cairo_set_font_size) set_font_size = nullptr;
     decltype(&cairo_text_extents) text_extents = nullptr;
     decltype(&cairo_show_text) show_text = nullptr;
-};
-
-// The libraries the renderer loads and the font it needs; a test names
-// others to see the failures.
-struct Libraries {
-    std::string cairo = "libcairo.so.2";
-    std::string cairo_package = "libcairo2";
-    std::string fontconfig = "libfontconfig.so.1";
-    std::string font_family = "DejaVu Sans";
-    std::string font_package = "fonts-dejavu-core";  // the Debian package that brings the font
 };
 
 // cairo loaded from libraries.cairo, with libraries.font_family found by

@@ -31,8 +31,12 @@ std::string iso8601(std::int64_t seconds) {
 }
 
 std::string suffix_of(const PagePlan& page, std::size_t pages) {
-    if (pages == 1) return {};
-    return "-" + std::to_string(page.number) + (page.answers ? "-solution" : "");
+    std::string suffix;
+    if (pages == 1) return suffix;
+    suffix += '-';
+    suffix += std::to_string(page.number);
+    if (page.answers) suffix += "-solution";
+    return suffix;
 }
 
 // The surface's own status when it failed, else the context's; empty when

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cairo_library.h"
+#include "libraries.h"
 #include "sheet.h"
 
 namespace render {
