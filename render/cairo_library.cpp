@@ -3,23 +3,16 @@
 // is tried again at the next drawing (the user may install the package).
 #include "cairo_library.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <utility>
 
 #include "font_check.h"
 #include "gridwright/platform/message_language.h"
+#include "loaded_symbol.h"
 
 namespace render {
 
 namespace {
-
-template <typename F>
-bool bind(void* library, const char* name, F*& function) {
-    function = reinterpret_cast<F*>(dlsym(library, name));
-    return function != nullptr;
-}
 
 bool bind_all(void* library, Cairo& c) {
     return bind(library, "cairo_status_to_string", c.status_to_string) &&

@@ -2,21 +2,14 @@
 // too, so it costs nothing more); its header gives the functions' types.
 #include "font_check.h"
 
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-
 #include "gridwright/platform/message_language.h"
+#include "loaded_symbol.h"
 
 namespace render {
 
 namespace {
-
-template <typename F>
-bool bind(void* library, const char* name, F*& function) {
-    function = reinterpret_cast<F*>(dlsym(library, name));
-    return function != nullptr;
-}
 
 struct Fontconfig {
     decltype(&FcNameParse) name_parse = nullptr;
