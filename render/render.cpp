@@ -39,7 +39,7 @@ std::string suffix_of(const PagePlan& page, std::size_t pages) {
     return suffix;
 }
 
-// The surface's own status when it failed, else the context's; empty when
+// The context's status when it failed, else the surface's; empty when
 // all went well.
 std::string failure_of(const Cairo& c, cairo_surface_t* surface, cairo_t* cr) {
     cairo_status_t status = cr ? c.status(cr) : CAIRO_STATUS_SUCCESS;
