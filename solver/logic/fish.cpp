@@ -1,0 +1,74 @@
+// Basic fish of one digit: n rows whose places of the digit lie in n
+// columns (X-wing 2, swordfish 3, jellyfish 4): the digit goes from the
+// rest of those columns; the same with columns as base and rows as cover.
+#include <algorithm>
+
+#include "solver/logic/combinations.h"
+#include "solver/logic/finders.h"
+#include "solver/logic/units.h"
+
+namespace solver::logic {
+
+namespace {
+
+constexpr Technique kFish[] = {Technique::x_wing, Technique::swordfish, Technique::jellyfish};
+
+// Digits from 1; for each, rows as base before columns; then the first
+// choice of base lines, by their numbers, that eliminates something.
+std::optional<Step> find_fish(const Candidates& grid, int n) {
+    for (int digit = 1; digit <= 9; ++digit)
+        for (int base = 0; base < 18; base += 9) {
+            int cover = 9 - base;  // the first unit of the other kind
+            Mask sets[9];
+            std::uint8_t line[9];
+            int m = 0;
+            for (int i = 0; i < 9; ++i) {
+                std::uint16_t places = grid.places(base + i, digit);
+                if (count(places) >= 2 && count(places) <= n) {
+                    sets[m] = places;
+                    line[m++] = static_cast<std::uint8_t>(i);
+                }
+            }
+            std::optional<Step> found;
+            choose(sets, m, n, [&](std::uint16_t chosen, Mask covered) {
+                std::uint16_t lines = 0;
+                for (int i = 0; i < m; ++i)
+                    if (chosen & (1u << i)) lines |= static_cast<std::uint16_t>(1u << line[i]);
+                Step step;
+                for (int j = 0; j < 9; ++j) {
+                    if (!(covered & (1u << j))) continue;
+                    // Cover line j crosses base line i at position i.
+                    for (int i = 0; i < 9; ++i) {
+                        std::uint8_t cell = kUnits[cover + j][i];
+                        if (!grid.has(cell, digit)) continue;
+                        if (lines & (1u << i))
+                            step.cells.push_back(cell);
+                        else
+                            step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
+                    }
+                }
+                if (step.eliminations.empty()) return false;
+                step.technique = kFish[n - 2];
+                step.digits = bit(digit);
+                for (int i = 0; i < 9; ++i)
+                    if (lines & (1u << i)) step.units.push_back(static_cast<std::uint8_t>(base + i));
+                for (int j = 0; j < 9; ++j)
+                    if (covered & (1u << j)) step.units.push_back(static_cast<std::uint8_t>(cover + j));
+                std::sort(step.cells.begin(), step.cells.end());
+                std::sort(step.eliminations.begin(), step.eliminations.end(),
+                          [](const CellDigit& a, const CellDigit& b) { return a.cell < b.cell; });
+                found = std::move(step);
+                return true;
+            });
+            if (found) return found;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Step> find_x_wing(const Candidates& grid) { return find_fish(grid, 2); }
+std::optional<Step> find_swordfish(const Candidates& grid) { return find_fish(grid, 3); }
+std::optional<Step> find_jellyfish(const Candidates& grid) { return find_fish(grid, 4); }
+
+}  // namespace solver::logic
