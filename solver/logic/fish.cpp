@@ -16,6 +16,8 @@ constexpr Technique kFish[] = {Technique::x_wing, Technique::swordfish, Techniqu
 // Digits from 1; for each, rows as base before columns; then the first
 // choice of base lines, by their numbers, that eliminates something.
 std::optional<Step> find_fish(const Candidates& grid, int n) {
+    std::array<std::array<std::uint16_t, 9>, 18> all;  // every line's places of every digit
+    for (int line = 0; line < 18; ++line) all[line] = grid.all_places(line);
     for (int digit = 1; digit <= 9; ++digit)
         for (int base = 0; base < 18; base += 9) {
             int cover = 9 - base;  // the first unit of the other kind
@@ -23,7 +25,7 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
             std::uint8_t line[9];
             int m = 0;
             for (int i = 0; i < 9; ++i) {
-                std::uint16_t places = grid.places(base + i, digit);
+                std::uint16_t places = all[base + i][digit - 1];
                 if (count(places) >= 2 && count(places) <= n) {
                     sets[m] = places;
                     line[m++] = static_cast<std::uint8_t>(i);

@@ -38,8 +38,9 @@ constexpr std::uint16_t kStripe = 0b001001001;  // positions 0, 3, 6: a box's le
 std::optional<Step> find_pointing(const Candidates& grid) {
     for (int b = 0; b < 9; ++b) {
         int unit = 18 + b;
+        const std::array<std::uint16_t, 9> all = grid.all_places(unit);
         for (int digit = 1; digit <= 9; ++digit) {
-            std::uint16_t places = grid.places(unit, digit);
+            std::uint16_t places = all[digit - 1];
             if (count(places) < 2) continue;
             int first = kUnits[unit][std::countr_zero(places)];
             for (int i = 0; i < 3; ++i) {
@@ -55,9 +56,10 @@ std::optional<Step> find_pointing(const Candidates& grid) {
 
 // Rows, then columns, digits from 1.
 std::optional<Step> find_claiming(const Candidates& grid) {
-    for (int unit = 0; unit < 18; ++unit)
+    for (int unit = 0; unit < 18; ++unit) {
+        const std::array<std::uint16_t, 9> all = grid.all_places(unit);
         for (int digit = 1; digit <= 9; ++digit) {
-            std::uint16_t places = grid.places(unit, digit);
+            std::uint16_t places = all[digit - 1];
             if (count(places) < 2) continue;
             for (int i = 0; i < 3; ++i)
                 if ((places & ~(kTriple << (3 * i))) == 0)
@@ -65,6 +67,7 @@ std::optional<Step> find_claiming(const Candidates& grid) {
                                            box_unit(kUnits[unit][std::countr_zero(places)])))
                         return step;
         }
+    }
     return std::nullopt;
 }
 

@@ -6,25 +6,8 @@
 #include <stdexcept>
 
 #include "solver/logic/finders.h"
-#include "solver/logic/units.h"
 
 namespace solver::logic {
-
-namespace {
-
-// After a step: an open cell that it left without a candidate (a placement
-// clears the peers, an elimination its cell) means no solution.
-bool emptied_a_cell(const Candidates& grid, const Step& step) {
-    auto empty = [&](int cell) { return grid.value(cell) == 0 && grid.candidates(cell) == 0; };
-    for (const CellDigit& p : step.placements)
-        for (std::uint8_t peer : kPeers[p.cell])
-            if (empty(peer)) return true;
-    for (const CellDigit& e : step.eliminations)
-        if (empty(e.cell)) return true;
-    return false;
-}
-
-}  // namespace
 
 Rating rate(const Grid& puzzle, bool keep_steps) { return rate(puzzle, techniques(), keep_steps); }
 
@@ -40,6 +23,9 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
     };
     for (std::uint8_t d : puzzle)
         if (d > 9) return rating;
+    // Clashing givens, or a cell or a digit without a place from the start.
+    // A contradiction that the steps bring out later leaves the loop without
+    // a step, and the count before the trial finds that there is no solution.
     Candidates grid(puzzle);
     if (grid.contradiction()) return rating;
 
@@ -56,7 +42,8 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
     auto not_unique = [&] { return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions); };
 
     int hardest_weight = -1;
-    while (!grid.solved()) {
+    // Every placement of a step goes into an open cell.
+    for (int open = grid.open_cells(); open > 0;) {
         std::optional<Step> step;
         const TechniqueInfo* used = nullptr;
         for (const TechniqueInfo& t : table) {
@@ -79,7 +66,7 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
             throw std::logic_error("logical solver: no technique makes progress");
         }
         apply(*step, grid);
-        if (emptied_a_cell(grid, *step)) return end_as(Rating::Outcome::no_solution);
+        open -= static_cast<int>(step->placements.size());
         rating.score += used->weight;
         if (used->weight > hardest_weight) {
             hardest_weight = used->weight;

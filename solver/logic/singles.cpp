@@ -23,20 +23,15 @@ Step placing(Technique technique, int cell, int digit, int unit) {
 // that does not have it as a candidate is a contradiction, not a step.
 std::optional<Step> find_full_house(const Candidates& grid) {
     for (int unit = 0; unit < 27; ++unit) {
-        int open = -1;
+        if (grid.open_in(unit) != 1) continue;
         Mask placed = 0;
-        bool several = false;
+        int open = 0;
         for (std::uint8_t cell : kUnits[unit]) {
-            if (grid.value(cell) != 0) {
-                placed |= bit(grid.value(cell));
-            } else if (open >= 0) {
-                several = true;
-                break;
-            } else {
+            if (grid.value(cell) == 0)
                 open = cell;
-            }
+            else
+                placed |= bit(grid.value(cell));
         }
-        if (several || open < 0) continue;
         Mask missing = kAllDigits & static_cast<Mask>(~placed);
         if (count(missing) != 1 || (grid.candidates(open) & missing) == 0) continue;
         return placing(Technique::full_house, open, first_digit(missing), unit);

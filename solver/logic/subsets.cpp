@@ -65,8 +65,9 @@ std::optional<Step> find_hidden(const Candidates& grid, int n) {
         Mask sets[9];
         std::uint8_t digit[9];
         int m = 0;
+        const std::array<std::uint16_t, 9> all = grid.all_places(unit);
         for (int d = 1; d <= 9; ++d) {
-            std::uint16_t places = grid.places(unit, d);
+            std::uint16_t places = all[d - 1];
             if (count(places) >= 2 && count(places) <= n) {
                 sets[m] = places;
                 digit[m++] = static_cast<std::uint8_t>(d);

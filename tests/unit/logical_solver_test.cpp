@@ -141,9 +141,11 @@ TEST(LogicalSolver, PuzzlesWithoutExactlyOneSolution) {
     };
     const Case cases[] = {
         {"two 5s in row 1", std::string("55") + std::string(79, '.'), Rating::Outcome::no_solution, false},
-        {"r1c3 = 2 leaves a cell without candidates after some singles",
-         "532.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+        {"r1c9 has no candidate from the start", "12345678.........9" + std::string(63, '.'),
          Rating::Outcome::no_solution, false},
+        {"r1c3 = 2: the singles leave a cell without candidates, the loop runs out of steps",
+         "532.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+         Rating::Outcome::no_solution, true},
         {"r1c2 = 2 in Inkala's puzzle: the singles get stuck, the count finds no solution",
          "82.........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
          Rating::Outcome::no_solution, true},
