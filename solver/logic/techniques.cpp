@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "solver/logic/explanation.h"
 #include "solver/logic/finders.h"
 
 namespace solver::logic {
@@ -41,8 +42,6 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
 };
 
-constexpr const char* kLevelNames[kLevels] = {"easy", "medium", "hard", "expert", "extreme"};
-
 }  // namespace
 
 std::span<const TechniqueInfo> techniques() { return kTable; }
@@ -53,12 +52,8 @@ const TechniqueInfo& info(Technique technique) {
     return *it;
 }
 
-const char* level_name(Level level) { return kLevelNames[static_cast<int>(level)]; }
+const char* level_name(Level level) { return level_word(level, Language::english); }
 
-std::optional<Level> level_of(std::string_view word) {
-    for (int k = 0; k < kLevels; ++k)
-        if (word == kLevelNames[k]) return static_cast<Level>(k);
-    return std::nullopt;
-}
+std::optional<Level> level_of(std::string_view word) { return level_from_word(word, Language::english); }
 
 }  // namespace solver::logic
