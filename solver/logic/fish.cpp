@@ -36,6 +36,11 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
                 std::uint16_t lines = 0;
                 for (int i = 0; i < m; ++i)
                     if (chosen & (1u << i)) lines |= static_cast<std::uint16_t>(1u << line[i]);
+                // Any of the digit's places in the cover lines outside the base?
+                bool outside = false;
+                for (int j = 0; j < 9 && !outside; ++j)
+                    if (covered & (1u << j)) outside = (grid.places(cover + j, digit) & ~lines) != 0;
+                if (!outside) return false;
                 Step step;
                 for (int j = 0; j < 9; ++j) {
                     if (!(covered & (1u << j))) continue;
@@ -49,7 +54,6 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
                             step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
                     }
                 }
-                if (step.eliminations.empty()) return false;
                 step.technique = kFish[n - 2];
                 step.digits = bit(digit);
                 for (int i = 0; i < 9; ++i)

@@ -3,11 +3,32 @@
 // a step needs the puzzle's only solution.
 #include "solver/logic/logical_solver.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "solver/logic/finders.h"
+#include "solver/logic/units.h"
 
 namespace solver::logic {
+
+namespace {
+
+// Two equal givens in a row, column or box, or a given above 9.
+bool givens_clash(const Grid& puzzle) {
+    std::array<Mask, 27> used{};
+    for (int cell = 0; cell < 81; ++cell) {
+        int d = puzzle[cell];
+        if (d == 0) continue;
+        if (d > 9) return true;
+        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
+            if (used[unit] & bit(d)) return true;
+            used[unit] |= bit(d);
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 Rating rate(const Grid& puzzle, bool keep_steps) { return rate(puzzle, techniques(), keep_steps); }
 
@@ -21,20 +42,21 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         ended.counted = rating.counted;
         return ended;
     };
-    for (std::uint8_t d : puzzle)
-        if (d > 9) return rating;
-    // Clashing givens, or a cell or a digit without a place from the start.
-    // A contradiction that the steps bring out later leaves the loop without
-    // a step, and the count before the trial finds that there is no solution.
+    // Clashing givens have no solution. Any other contradiction (a cell
+    // without candidates, a digit without a place in a unit, from the start
+    // or brought out by the steps) leaves the loop without a step, and the
+    // count before the trial finds that there is no solution.
+    if (givens_clash(puzzle)) return rating;
     Candidates grid(puzzle);
-    if (grid.contradiction()) return rating;
 
     Grid solution{};
     int solutions = -1;  // not counted yet
-    // Counts the first time it is asked.
+    // Counts the first time it is asked. The digits placed so far hold in
+    // every solution (no step before needed the solution), so the grid as
+    // it is has the puzzle's solutions, and fewer cells to search.
     auto unique = [&] {
         if (solutions < 0) {
-            solutions = count_solutions(puzzle, 2, &solution);
+            solutions = count_solutions(grid.values(), 2, &solution);
             rating.counted = true;
         }
         return solutions == 1;

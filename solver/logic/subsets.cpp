@@ -27,6 +27,8 @@ Step subset_step(Technique technique, int unit, std::uint16_t positions, Mask di
 // cells, by their positions, that eliminates something.
 std::optional<Step> find_naked(const Candidates& grid, int n) {
     for (int unit = 0; unit < 27; ++unit) {
+        // With n open cells or fewer there is no other cell to clear.
+        if (grid.open_in(unit) <= n) continue;
         Mask sets[9];
         std::uint8_t position[9];
         int m = 0;
@@ -42,6 +44,10 @@ std::optional<Step> find_naked(const Candidates& grid, int n) {
             std::uint16_t positions = 0;
             for (int i = 0; i < m; ++i)
                 if (chosen & (1u << i)) positions |= static_cast<std::uint16_t>(1u << position[i]);
+            Mask elsewhere = 0;
+            for (int k = 0; k < 9; ++k)
+                if (!(positions & (1u << k))) elsewhere |= grid.candidates(kUnits[unit][k]);
+            if (!(elsewhere & digits)) return false;
             Step step = subset_step(kNaked[n - 2], unit, positions, digits);
             for (int k = 0; k < 9; ++k) {
                 std::uint8_t cell = kUnits[unit][k];
@@ -49,7 +55,6 @@ std::optional<Step> find_naked(const Candidates& grid, int n) {
                 for (Mask hit = grid.candidates(cell) & digits; hit != 0; hit &= hit - 1)
                     step.eliminations.push_back({cell, static_cast<std::uint8_t>(first_digit(hit))});
             }
-            if (step.eliminations.empty()) return false;
             found = std::move(step);
             return true;
         });
@@ -62,6 +67,8 @@ std::optional<Step> find_naked(const Candidates& grid, int n) {
 // eliminates something.
 std::optional<Step> find_hidden(const Candidates& grid, int n) {
     for (int unit = 0; unit < 27; ++unit) {
+        // With n open cells or fewer they hold only the n digits.
+        if (grid.open_in(unit) <= n) continue;
         Mask sets[9];
         std::uint8_t digit[9];
         int m = 0;
@@ -78,11 +85,14 @@ std::optional<Step> find_hidden(const Candidates& grid, int n) {
             Mask digits = 0;
             for (int i = 0; i < m; ++i)
                 if (chosen & (1u << i)) digits |= bit(digit[i]);
+            Mask held = 0;
+            for (int k = 0; k < 9; ++k)
+                if (positions & (1u << k)) held |= grid.candidates(kUnits[unit][k]);
+            if (!(held & static_cast<Mask>(~digits))) return false;
             Step step = subset_step(kHidden[n - 2], unit, positions, digits);
             for (std::uint8_t cell : step.cells)
                 for (Mask other = grid.candidates(cell) & static_cast<Mask>(~digits); other != 0; other &= other - 1)
                     step.eliminations.push_back({cell, static_cast<std::uint8_t>(first_digit(other))});
-            if (step.eliminations.empty()) return false;
             found = std::move(step);
             return true;
         });

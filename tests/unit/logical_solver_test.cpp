@@ -164,8 +164,8 @@ TEST(LogicalSolver, PuzzlesWithoutExactlyOneSolution) {
     };
     const Case cases[] = {
         {"two 5s in row 1", std::string("55") + std::string(79, '.'), Rating::Outcome::no_solution, false},
-        {"r1c9 has no candidate from the start", "12345678.........9" + std::string(63, '.'),
-         Rating::Outcome::no_solution, false},
+        {"r1c9 has no candidate from the start: no step, the count finds no solution",
+         "12345678.........9" + std::string(63, '.'), Rating::Outcome::no_solution, true},
         {"r1c3 = 2: the singles leave a cell without candidates, the loop runs out of steps",
          "532.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
          Rating::Outcome::no_solution, true},
