@@ -8,19 +8,21 @@
 
 namespace solver::logic {
 
+// The digits each unit's givens use, then every open cell's candidates:
+// those its three units leave. Givens that clash all stand; their units
+// show the clash.
 Candidates::Candidates(const Grid& puzzle) {
-    candidates_.fill(kAllDigits);
+    std::array<Mask, 27> used{};
     for (int cell = 0; cell < 81; ++cell) {
         int d = puzzle[cell];
         if (d < 1 || d > 9) continue;
-        if (values_[cell] == 0 && !has(cell, d)) {
-            // A clash: the digit stands as given, its cell keeps no candidates.
-            set_value(cell, d);
-            candidates_[cell] = 0;
-            continue;
-        }
-        place(cell, d);
+        set_value(cell, d);
+        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) used[unit] |= bit(d);
     }
+    for (int cell = 0; cell < 81; ++cell)
+        if (values_[cell] == 0)
+            candidates_[cell] = kAllDigits & static_cast<Mask>(~(used[row_unit(cell)] | used[column_unit(cell)] |
+                                                                 used[box_unit(cell)]));
 }
 
 Candidates Candidates::from_marks(std::string_view text) {
