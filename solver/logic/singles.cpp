@@ -39,11 +39,11 @@ std::optional<Step> find_full_house(const Candidates& grid) {
     return std::nullopt;
 }
 
-// Cells in reading order.
+// Cells in reading order (a placed cell has no candidates).
 std::optional<Step> find_naked_single(const Candidates& grid) {
     for (int cell = 0; cell < 81; ++cell) {
         Mask m = grid.candidates(cell);
-        if (grid.value(cell) == 0 && m != 0 && (m & (m - 1)) == 0)
+        if (m != 0 && (m & (m - 1)) == 0)
             return placing(Technique::naked_single, cell, first_digit(m), -1);
     }
     return std::nullopt;

@@ -72,13 +72,20 @@ std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
         for (int cell = 0; cell < 81; ++cell)
             if (grid.value(cell) == 0 && count(grid.candidates(cell)) == n) order[open++] = static_cast<std::uint8_t>(cell);
     if (open == 0) return std::nullopt;
+    // Digits that a try placed without running into a contradiction: trying
+    // one of them places a part of the same digits, so it cannot either.
+    std::array<Mask, 81> fits{};
     for (int k = 0; k < open; ++k) {
         int cell = order[k];
-        for (Mask left = grid.candidates(cell); left != 0; left &= left - 1) {
+        for (Mask left = grid.candidates(cell) & static_cast<Mask>(~fits[cell]); left != 0; left &= left - 1) {
             int digit = first_digit(left);
             Candidates tried = grid;
             tried.place(cell, digit);
-            if (follow_singles(tried)) continue;
+            if (follow_singles(tried)) {
+                for (int c = 0; c < 81; ++c)
+                    if (grid.value(c) == 0 && tried.value(c) != 0) fits[c] |= bit(tried.value(c));
+                continue;
+            }
             Step step = trial_step(cell, digit);
             step.eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
             return step;
