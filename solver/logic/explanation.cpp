@@ -67,7 +67,11 @@ std::string chain(const std::vector<CellDigit>& links) {
     std::string out;
     for (std::size_t k = 0; k < links.size(); ++k) {
         if (k > 0) out += k % 2 == 1 ? '=' : '-';
-        if (k == 0 || links[k].digit != links[k - 1].digit) out += std::string("(") + static_cast<char>('0' + links[k].digit) + ")";
+        if (k == 0 || links[k].digit != links[k - 1].digit) {
+            out += '(';
+            out += static_cast<char>('0' + links[k].digit);
+            out += ')';
+        }
         out += cell_name(links[k].cell);
     }
     return out;
@@ -92,7 +96,10 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "chain") return chain(step.chain);
     if (key == "pattern") return step.chain.empty() ? cells(step.cells) : chain(step.chain);
     if (key == "tried") return step.chain.empty() ? "" : cell_digits({step.chain[0]}, " = ");
-    return "{" + std::string(key) + "}";
+    std::string unknown = "{";  // a field of no name: left as it stands
+    unknown += key;
+    unknown += '}';
+    return unknown;
 }
 
 }  // namespace
