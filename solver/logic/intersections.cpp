@@ -48,7 +48,8 @@ Segments segments_of(const Candidates& grid) {
     return s;
 }
 
-// The two other lines of the same kind through the box of line's segment.
+// With k 1 or 2: one of the two other lines of the same kind through the
+// same boxes (the same band of rows, the same stack of columns).
 int neighbour(int line, int k) { return line - line % 3 + (line % 3 + k) % 3; }
 
 }  // namespace
