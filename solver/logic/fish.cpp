@@ -1,6 +1,12 @@
 // Basic fish of one digit: n rows whose places of the digit lie in n
 // columns (X-wing 2, swordfish 3, jellyfish 4): the digit goes from the
 // rest of those columns; the same with columns as base and rows as cover.
+//
+// Of k lines that still lack the digit, a fish of n rows and the fish of
+// the other k - n columns make the same eliminations. Only the smaller is
+// reported (the table has it first; at equal size the one on rows): a fish
+// of n where the digit lacks in 2n lines or more. A fish of one line is a
+// hidden single, which comes before.
 #include <algorithm>
 
 #include "solver/logic/combinations.h"
@@ -23,7 +29,9 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
             int cover = 9 - base;  // the first unit of the other kind
             Mask sets[9];
             std::uint8_t line[9];
-            int m = 0;
+            int m = 0, lacking = 0;
+            for (int i = 0; i < 9; ++i) lacking += all[base + i][digit - 1] != 0;
+            if (lacking < 2 * n) continue;
             for (int i = 0; i < 9; ++i) {
                 std::uint16_t places = all[base + i][digit - 1];
                 if (count(places) >= 2 && count(places) <= n) {

@@ -2,6 +2,12 @@
 // (naked: those digits go from the unit's other cells), or n digits whose
 // places are n cells (hidden: the cells' other candidates go). Pairs,
 // triples and quads share one search.
+//
+// In a unit with k open cells, a naked subset of n and the hidden subset of
+// the other k - n cells and digits make the same eliminations. Only the
+// smaller is reported (the table has it first; at equal size the naked one):
+// a naked n in units of 2n open cells or more, a hidden n in units of more
+// than 2n. Of k - n = 1, the hidden single comes before both.
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/units.h"
@@ -27,8 +33,7 @@ Step subset_step(Technique technique, int unit, std::uint16_t positions, Mask di
 // cells, by their positions, that eliminates something.
 std::optional<Step> find_naked(const Candidates& grid, int n) {
     for (int unit = 0; unit < 27; ++unit) {
-        // With n open cells or fewer there is no other cell to clear.
-        if (grid.open_in(unit) <= n) continue;
+        if (grid.open_in(unit) < 2 * n) continue;
         Mask sets[9];
         std::uint8_t position[9];
         int m = 0;
@@ -67,8 +72,7 @@ std::optional<Step> find_naked(const Candidates& grid, int n) {
 // eliminates something.
 std::optional<Step> find_hidden(const Candidates& grid, int n) {
     for (int unit = 0; unit < 27; ++unit) {
-        // With n open cells or fewer they hold only the n digits.
-        if (grid.open_in(unit) <= n) continue;
+        if (grid.open_in(unit) <= 2 * n) continue;
         Mask sets[9];
         std::uint8_t digit[9];
         int m = 0;
