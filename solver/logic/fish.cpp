@@ -49,7 +49,7 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
                 for (int j = 0; j < 9 && !outside; ++j)
                     if (covered & (1u << j)) outside = (grid.places(cover + j, digit) & ~lines) != 0;
                 if (!outside) return false;
-                Step step;
+                Step step = new_step(kFish[n - 2]);
                 for (int j = 0; j < 9; ++j) {
                     if (!(covered & (1u << j))) continue;
                     // Cover line j crosses base line i at position i.
@@ -62,7 +62,6 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
                             step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
                     }
                 }
-                step.technique = kFish[n - 2];
                 step.digits = bit(digit);
                 for (int i = 0; i < 9; ++i)
                     if (lines & (1u << i)) step.units.push_back(static_cast<std::uint8_t>(base + i));

@@ -2,6 +2,8 @@
 // column is gone from the rest of that line (pointing); a digit whose places
 // in a row or column all lie in one box is gone from the rest of that box
 // (claiming).
+#include <utility>
+
 #include "solver/logic/finders.h"
 #include "solver/logic/units.h"
 
@@ -13,17 +15,20 @@ namespace {
 // are known to lie in unit `to`: digit goes from the cells of `to` outside
 // `from`. Nothing when there are none.
 std::optional<Step> locked(const Candidates& grid, Technique technique, int digit, int from, std::uint16_t places, int to) {
-    Step step;
+    Step step = new_step(technique);
     for (std::uint8_t cell : kUnits[to]) {
         if (!grid.has(cell, digit)) continue;
         bool inside = technique == Technique::pointing ? box_unit(cell) == from
                                                        : (from < 9 ? row_unit(cell) : column_unit(cell)) == from;
         if (!inside) step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
     }
-    if (step.eliminations.empty()) return std::nullopt;
-    step.technique = technique;
+    if (step.eliminations.empty()) {
+        recycle(std::move(step));
+        return std::nullopt;
+    }
     step.digits = bit(digit);
-    step.units = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
+    step.units.push_back(static_cast<std::uint8_t>(from));
+    step.units.push_back(static_cast<std::uint8_t>(to));
     for (int k = 0; k < 9; ++k)
         if (places & (1u << k)) step.cells.push_back(kUnits[from][k]);
     return step;

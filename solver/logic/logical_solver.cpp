@@ -51,12 +51,15 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
 
     Grid solution{};
     int solutions = -1;  // not counted yet
-    // Counts the first time it is asked. The digits placed so far hold in
-    // every solution (no step before needed the solution), so the grid as
-    // it is has the puzzle's solutions, and fewer cells to search.
+    // Counts the first time it is asked. The steps so far hold in every
+    // solution (none of them needed the solution), so the grid as they left
+    // it, digits and pencil marks, has the puzzle's solutions, with fewer
+    // digits to try.
     auto unique = [&] {
         if (solutions < 0) {
-            solutions = count_solutions(grid.values(), 2, &solution);
+            std::array<std::uint16_t, 81> allowed;
+            for (int cell = 0; cell < 81; ++cell) allowed[cell] = grid.candidates(cell);
+            solutions = count_solutions(grid.values(), allowed, 2, &solution);
             rating.counted = true;
         }
         return solutions == 1;
@@ -95,7 +98,10 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
             rating.hardest = used->technique;
             rating.level = used->level;
         }
-        if (keep_steps) rating.steps.push_back(std::move(*step));
+        if (keep_steps)
+            rating.steps.push_back(std::move(*step));
+        else
+            recycle(std::move(*step));
     }
     rating.outcome = Rating::Outcome::solved;
     rating.solution = grid.values();

@@ -9,8 +9,7 @@ namespace solver::logic {
 namespace {
 
 Step placing(Technique technique, int cell, int digit, int unit) {
-    Step step;
-    step.technique = technique;
+    Step step = new_step(technique);
     step.digits = bit(digit);
     if (unit >= 0) step.units.push_back(static_cast<std::uint8_t>(unit));
     step.placements.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});

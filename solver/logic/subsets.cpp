@@ -20,8 +20,7 @@ constexpr Technique kNaked[] = {Technique::naked_pair, Technique::naked_triple, 
 constexpr Technique kHidden[] = {Technique::hidden_pair, Technique::hidden_triple, Technique::hidden_quad};
 
 Step subset_step(Technique technique, int unit, std::uint16_t positions, Mask digits) {
-    Step step;
-    step.technique = technique;
+    Step step = new_step(technique);
     step.digits = digits;
     step.units.push_back(static_cast<std::uint8_t>(unit));
     for (int k = 0; k < 9; ++k)

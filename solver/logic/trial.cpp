@@ -53,8 +53,7 @@ bool follow_singles(Candidates& grid) {
 }
 
 Step trial_step(int cell, int digit) {
-    Step step;
-    step.technique = Technique::trial;
+    Step step = new_step(Technique::trial);
     step.cells.push_back(static_cast<std::uint8_t>(cell));
     step.digits = bit(digit);
     step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
