@@ -53,6 +53,7 @@ std::optional<Step> find_naked_single(const Candidates& grid) {
 std::optional<Step> find_hidden_single(const Candidates& grid) {
     for (int k = 0; k < 27; ++k) {
         int unit = (k + 18) % 27;
+        if (grid.open_in(unit) == 0) continue;
         Mask once = 0, twice = 0;
         for (std::uint8_t cell : kUnits[unit]) {
             Mask m = grid.candidates(cell);
