@@ -1,7 +1,8 @@
 // The pencil-mark grid of the logical solver: every cell's digit (0 while
 // it is open) and, for an open cell, its candidates as a mask (bit d - 1 for
-// digit d), and the number of open cells of every unit. Placing a digit removes it from the candidates of the cell's 20
-// peers; eliminations remove one candidate. Plain data, cheap to copy.
+// digit d), and the number of open cells of every unit. Placing a digit
+// removes it from the candidates of the cell's 20 peers; eliminations remove
+// one candidate. Plain data, cheap to copy.
 #pragma once
 
 #include <array>

@@ -14,7 +14,8 @@ namespace {
 // The step once the digit's places in unit `from` (bits of its positions)
 // are known to lie in unit `to`: digit goes from the cells of `to` outside
 // `from`. Nothing when there are none.
-std::optional<Step> locked(const Candidates& grid, Technique technique, int digit, int from, std::uint16_t places, int to) {
+std::optional<Step> locked(const Candidates& grid, Technique technique, int digit, int from, std::uint16_t places,
+                           int to) {
     Step step = new_step(technique);
     for (std::uint8_t cell : kUnits[to]) {
         if (!grid.has(cell, digit)) continue;
@@ -69,7 +70,8 @@ std::optional<Step> find_pointing(const Candidates& grid) {
         Mask row_hit[3], column_hit[3];
         for (int j = 0; j < 3; ++j) {
             int row = 3 * band + j, column = 9 + 3 * stack + j;
-            row_hit[j] = s.of[row][stack] & static_cast<Mask>(~(s.of[neighbour(row, 1)][stack] | s.of[neighbour(row, 2)][stack])) &
+            row_hit[j] = s.of[row][stack] &
+                         static_cast<Mask>(~(s.of[neighbour(row, 1)][stack] | s.of[neighbour(row, 2)][stack])) &
                          (s.of[row][(stack + 1) % 3] | s.of[row][(stack + 2) % 3]);
             column_hit[j] = s.of[column][band] &
                             static_cast<Mask>(~(s.of[neighbour(column, 1)][band] | s.of[neighbour(column, 2)][band])) &
@@ -81,7 +83,8 @@ std::optional<Step> find_pointing(const Candidates& grid) {
             std::uint16_t places = grid.places(18 + b, digit);
             if (count(places) < 2) continue;
             for (int j = 0; j < 3; ++j) {
-                if (row_hit[j] & bit(digit)) return locked(grid, Technique::pointing, digit, 18 + b, places, 3 * band + j);
+                if (row_hit[j] & bit(digit))
+                    return locked(grid, Technique::pointing, digit, 18 + b, places, 3 * band + j);
                 if (column_hit[j] & bit(digit))
                     return locked(grid, Technique::pointing, digit, 18 + b, places, 9 + 3 * stack + j);
             }

@@ -64,7 +64,9 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         }
         return solutions == 1;
     };
-    auto not_unique = [&] { return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions); };
+    auto not_unique = [&] {
+        return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions);
+    };
 
     int hardest_weight = -1;
     // Every placement of a step goes into an open cell.

@@ -47,7 +47,8 @@ constexpr TechniqueInfo kTable[] = {
 std::span<const TechniqueInfo> techniques() { return kTable; }
 
 const TechniqueInfo& info(Technique technique) {
-    auto it = std::find_if(std::begin(kTable), std::end(kTable), [&](const TechniqueInfo& t) { return t.technique == technique; });
+    auto it = std::find_if(std::begin(kTable), std::end(kTable),
+                           [&](const TechniqueInfo& t) { return t.technique == technique; });
     if (it == std::end(kTable)) throw std::out_of_range("technique not in the table");
     return *it;
 }

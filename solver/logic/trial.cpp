@@ -73,7 +73,8 @@ std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
     for (int cell = 0; cell < 81; ++cell) ++start[count(grid.candidates(cell)) + 1];
     for (int n = 1; n <= 10; ++n) start[n] += start[n - 1];
     std::array<std::uint8_t, 81> order{};
-    for (int cell = 0; cell < 81; ++cell) order[start[count(grid.candidates(cell))]++] = static_cast<std::uint8_t>(cell);
+    for (int cell = 0; cell < 81; ++cell)
+        order[start[count(grid.candidates(cell))]++] = static_cast<std::uint8_t>(cell);
     // Cells without candidates (the placed ones) come first: skip them.
     int first = start[0], open = 81 - first;
     if (open == 0) return std::nullopt;

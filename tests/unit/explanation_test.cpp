@@ -127,7 +127,8 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
         EXPECT_EQ(explain(l.step, Language::german), l.german);
         seen[static_cast<int>(l.step.technique)] = true;
     }
-    for (int t = 0; t < kTechniques; ++t) EXPECT_TRUE(seen[t]) << technique_name(static_cast<Technique>(t), Language::english);
+    for (int t = 0; t < kTechniques; ++t)
+        EXPECT_TRUE(seen[t]) << technique_name(static_cast<Technique>(t), Language::english);
 }
 
 // A finder's own record reads as the line above: the contract of step.h
@@ -141,7 +142,8 @@ TEST(Explanation, AFindersStepReadsAsItsLine) {
     step = find_x_wing(places_of(4, {"xx.xxxx.x", "..x....x.", "xx.xxxx.x", "xx.xxxx.x", "xxxxxxxxx", "xx.xxxx.x",
                                      "..x....x.", "xx.xxxx.x", "xx.xxxx.x"}));
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(explain(*step, Language::german), "X-Wing: 4 in Zeilen 2, 7 liegt nur in Spalten 3, 8, also r5c3 <> 4, r5c8 <> 4");
+    EXPECT_EQ(explain(*step, Language::german),
+              "X-Wing: 4 in Zeilen 2, 7 liegt nur in Spalten 3, 8, also r5c3 <> 4, r5c8 <> 4");
 }
 
 TEST(Explanation, NamesOfTechniquesAndLevels) {
