@@ -3,6 +3,13 @@
 // puzzles every run: one seed per count), without the steps and with them;
 // and the counting search over the same puzzles for comparison. The time is
 // per puzzle (items per second: puzzles per second).
+//
+// Medians of 3 when the techniques up to the jellyfish and the trial were
+// in (Release): rate() 5.5 / 9.5 / 12 / 24 / 33 / 29 us at 30 / 45 / 50 /
+// 55 / 58 / 62 free fields, with the steps kept about the same; the count
+// alone 1.1 to 18 us. 10,000 unique puzzles of 30 to 62 free fields took
+// 160 to 210 ms to rate on one thread, qqwing 1.3.4 --solve --stats
+// 0.83 to 1.09 s on the same file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

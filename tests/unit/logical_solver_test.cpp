@@ -91,6 +91,13 @@ TEST(LogicalSolver, AnEasyPuzzleTakesSinglesOnlyAndNeedsNoCount) {
     Technique hardest = Technique::full_house;
     for (const Step& s : r.steps) hardest = std::max(hardest, s.technique);
     EXPECT_EQ(r.hardest, hardest);
+
+    Rating full = rate(solution, true);
+    EXPECT_EQ(full.outcome, Rating::Outcome::solved) << "a full grid needs no step";
+    EXPECT_EQ(full.level, Level::easy);
+    EXPECT_EQ(full.score, 0);
+    EXPECT_TRUE(full.steps.empty());
+    EXPECT_EQ(full.solution, solution);
 }
 
 // At the start of this puzzle a naked pair and singles apply: the single
