@@ -68,6 +68,11 @@ const CommandLineTexts german_command_line = {
     .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N angeben",
     .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
+    .wrong_format = "{0}: --format nimmt page, line oder csv, nicht „{1}“",
+    .not_with_solve = "{0}: {1} dient dem Erzeugen von Rätseln und passt nicht zu {2}",
+    .solve_or_rate = "{0}: --solve und --rate passen nicht zusammen: bitte eines davon angeben",
+    .explain_needs_solve = "{0}: --explain gehört zu --solve",
+    .explain_not_csv = "{0}: --explain schreibt die Schritte als Zeilen: bitte --format page oder line angeben, nicht csv",
 
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
@@ -77,9 +82,27 @@ const CommandLineTexts german_command_line = {
     .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",
     .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
 
+    .standard_input = "Standardeingabe",
+    .read_failed = "{0}: {1} kann nicht gelesen werden: {2}",
+    .no_puzzle = "{0}: kein Rätsel in {1}",
+    .input_cells = "{0}: {1}, Zeile {2}: {3} Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81",
+    .input_grid_rows = "{0}: {1}, Zeile {2}: ein Gitter mit {3} Zeilen; ein Gitter hat 9",
+    .input_not_a_cell = "{0}: {1}, Zeile {2}: „{3}“ ist kein Feld: 1 bis 9 oder A bis I, und . oder 0 für ein freies Feld",
+    .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel",
+    .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte puzzle",
+    .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
+    .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
+
     .sheet_title_one = "{0}: 1 Rätsel",
     .sheet_title = "{0}: {1} Rätsel",
 
     .puzzle_heading = "Rätsel {1} von {2}"_cp437,
     .solution_heading = "Lösung von Rätsel {1} von {2}"_cp437,
+
+    .levels = {"leicht", "mittel", "schwer", "experte", "extrem"},
+    .page_rated = "Stufe {1}, Punktzahl {2}."_cp437,
+    .page_no_solution = "Dieses Rätsel hat keine Lösung."_cp437,
+    .page_several_solutions = "Dieses Rätsel hat mehr als eine Lösung."_cp437,
+    .line_no_solution = "keine Lösung"_cp437,
+    .line_several_solutions = "mehrere Lösungen"_cp437,
 };

@@ -61,6 +61,11 @@ const CommandLineTexts english_command_line = {
     .needs_free = "{0}: {1} belongs to the batch mode: give --free N as well",
     .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
+    .wrong_format = "{0}: --format takes page, line or csv, not \"{1}\"",
+    .not_with_solve = "{0}: {1} is for making puzzles and does not go with {2}",
+    .solve_or_rate = "{0}: --solve and --rate do not go together: give one of them",
+    .explain_needs_solve = "{0}: --explain goes with --solve",
+    .explain_not_csv = "{0}: --explain writes the steps as lines: give --format page or line, not csv",
 
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
@@ -70,9 +75,27 @@ const CommandLineTexts english_command_line = {
     .time_limit = "{0}: time limit: {1} of {2} puzzles written",
     .output_failed = "{0}: could not write to standard output: {1}",
 
+    .standard_input = "standard input",
+    .read_failed = "{0}: cannot read {1}: {2}",
+    .no_puzzle = "{0}: no puzzle in {1}",
+    .input_cells = "{0}: {1}, line {2}: {3} cells; a grid row has 9, a puzzle on one line 81",
+    .input_grid_rows = "{0}: {1}, line {2}: a grid of {3} rows; a grid has 9",
+    .input_not_a_cell = "{0}: {1}, line {2}: \"{3}\" is no cell: 1 to 9 or A to I, and . or 0 for a free field",
+    .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle",
+    .input_csv_column = "{0}: {1}, line {2}: no puzzle in the puzzle column",
+    .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
+    .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
+
     .sheet_title_one = "{0}: 1 puzzle",
     .sheet_title = "{0}: {1} puzzles",
 
     .puzzle_heading = "Puzzle {1} of {2}"_cp437,
     .solution_heading = "Solution of puzzle {1} of {2}"_cp437,
+
+    .levels = {"easy", "medium", "hard", "expert", "extreme"},
+    .page_rated = "Level {1}, score {2}."_cp437,
+    .page_no_solution = "This puzzle has no solution."_cp437,
+    .page_several_solutions = "This puzzle has more than one solution."_cp437,
+    .line_no_solution = "no solution"_cp437,
+    .line_several_solutions = "several solutions"_cp437,
 };

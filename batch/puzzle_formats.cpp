@@ -1,0 +1,51 @@
+// The line and csv writers.
+#include "batch/puzzle_formats.h"
+
+#include "solver/logic/techniques.h"
+
+using solver::logic::Rating;
+
+std::string line_of(const solver::Grid& grid, bool letters) {
+    std::string line;
+    for (std::uint8_t v : grid) line += symbol(v, letters, '.');
+    return line;
+}
+
+std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const CommandLineTexts& texts) {
+    std::string doc;
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const BatchPuzzle& p = puzzles[k];
+        bool letters = in_letters(p, form.letters);
+        doc += line_of(p.puzzle, letters);
+        const solver::Grid* solution = shown_solution(p);
+        if (form.solutions && solution) doc += " " + line_of(*solution, letters);
+        if (const Rating* r = rated(p))
+            doc += std::string(" ") + texts.levels[static_cast<int>(r->level)] + " " + std::to_string(r->score);
+        else if (p.rating)
+            doc += std::string(" ") + (p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
+                                                                                           : texts.line_several_solutions);
+        doc += '\n';
+        if (k < form.steps.size())
+            for (const std::string& step : form.steps[k]) doc += "  " + step + "\n";
+    }
+    return doc;
+}
+
+std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form) {
+    std::string doc = "puzzle,solution,free,level,score,technique,seed\n";
+    std::string seed = form.seed ? std::to_string(*form.seed) : "";
+    for (const BatchPuzzle& p : puzzles) {
+        bool letters = in_letters(p, form.letters);
+        const solver::Grid* solution = shown_solution(p);
+        doc += line_of(p.puzzle, letters) + ",";
+        if (form.solutions && solution) doc += line_of(*solution, letters);
+        doc += "," + std::to_string(free_fields(p.puzzle)) + ",";
+        if (const Rating* r = rated(p))
+            doc += std::string(solver::logic::level_name(r->level)) + "," + std::to_string(r->score) + "," +
+                   solver::logic::info(r->hardest).name;
+        else
+            doc += ",,";
+        doc += "," + seed + "\n";
+    }
+    return doc;
+}
