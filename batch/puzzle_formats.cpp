@@ -32,7 +32,7 @@ std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm&
 }
 
 std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form) {
-    std::string doc = "puzzle,solution,free,level,score,technique,seed\n";
+    std::string doc(kCsvHeader);
     std::string seed = form.seed ? std::to_string(*form.seed) : "";
     for (const BatchPuzzle& p : puzzles) {
         bool letters = in_letters(p, form.letters);

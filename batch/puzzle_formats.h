@@ -17,11 +17,15 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "batch/batch_puzzle.h"
 #include "batch/command_line_texts.h"
 #include "batch/sheet_form.h"
 #include "batch/shown_puzzle.h"
+
+// The first line of a csv document.
+inline constexpr std::string_view kCsvHeader = "puzzle,solution,free,level,score,technique,seed\n";
 
 // The 81 characters of a grid, "." for a free field.
 std::string line_of(const solver::Grid& grid, bool letters);

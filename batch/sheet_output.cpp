@@ -46,6 +46,9 @@ int deliver(const BatchOptions& options, const std::string& document, std::size_
         .title = puzzles == 1 ? fill(texts, texts.sheet_title_one) : fill(texts, texts.sheet_title, {std::to_string(puzzles)}),
         .names_are_paths = true,
         .replace_file = !options.append,
+        // Lines and rows appended go on from the last; a table has its header.
+        .pages = options.format == Format::page,
+        .head = options.format == Format::csv ? kCsvHeader.size() : 0,
     };
     platform::PrinterFailure failure;
     if (platform::print_document(options.output, document, &failure, job)) return 0;

@@ -20,7 +20,9 @@ std::string document(std::span<const BatchPuzzle> puzzles, const SheetForm& form
                      const CommandLineTexts& texts);
 
 // Delivers document where options.output says: "-" standard output (UTF-8),
-// else the printer's destinations, a file replaced unless options.append.
+// else the printer's destinations, a file replaced unless options.append;
+// appended to a file, lines and csv rows go on from its last line, without
+// a second csv header.
 // puzzles: how many it holds, for the spooler's title. Returns 0, or 1 after
 // a line on stderr when it failed.
 int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
