@@ -7,6 +7,7 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "gridwright/platform/locale_text.h"

@@ -3,7 +3,6 @@
 // together into grids, block by block between the rules.
 #include "batch/puzzle_input.h"
 
-#include <array>
 #include <optional>
 
 #include "batch/command_line_texts.h"
@@ -26,6 +25,9 @@ std::vector<Char> decoded(std::string_view line) {
     }
     return chars;
 }
+
+// The bytes of a character in the text it was decoded from.
+std::string bytes_of(std::string_view text, const Char& ch) { return std::string(text.substr(ch.begin, ch.end - ch.begin)); }
 
 bool blank(char32_t c) { return c == U' ' || c == U'\t'; }
 bool bar(char32_t c) { return c == U'|' || c == U'│' || c == U'║'; }
@@ -60,6 +62,10 @@ struct Cells {
     }
 };
 
+// Fewer cells than two rows are meant as a row of a grid; a first field of
+// at least as many characters that begins with cells as a puzzle on one line.
+constexpr std::size_t kTwoRows = 18;
+
 // Whether a line of nothing but these cells and blanks is meant as cells:
 // three or more with a digit among them, nine or more with a letter (a word
 // of the letters A to I alone is rarely that long). Free marks alone are
@@ -81,8 +87,8 @@ struct Line {
     Kind kind = Kind::nothing;
     Cells cells{};
     InputProblem problem{};
-    // A problem in a line meant as a grid row (it has bars, or fewer cells
-    // than two rows): it stands for a row of its grid.
+    // A problem in a line meant as a grid row (it has bars, or fewer than
+    // kTwoRows cells): it stands for a row of its grid.
     bool problem_in_row = false;
 };
 
@@ -113,9 +119,7 @@ Line field_puzzle(std::string_view text, const std::vector<Char>& chars, std::si
     Cells cells;
     for (std::size_t i = begin; i < end; ++i) {
         Cell cell = cell_of(chars[i].c, false);
-        if (cell.kind == Cell::Kind::none)
-            return problem(InputProblem::Kind::not_a_cell, 0,
-                           std::string(text.substr(chars[i].begin, chars[i].end - chars[i].begin)));
+        if (cell.kind == Cell::Kind::none) return problem(InputProblem::Kind::not_a_cell, 0, bytes_of(text, chars[i]));
         cells.add(cell);
     }
     if (cells.values.size() != 81) return problem(InputProblem::Kind::cells, static_cast<unsigned>(cells.values.size()));
@@ -175,9 +179,6 @@ Line classify(std::string_view text) {
     std::size_t first = 0;
     while (first < chars.size() && blank(chars[first].c)) ++first;
     if (first == chars.size()) return {};
-    auto bytes = [&](std::size_t i) {
-        return std::string(text.substr(chars[i].begin, chars[i].end - chars[i].begin));
-    };
 
     // A puzzle on one line: its first field. A long first field that begins
     // with cells is meant as one.
@@ -205,20 +206,22 @@ Line classify(std::string_view text) {
         else if (!blank(c))
             other = true;
     }
+    // A grid row drawn with bars; a border or a rule; a row of cells alone.
     if (!other && !rules && bars) return bar_line(chars);
     if (!other && rules && cells.values.empty()) return {Line::Kind::rule};
     if (!other && !rules) {
         if (!looks_like_cells(cells)) return {};
         Line line = row_or_puzzle(std::move(cells));
-        line.problem_in_row = line.problem.count < 18;
+        line.problem_in_row = line.problem.count < kTwoRows;
         return line;
     }
-    if (field_length >= 18 && leading >= 3) {
+    // Text, unless it begins like a puzzle on one line or a row with bars.
+    if (field_length >= kTwoRows && leading >= 3) {
         if (field_of_cells) return problem(InputProblem::Kind::cells, static_cast<unsigned>(field_length));
-        return problem(InputProblem::Kind::not_a_cell, 0, bytes(first + leading));
+        return problem(InputProblem::Kind::not_a_cell, 0, bytes_of(text, chars[first + leading]));
     }
     if (!bar(chars[first].c)) return {};
-    Line line = problem(InputProblem::Kind::not_a_cell, 0, bytes(first_foreign(chars, first)));
+    Line line = problem(InputProblem::Kind::not_a_cell, 0, bytes_of(text, chars[first_foreign(chars, first)]));
     line.problem_in_row = true;
     return line;
 }
