@@ -7,22 +7,18 @@
 #include <vector>
 
 #include "batch/puzzle_formats.h"
+#include "puzzle_text_support.h"
 #include "solver/logic/techniques.h"
 
 namespace {
 
+using puzzle_text::grid_of;
+using puzzle_text::kPuzzle;
+using puzzle_text::kSolution;
+
 using solver::logic::Level;
 using solver::logic::Rating;
 using solver::logic::Technique;
-
-const char* const kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
-const char* const kSolution = "417369825632158947958724316825437169791586432346912758289643571573291684164875293";
-
-solver::Grid grid_of(std::string_view text) {
-    solver::Grid g{};
-    for (std::size_t i = 0; i < 81; ++i) g[i] = text[i] == '.' ? 0 : static_cast<std::uint8_t>(text[i] - '0');
-    return g;
-}
 
 std::string in_letters(std::string_view digits) {
     std::string out(digits);

@@ -12,18 +12,13 @@
 #include "batch/batch_pages.h"
 #include "batch/puzzle_input.h"
 #include "gridwright/platform/cp437.h"
+#include "puzzle_text_support.h"
 
 namespace {
 
-// A puzzle and its solution, row after row.
-const char* const kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
-const char* const kSolution = "417369825632158947958724316825437169791586432346912758289643571573291684164875293";
-
-solver::Grid grid_of(std::string_view text) {
-    solver::Grid g{};
-    for (std::size_t i = 0; i < 81; ++i) g[i] = text[i] == '.' ? 0 : static_cast<std::uint8_t>(text[i] - '0');
-    return g;
-}
+using puzzle_text::grid_of;
+using puzzle_text::kPuzzle;
+using puzzle_text::kSolution;
 
 // The puzzle written with other symbols: free as `free`, givens as letters or digits.
 std::string written(std::string_view free, bool letters = false, std::string_view puzzle = kPuzzle) {
