@@ -173,7 +173,7 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
                 if (behind && !target.pages)
                     data = utf8_text(bytes.substr(std::min(target.head, bytes.size())));
                 else
-                    data = (behind ? "\f" : "") + utf8_text(bytes);
+                    data.append(behind ? "\f" : "").append(utf8_text(bytes));
             } else
                 data = device_bytes(bytes, text_mode);
             if (error == 0) error = printer_delivery::write_all(target.fd, data, deadline);

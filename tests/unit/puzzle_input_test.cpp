@@ -66,6 +66,12 @@ std::function<std::string(std::string_view)> boxed(std::string bar) {
     };
 }
 
+// text with the character at i changed to c.
+std::string changed(std::string text, std::size_t i, char c) {
+    text[i] = c;
+    return text;
+}
+
 std::string with_blanks(std::string_view cells) {
     std::string line;
     for (char c : cells) line += std::string(1, c) + " ";
@@ -190,9 +196,9 @@ TEST(PuzzleInput, ALineThatBeginsLikeAPuzzleButIsNoneIsNamedWithItsLine) {
     const Case cases[] = {
         {"80 cells", std::string(kPuzzle).substr(1), Kind::cells, 2, 80, ""},
         {"82 cells with trailing fields", std::string(kPuzzle) + "5 hard", Kind::cells, 2, 82, ""},
-        {"a stray character", written(".").replace(30, 1, "x"), Kind::not_a_cell, 2, 0, "x"},
-        {"a letter beyond I", written(".", true).replace(30, 1, "J"), Kind::not_a_cell, 2, 0, "J"},
-        {"digits and letters", written(".").replace(0, 1, "D"), Kind::mixed_symbols, 2, 0, ""},
+        {"a stray character", changed(written("."), 30, 'x'), Kind::not_a_cell, 2, 0, "x"},
+        {"a letter beyond I", changed(written(".", true), 30, 'J'), Kind::not_a_cell, 2, 0, "J"},
+        {"digits and letters", changed(written("."), 0, 'D'), Kind::mixed_symbols, 2, 0, ""},
         {"a row of 8 cells", short_row, Kind::cells, 5, 8, ""},
         {"a row with a stray character", broken_row, Kind::not_a_cell, 8, 0, "x"},
         {"a grid of 5 rows", grid_text(spaced(".")).substr(0, 5 * 19) + "That is all.", Kind::grid_rows, 2, 5, ""},
