@@ -64,7 +64,7 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
         const solver::logic::Rating* rating = rated(p);
         new_page(doc);
         std::string heading = fill(texts, texts.puzzle_heading, {std::to_string(k + 1), total});
-        if (rating) heading += " · "_cp437 + std::string(texts.levels[static_cast<int>(rating->level)]);
+        if (rating) heading += " · "_cp437 + level_text(rating->level, texts);
         line(doc, heading);
         doc += '\n';
         grid(doc, p.puzzle, in_letters(p, form.letters));
@@ -75,8 +75,7 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
         if (form.results && p.rating) {
             doc += '\n';
             if (rating)
-                line(doc, fill(texts, texts.page_rated, {texts.levels[static_cast<int>(rating->level)],
-                                                         std::to_string(rating->score)}));
+                line(doc, fill(texts, texts.page_rated, {level_text(rating->level, texts), std::to_string(rating->score)}));
             else
                 line(doc, p.rating->outcome == Outcome::no_solution ? texts.page_no_solution
                                                                      : texts.page_several_solutions);

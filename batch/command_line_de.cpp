@@ -123,7 +123,7 @@ const CommandLineTexts german_command_line = {
     .puzzle_heading = "Rätsel {1} von {2}"_cp437,
     .solution_heading = "Lösung von Rätsel {1} von {2}"_cp437,
 
-    .levels = {"leicht", "mittel", "schwer", "experte", "extrem"},
+    .words = solver::logic::Language::german,
     .page_rated = "Stufe {1}, Punktzahl {2}."_cp437,
     .page_no_solution = "Dieses Rätsel hat keine Lösung."_cp437,
     .page_several_solutions = "Dieses Rätsel hat mehr als eine Lösung."_cp437,

@@ -114,7 +114,7 @@ const CommandLineTexts english_command_line = {
     .puzzle_heading = "Puzzle {1} of {2}"_cp437,
     .solution_heading = "Solution of puzzle {1} of {2}"_cp437,
 
-    .levels = {"easy", "medium", "hard", "expert", "extreme"},
+    .words = solver::logic::Language::english,
     .page_rated = "Level {1}, score {2}."_cp437,
     .page_no_solution = "This puzzle has no solution."_cp437,
     .page_several_solutions = "This puzzle has more than one solution."_cp437,

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/logic/explanation.h"
+
 struct CommandLineTexts {
     const char* program;
     const char* help;
@@ -63,8 +65,8 @@ struct CommandLineTexts {
     const char* puzzle_heading;
     const char* solution_heading;
 
-    // The words of the levels, easy to extreme (code page 437).
-    const char* levels[5];
+    // The language of the level and technique words and of the steps.
+    solver::logic::Language words;
     // Under a puzzle's count line on a page of --solve or --rate (code page
     // 437): {1} its level, {2} its score; or what it lacks.
     const char* page_rated;

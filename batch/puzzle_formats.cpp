@@ -18,15 +18,15 @@ std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm&
         bool letters = in_letters(p, form.letters);
         doc += line_of(p.puzzle, letters);
         const solver::Grid* solution = shown_solution(p);
-        if (form.solutions && solution) doc += " " + line_of(*solution, letters);
+        if (form.solutions && solution) doc.append(" ").append(line_of(*solution, letters));
         if (const Rating* r = rated(p))
-            doc += std::string(" ") + texts.levels[static_cast<int>(r->level)] + " " + std::to_string(r->score);
+            doc.append(" ").append(level_text(r->level, texts)).append(" ").append(std::to_string(r->score));
         else if (p.rating)
-            doc += std::string(" ") + (p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
-                                                                                           : texts.line_several_solutions);
+            doc.append(" ").append(p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
+                                                                                      : texts.line_several_solutions);
         doc += '\n';
         if (k < form.steps.size())
-            for (const std::string& step : form.steps[k]) doc += "  " + step + "\n";
+            for (const std::string& step : form.steps[k]) doc.append("  ").append(step).append("\n");
     }
     return doc;
 }
@@ -37,15 +37,18 @@ std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& 
     for (const BatchPuzzle& p : puzzles) {
         bool letters = in_letters(p, form.letters);
         const solver::Grid* solution = shown_solution(p);
-        doc += line_of(p.puzzle, letters) + ",";
+        doc.append(line_of(p.puzzle, letters)).append(",");
         if (form.solutions && solution) doc += line_of(*solution, letters);
-        doc += "," + std::to_string(free_fields(p.puzzle)) + ",";
+        doc.append(",").append(std::to_string(free_fields(p.puzzle))).append(",");
         if (const Rating* r = rated(p))
-            doc += std::string(solver::logic::level_name(r->level)) + "," + std::to_string(r->score) + "," +
-                   solver::logic::info(r->hardest).name;
+            doc.append(solver::logic::level_name(r->level))
+                .append(",")
+                .append(std::to_string(r->score))
+                .append(",")
+                .append(solver::logic::info(r->hardest).name);
         else
             doc += ",,";
-        doc += "," + seed + "\n";
+        doc.append(",").append(seed).append("\n");
     }
     return doc;
 }

@@ -1,10 +1,14 @@
-// What every format shows of a puzzle: its symbols, its rating and its
-// solution.
+// What every format shows of a puzzle: its symbols, its rating, its level
+// and its solution.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "batch/batch_puzzle.h"
+#include "batch/command_line_texts.h"
+#include "gridwright/platform/cp437.h"
+#include "solver/logic/explanation.h"
 
 // The symbol of a cell: 1 to 9, or A to I with letters; free for 0.
 inline char symbol(std::uint8_t value, bool letters, char free) {
@@ -24,6 +28,11 @@ inline const solver::logic::Rating* rated(const BatchPuzzle& p) {
 // solution; null when a rating found none or several.
 inline const solver::Grid* shown_solution(const BatchPuzzle& p) {
     return !p.rating || rated(p) ? &p.solution : nullptr;
+}
+
+// A level in the words of texts' language, as code page 437.
+inline std::string level_text(solver::logic::Level level, const CommandLineTexts& texts) {
+    return cp437::from_utf8(solver::logic::level_word(level, texts.words), '?');
 }
 
 // The number of free fields of a grid.

@@ -13,8 +13,10 @@
 
 #include "batch/puzzle_input.h"
 #include "batch/sheet_output.h"
+#include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
+#include "solver/logic/explanation.h"
 #include "solver/logic/logical_solver.h"
 
 namespace {
@@ -94,11 +96,18 @@ int run_solve(const SolveOptions& solve, const BatchOptions& output, const Langu
         puzzles.push_back({rating.solution, read.cells, std::move(rating), read.letters});
     }
 
+    // The steps in the build's language, as code page 437 like the rest.
+    std::vector<std::vector<std::string>> steps(solve.explain ? puzzles.size() : 0);
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        for (const solver::logic::Step& step : puzzles[k].rating->steps)
+            steps[k].push_back(cp437::from_utf8(solver::logic::explain(step, texts.words), '?'));
+
     SheetForm form;
     form.format = output.format;
     form.letters = output.letters;
     form.solutions = !solve.rate_only;
     form.results = true;
+    form.steps = steps;
     int status = deliver(output, document(puzzles, form, language, texts), puzzles.size(), texts);
     if (!input.problems.empty()) return 2;
     return all_unique ? status : 1;

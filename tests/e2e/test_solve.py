@@ -10,6 +10,7 @@ messages and exit statuses.
 import csv
 import io
 import os
+import re
 import shutil
 import tempfile
 import unittest
@@ -172,6 +173,62 @@ class Rating(Files):
         rows = list(csv.reader(io.StringIO(table)))
         self.assertEqual(len(rows), 301)
         self.assertEqual({r[1] for r in rows[1:]}, {""}, "--rate writes no solution")
+
+
+class Explaining(Files):
+    PUZZLES = ("--free", "50", "--unique", "--count", "3", "--seed", "9", "--format", "line")
+
+    def placements(self, steps):
+        """The cells and digits that steps place ("r4c7 = 5"), in order; a
+        digit tried and led to a contradiction is none."""
+        found = []
+        for step in steps:
+            for r, c, d in re.findall(r"r(\d)c(\d) = (\d)(?! leads to a contradiction| führt zu einem Widerspruch)",
+                                      step):
+                found.append((9 * (int(r) - 1) + int(c) - 1, d))
+        return found
+
+    def test_the_steps_follow_each_line_and_place_the_solution_cell_by_cell(self):
+        puzzles = self.made("gridwright", *self.PUZZLES).splitlines()
+        for program, word in (("gridwright", r"^  [a-zA-Z -]+: "), ("feldwirk", r"^  [a-zA-ZäöüÄÖÜß -]+: ")):
+            with self.subTest(program=program):
+                result = self.run_program(program, "--solve", "--explain", "--format", "line", text="\n".join(puzzles))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                lines = result.stdout.decode("utf-8").splitlines()
+                starts = [i for i, line in enumerate(lines) if not line.startswith("  ")]
+                self.assertEqual([lines[i].split(" ")[0] for i in starts], puzzles)
+                for k, start in enumerate(starts):
+                    end = starts[k + 1] if k + 1 < len(starts) else len(lines)
+                    puzzle, solution = lines[start].split(" ")[:2]
+                    steps = lines[start + 1:end]
+                    self.assertTrue(steps)
+                    for step in steps:
+                        self.assertRegex(step, word)
+                    # Every free field is placed once, with the solution's digit.
+                    placed = self.placements(steps)
+                    self.assertEqual(sorted(cell for cell, _ in placed),
+                                     [i for i, c in enumerate(puzzle) if c == "."])
+                    for cell, digit in placed:
+                        self.assertEqual(solution[cell], digit)
+                if program == "feldwirk":
+                    self.assertTrue(any(re.search(r"einziger|letztes freies Feld", l) for l in lines), lines[:5])
+
+    def test_on_the_pages_the_steps_stand_below_the_answer_grid(self):
+        puzzles = self.made("gridwright", *self.PUZZLES)
+        result = self.run_program("gridwright", "--solve", "--explain", text=puzzles)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        pages = result.stdout.decode("utf-8").split("\f")
+        self.assertEqual(len(pages), 6)
+        for k in range(3):
+            answer = pages[3 + k].split("\n")
+            self.assertEqual(answer[38], "", "an empty line below the grid")
+            steps = [line for line in answer[39:] if line]
+            self.assertTrue(all(line.startswith(" " * 9) for line in steps))
+            cells = cells_of(pages[k])
+            self.assertEqual(len(self.placements(steps)), cells.count(" "))
+        # The steps are lines without cells: the pages still read back.
+        self.assertEqual([r[0] for r in self.solved_lines("gridwright", text=result.stdout.decode("utf-8"))],
+                         puzzles.splitlines())
 
 
 class Problems(Files):
