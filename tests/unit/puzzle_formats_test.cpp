@@ -42,14 +42,11 @@ Rating rating(Rating::Outcome outcome) {
 // An unrated puzzle of a sheet, the same rated, one with no solution and one
 // with several (a rating that found none shows none, whatever the main field).
 std::vector<BatchPuzzle> four_puzzles() {
-    BatchPuzzle sheet{grid_of(kSolution), grid_of(kPuzzle)};
-    BatchPuzzle rated = sheet;
-    rated.rating = rating(Rating::Outcome::solved);
-    BatchPuzzle none = sheet;
-    none.rating = rating(Rating::Outcome::no_solution);
-    BatchPuzzle several = sheet;
-    several.rating = rating(Rating::Outcome::several_solutions);
-    return {sheet, rated, none, several};
+    std::vector<BatchPuzzle> puzzles(4, BatchPuzzle{grid_of(kSolution), grid_of(kPuzzle)});
+    puzzles[1].rating = rating(Rating::Outcome::solved);
+    puzzles[2].rating = rating(Rating::Outcome::no_solution);
+    puzzles[3].rating = rating(Rating::Outcome::several_solutions);
+    return puzzles;
 }
 
 SheetForm form(Format format, bool letters, bool solutions) {
