@@ -27,6 +27,9 @@ struct BatchPuzzle {
     // a level, --solve, --rate). A puzzle rated without exactly one
     // solution shows no solution.
     std::optional<solver::logic::Rating> rating{};
+    // Written in letters whatever the sheet's symbols are (a puzzle read in
+    // letters).
+    bool letters = false;
 };
 
 

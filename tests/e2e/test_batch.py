@@ -22,8 +22,8 @@ from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
-OPTIONS = ("--free", "--difficulty", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output", "--append", "--seed",
-           "--time-limit", "-h", "--help", "--version")
+OPTIONS = ("--free", "--difficulty", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output",
+           "--append", "--seed", "--time-limit", "--format", "--solve", "--rate", "--explain", "-h", "--help", "--version")
 
 
 def project_version():
@@ -190,9 +190,9 @@ class Sheets(unittest.TestCase):
                 self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
 
     def test_a_sheet_of_one_level_checks_out_and_repeats_with_its_seed(self):
-        # The level itself is the logical solver's, checked by the unit tests
-        # (level_search_test.cpp); here: every puzzle has exactly one
-        # solution, its answer, and the free fields its trailer names.
+        # Every puzzle has exactly one solution, its answer, the free fields
+        # its trailer names, the level in its heading, and --rate rates the
+        # sheet's puzzles at that level.
         args = ("--difficulty", "hard", "--count", "20", "--solutions", "--seed", "3")
         first = self.run_program("gridwright", *args)
         self.assertEqual(first.returncode, 0, first.stderr)
@@ -203,10 +203,21 @@ class Sheets(unittest.TestCase):
         self.assertEqual(remake_line(text), " " * 9 + "gridwright " + " ".join(args))
         for k in range(20):
             puzzle = pages[k]
-            self.assertEqual(puzzle.split("\n")[0].strip().split(" · ")[0], "Puzzle %d of 20" % (k + 1))
+            self.assertEqual(puzzle.split("\n")[0].strip(), "Puzzle %d of 20 · hard" % (k + 1))
             cells = cells_of(puzzle)
             self.assertIn("This SUDOKU puzzle contains %d empty fields." % cells.count(" "), puzzle)
             self.assertEqual(count_solutions(cells), [cells_of(pages[20 + k], answer=True)], "puzzle %d" % (k + 1))
+        with tempfile.NamedTemporaryFile(suffix=".txt") as sheet:
+            sheet.write(first.stdout)
+            sheet.flush()
+            rated = self.run_program("gridwright", "--rate", sheet.name)
+        self.assertEqual(rated.returncode, 0, rated.stderr)
+        lines = rated.stdout.decode("utf-8").splitlines()
+        self.assertEqual(len(lines), 20)
+        for k, line in enumerate(lines):
+            cells, level, _score = line.split(" ")
+            self.assertEqual(cells.replace(".", " "), "".join(cells_of(pages[k])))
+            self.assertEqual(level, "hard", "puzzle %d" % (k + 1))
         self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout, "the same seed gave another sheet")
 
     def test_a_level_and_a_number_of_free_fields_both_hold_in_german_words(self):
