@@ -1,0 +1,152 @@
+// Simple colouring: the cells of one digit joined by conjugate pairs take
+// two colours, one of which holds the digit throughout. Colour wrap: two
+// cells of one colour share a unit, so that colour is false everywhere.
+// Colour trap: a cell outside the cluster that sees cells of both colours
+// loses the digit.
+//
+// The step names two cells of the cluster: for a wrap the two of one colour
+// in one unit (units: that unit), for a trap a cell of each colour that the
+// eliminated cells see. Its chain is the shortest path of conjugate pairs
+// between them, so colours alternate along it: an even number of cells for
+// a trap (a chain of strong and weak links whose ends hold the digit at
+// least once), an odd number for a wrap (both ends of one colour).
+#include <array>
+#include <cstdint>
+
+#include "solver/logic/cell_bits.h"
+#include "solver/logic/finders.h"
+#include "solver/logic/links.h"
+
+namespace solver::logic {
+
+namespace {
+
+// One digit's conjugate pairs as a graph of cells.
+struct PairGraph {
+    std::array<std::array<std::uint8_t, 3>, 81> partner{};
+    std::array<std::uint8_t, 81> degree{};
+
+    explicit PairGraph(const ConjugatePairs& pairs) {
+        for (const ConjugatePair& p : pairs) {
+            link(p.a, p.b);
+            link(p.b, p.a);
+        }
+    }
+    void link(int from, int to) {
+        for (int k = 0; k < degree[from]; ++k)
+            if (partner[from][k] == to) return;  // a pair of a row (or column) and a box
+        partner[from][degree[from]++] = static_cast<std::uint8_t>(to);
+    }
+
+    // The shortest path from one cell to another of its cluster, both included.
+    std::vector<std::uint8_t> path(int from, int to) const {
+        std::array<std::int8_t, 81> parent;
+        parent.fill(-1);
+        std::array<std::uint8_t, 81> queue;
+        int head = 0, tail = 0;
+        queue[tail++] = static_cast<std::uint8_t>(from);
+        parent[from] = static_cast<std::int8_t>(from);
+        while (head < tail && parent[to] < 0) {
+            int cell = queue[head++];
+            for (int k = 0; k < degree[cell]; ++k) {
+                int next = partner[cell][k];
+                if (parent[next] >= 0) continue;
+                parent[next] = static_cast<std::int8_t>(cell);
+                queue[tail++] = static_cast<std::uint8_t>(next);
+            }
+        }
+        std::vector<std::uint8_t> cells;
+        for (int cell = to; cell != from; cell = parent[cell]) cells.insert(cells.begin(), static_cast<std::uint8_t>(cell));
+        cells.insert(cells.begin(), static_cast<std::uint8_t>(from));
+        return cells;
+    }
+
+    // The two colours of the cluster of start.
+    std::array<CellBits, 2> colour(int start) const {
+        std::array<CellBits, 2> colours;
+        std::array<std::uint8_t, 81> queue;
+        std::array<std::uint8_t, 81> colour_of{};
+        int head = 0, tail = 0;
+        queue[tail++] = static_cast<std::uint8_t>(start);
+        colours[0].add(start);
+        while (head < tail) {
+            int cell = queue[head++];
+            for (int k = 0; k < degree[cell]; ++k) {
+                int next = partner[cell][k];
+                if ((colours[0] | colours[1]).has(next)) continue;
+                colour_of[next] = static_cast<std::uint8_t>(1 - colour_of[cell]);
+                colours[colour_of[next]].add(next);
+                queue[tail++] = static_cast<std::uint8_t>(next);
+            }
+        }
+        return colours;
+    }
+};
+
+Step colouring_step(const PairGraph& graph, int digit, int from, int to) {
+    Step step;
+    step.technique = Technique::simple_colouring;
+    step.cells = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
+    step.digits = bit(digit);
+    for (std::uint8_t cell : graph.path(from, to)) step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
+    return step;
+}
+
+// Two cells of one colour in one unit: that colour loses the digit.
+std::optional<Step> colour_wrap(const PairGraph& graph, int digit, const std::array<CellBits, 2>& colours) {
+    for (const CellBits& colour : colours)
+        for (int unit = 0; unit < 27; ++unit) {
+            CellBits both = kUnitBits[unit] & colour;
+            if (both.size() < 2) continue;
+            int first = both.first();
+            both.remove(first);
+            Step step = colouring_step(graph, digit, first, both.first());
+            step.units.push_back(static_cast<std::uint8_t>(unit));
+            eliminate_all(step.eliminations, colour, digit);
+            return step;
+        }
+    return std::nullopt;
+}
+
+// The first cell that sees both colours, by the pair of its colour cells
+// with the shortest path; every cell that sees that pair loses the digit.
+std::optional<Step> colour_trap(const PairGraph& graph, int digit, CellBits where, const std::array<CellBits, 2>& colours) {
+    CellBits outside = where - (colours[0] | colours[1]);
+    for (int target = 0; target < 81; ++target) {
+        if (!outside.has(target)) continue;
+        CellBits seen0 = kPeerBits[target] & colours[0], seen1 = kPeerBits[target] & colours[1];
+        if (seen0.empty() || seen1.empty()) continue;
+        int best_from = -1, best_to = -1;
+        std::size_t best = 82;
+        seen0.for_each([&](int from) {
+            seen1.for_each([&](int to) {
+                std::size_t length = graph.path(from, to).size();
+                if (length < best) best = length, best_from = from, best_to = to;
+            });
+        });
+        Step step = colouring_step(graph, digit, best_from, best_to);
+        eliminate_all(step.eliminations, common_peers(best_from, best_to) & outside, digit);
+        return step;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Step> find_simple_colouring(const Candidates& grid) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        PairGraph graph(conjugate_pairs(grid, digit));
+        CellBits where = digit_cells(grid, digit);
+        CellBits coloured;
+        for (int start = 0; start < 81; ++start) {
+            if (graph.degree[start] == 0 || coloured.has(start)) continue;
+            std::array<CellBits, 2> colours = graph.colour(start);
+            coloured = coloured | colours[0] | colours[1];
+            if (auto step = colour_wrap(graph, digit, colours)) return step;
+            if (auto step = colour_trap(graph, digit, where, colours)) return step;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace solver::logic

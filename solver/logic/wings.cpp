@@ -1,0 +1,104 @@
+// Wings: a pivot and two pincers that see it (XY-wing: three cells of two
+// candidates {xy} {xz} {yz}; XYZ-wing: the pivot {xyz}, pincers {xz} {yz}),
+// so one of the pincers holds z (or, for the XYZ-wing, the pivot does); and
+// the W-wing: two cells {xy} that do not see each other, joined by a strong
+// link on x whose ends see one of them each, so one of the two holds y.
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+#include "solver/logic/cell_bits.h"
+#include "solver/logic/finders.h"
+#include "solver/logic/links.h"
+
+namespace solver::logic {
+
+namespace {
+
+std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits targets, std::initializer_list<int> cells) {
+    if (targets.empty()) return std::nullopt;
+    Step step;
+    step.technique = technique;
+    for (int cell : cells) step.cells.push_back(static_cast<std::uint8_t>(cell));
+    step.digits = digits;
+    eliminate_all(step.eliminations, targets, z);
+    return step;
+}
+
+}  // namespace
+
+// Pivot, then the pincers in cell order.
+std::optional<Step> find_xy_wing(const Candidates& grid) {
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        Mask xy = grid.candidates(pivot);
+        if (count(xy) != 2) continue;
+        for (std::uint8_t p1 : kPeers[pivot]) {
+            Mask xz = grid.candidates(p1);
+            if (count(xz) != 2 || count(static_cast<Mask>(xz & xy)) != 1) continue;
+            Mask z = xz & static_cast<Mask>(~xy);
+            for (std::uint8_t p2 : kPeers[pivot]) {
+                if (p2 <= p1 || grid.candidates(p2) != ((xy & ~xz) | z)) continue;
+                int digit = first_digit(z);
+                CellBits targets = common_peers(p1, p2) & digit_cells(grid, digit);
+                if (auto step = wing_step(Technique::xy_wing, xy | z, digit, targets, {pivot, p1, p2})) return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Pivot, then the pincers in cell order.
+std::optional<Step> find_xyz_wing(const Candidates& grid) {
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        Mask xyz = grid.candidates(pivot);
+        if (count(xyz) != 3) continue;
+        for (std::uint8_t p1 : kPeers[pivot]) {
+            Mask xz = grid.candidates(p1);
+            if (count(xz) != 2 || (xz & ~xyz) != 0) continue;
+            for (std::uint8_t p2 : kPeers[pivot]) {
+                Mask yz = grid.candidates(p2);
+                if (p2 <= p1 || count(yz) != 2 || (yz & ~xyz) != 0 || yz == xz) continue;
+                int digit = first_digit(static_cast<Mask>(xz & yz));
+                CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & digit_cells(grid, digit);
+                if (auto step = wing_step(Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The first cell {xy}, the strong link's end it sees, the other end, the
+// second cell; units: the strong link's unit. The link's digit x is the
+// lower one first.
+std::optional<Step> find_w_wing(const Candidates& grid) {
+    std::array<ConjugatePairs, 10> pairs;
+    std::array<CellBits, 10> where;
+    for (int digit = 1; digit <= 9; ++digit) {
+        pairs[digit] = conjugate_pairs(grid, digit);
+        where[digit] = digit_cells(grid, digit);
+    }
+    for (int c1 = 0; c1 < 81; ++c1) {
+        Mask xy = grid.candidates(c1);
+        if (count(xy) != 2) continue;
+        for (int c2 = c1 + 1; c2 < 81; ++c2) {
+            if (grid.candidates(c2) != xy || sees(c1, c2)) continue;
+            for (int x : {first_digit(xy), first_digit(static_cast<Mask>(xy & (xy - 1)))}) {
+                int y = first_digit(static_cast<Mask>(xy & ~bit(x)));
+                CellBits targets = common_peers(c1, c2) & where[y];
+                if (targets.empty()) continue;
+                for (const ConjugatePair& link : pairs[x]) {
+                    if (link.a == c1 || link.a == c2 || link.b == c1 || link.b == c2) continue;
+                    int end1 = link.a, end2 = link.b;
+                    if (!(sees(end1, c1) && sees(end2, c2))) std::swap(end1, end2);
+                    if (!(sees(end1, c1) && sees(end2, c2))) continue;
+                    auto step = wing_step(Technique::w_wing, xy, y, targets, {c1, end1, end2, c2});
+                    step->units.push_back(link.unit);
+                    return step;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace solver::logic
