@@ -31,7 +31,14 @@ struct CellBits {
             high &= ~(std::uint64_t{1} << (cell - 64));
     }
     constexpr bool empty() const { return (low | high) == 0; }
-    constexpr int size() const { return std::popcount(low) + std::popcount(high); }
+    // The set without its lowest cell (the empty set stays empty).
+    constexpr CellBits without_first() const { return low != 0 ? CellBits{low & (low - 1), high} : CellBits{0, high & (high - 1)}; }
+    // Exactly two cells: tested without a popcount, which may be a library
+    // call on the target.
+    constexpr bool two() const {
+        CellBits rest = without_first();
+        return !empty() && !rest.empty() && rest.without_first().empty();
+    }
     // The lowest cell; the set must not be empty.
     constexpr int first() const { return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 
@@ -67,12 +74,13 @@ inline constexpr std::array<CellBits, 27> kUnitBits = [] {
 // The cells that see both a and b (neither of them).
 constexpr CellBits common_peers(int a, int b) { return kPeerBits[a] & kPeerBits[b]; }
 
-// The open cells where digit is a candidate.
-inline CellBits digit_cells(const Candidates& grid, int digit) {
-    CellBits s;
+// For every digit (index 1 to 9), the open cells where it is a candidate.
+using DigitCells = std::array<CellBits, 10>;
+inline DigitCells digit_cells(const Candidates& grid) {
+    DigitCells where;
     for (int cell = 0; cell < 81; ++cell)
-        if (grid.has(cell, digit)) s.add(cell);
-    return s;
+        for (Mask m = grid.candidates(cell); m != 0; m &= static_cast<Mask>(m - 1)) where[first_digit(m)].add(cell);
+    return where;
 }
 
 // The step's eliminations of digit from every cell of targets, lowest cell first.

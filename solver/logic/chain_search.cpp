@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/logic/cell_bits.h"
+#include "solver/logic/links.h"
 
 namespace solver::logic {
 
@@ -20,75 +21,96 @@ int node_of(int cell, int digit) { return cell * 9 + digit - 1; }
 int cell_of(int node) { return node / 9; }
 int digit_of(int node) { return node % 9 + 1; }
 
-// The candidates the chain may use, numbered 0 to size - 1 in cell order,
-// and each one's strong and weak links as lists of those numbers.
-struct Graph {
-    int size = 0;
-    std::array<std::uint16_t, 729> node{};
-    std::vector<std::uint16_t> strong_begin, strong, weak_begin, weak;
-
-    std::pair<const std::uint16_t*, const std::uint16_t*> strong_of(int k) const {
-        return {strong.data() + strong_begin[k], strong.data() + strong_begin[k + 1]};
-    }
-    std::pair<const std::uint16_t*, const std::uint16_t*> weak_of(int k) const {
-        return {weak.data() + weak_begin[k], weak.data() + weak_begin[k + 1]};
-    }
+// A candidate's links: a range of candidate numbers.
+struct Links {
+    const std::uint16_t* first;
+    const std::uint16_t* last;
+    const std::uint16_t* begin() const { return first; }
+    const std::uint16_t* end() const { return last; }
 };
 
-Graph build_graph(const Candidates& grid, const ChainKind& kind, const std::array<CellBits, 10>& where) {
-    Graph g;
-    std::array<std::int16_t, 729> index;
-    index.fill(-1);
-    for (int cell = 0; cell < 81; ++cell) {
-        Mask m = grid.candidates(cell);
-        if (kind.bivalue_only && count(m) != 2) continue;
-        for (int digit = 1; digit <= 9; ++digit)
-            if (m & bit(digit)) {
-                index[node_of(cell, digit)] = static_cast<std::int16_t>(g.size);
-                g.node[g.size++] = static_cast<std::uint16_t>(node_of(cell, digit));
+// The candidates the chain may use, numbered 0 to size() - 1 in cell order,
+// and each one's strong and weak links as lists of those numbers. A
+// candidate has at most four strong links (three units, its cell) and 28
+// weak ones (20 peers, eight other digits); its weak links are listed when
+// first asked for, as most candidates are never reached from a strong link.
+class Graph {
+public:
+    Graph(const Candidates& grid, const ChainKind& kind, const DigitCells& where) : grid_(grid), kind_(kind), where_(where) {
+        index_.fill(-1);
+        for (int cell = 0; cell < 81; ++cell) {
+            Mask m = grid.candidates(cell);
+            if (kind.bivalue_only && count(m) != 2) continue;
+            for (int digit = 1; digit <= 9; ++digit)
+                if (m & bit(digit)) {
+                    index_[node_of(cell, digit)] = static_cast<std::int16_t>(size_);
+                    weak_count_[size_] = -1;
+                    node_[size_++] = static_cast<std::uint16_t>(node_of(cell, digit));
+                }
+        }
+        strong_count_.fill(0);
+        if (kind.strong_in_cells)
+            for (int cell = 0; cell < 81; ++cell) {
+                Mask m = grid.candidates(cell);
+                if (count(m) == 2) link_strong(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
             }
-    }
-    // Adds a link to the list whose candidate's links begin at from; a
-    // strong link once only (two cells of a row and a box are a pair of both
-    // units). Weak links come once each anyway.
-    auto add = [&](std::vector<std::uint16_t>& list, std::size_t from, int cell, int digit) {
-        std::int16_t k = index[node_of(cell, digit)];
-        if (k < 0) return;
-        for (std::size_t i = from; &list == &g.strong && i < list.size(); ++i)
-            if (list[i] == k) return;
-        list.push_back(static_cast<std::uint16_t>(k));
-    };
-    for (int k = 0; k < g.size; ++k) {
-        int cell = cell_of(g.node[k]), digit = digit_of(g.node[k]);
-        Mask m = grid.candidates(cell);
-        std::size_t from = g.strong.size();
-        g.strong_begin.push_back(static_cast<std::uint16_t>(from));
-        if (kind.strong_in_cells && count(m) == 2) add(g.strong, from, cell, first_digit(static_cast<Mask>(m & ~bit(digit))));
         if (kind.strong_in_units)
-            for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
-                CellBits places = kUnitBits[unit] & where[digit];
-                if (places.size() != 2) continue;
-                places.remove(cell);
-                add(g.strong, from, places.first(), digit);
-            }
-        from = g.weak.size();
-        g.weak_begin.push_back(static_cast<std::uint16_t>(from));
-        if (kind.weak_in_cells)
-            for (Mask rest = static_cast<Mask>(m & ~bit(digit)); rest != 0; rest &= static_cast<Mask>(rest - 1))
-                add(g.weak, from, cell, first_digit(rest));
-        (kPeerBits[cell] & where[digit]).for_each([&](int peer) { add(g.weak, from, peer, digit); });
+            for (int digit = 1; digit <= 9; ++digit)
+                for (const ConjugatePair& pair : conjugate_pairs(where[digit])) link_strong(pair.a, digit, pair.b, digit);
     }
-    g.strong_begin.push_back(static_cast<std::uint16_t>(g.strong.size()));
-    g.weak_begin.push_back(static_cast<std::uint16_t>(g.weak.size()));
-    return g;
-}
+
+    int size() const { return size_; }
+    int node(int k) const { return node_[k]; }
+    Links strong_of(int k) const { return {&strong_[4 * k], &strong_[4 * k] + strong_count_[k]}; }
+    Links weak_of(int k) {
+        if (weak_count_[k] < 0) list_weak(k);
+        return {&weak_[28 * k], &weak_[28 * k] + weak_count_[k]};
+    }
+
+private:
+    // Both ways, once: two cells of a row and a box are a pair of both units.
+    void link_strong(int cell_a, int digit_a, int cell_b, int digit_b) {
+        std::int16_t a = index_[node_of(cell_a, digit_a)], b = index_[node_of(cell_b, digit_b)];
+        if (a < 0 || b < 0) return;
+        for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+            std::uint16_t* list = &strong_[4 * from];
+            if (std::find(list, list + strong_count_[from], to) == list + strong_count_[from])
+                list[strong_count_[from]++] = static_cast<std::uint16_t>(to);
+        }
+    }
+
+    void list_weak(int k) {
+        int cell = cell_of(node_[k]), digit = digit_of(node_[k]);
+        std::uint16_t* list = &weak_[28 * k];
+        int n = 0;
+        auto add = [&](int other_cell, int other_digit) {
+            std::int16_t other = index_[node_of(other_cell, other_digit)];
+            if (other >= 0) list[n++] = static_cast<std::uint16_t>(other);
+        };
+        if (kind_.weak_in_cells)
+            for (Mask rest = static_cast<Mask>(grid_.candidates(cell) & ~bit(digit)); rest != 0; rest &= static_cast<Mask>(rest - 1))
+                add(cell, first_digit(rest));
+        (kPeerBits[cell] & where_[digit]).for_each([&](int peer) { add(peer, digit); });
+        weak_count_[k] = static_cast<std::int8_t>(n);
+    }
+
+    const Candidates& grid_;
+    const ChainKind& kind_;
+    const DigitCells& where_;
+    int size_ = 0;
+    std::array<std::int16_t, 729> index_;  // a candidate's number, -1 when not in the graph
+    std::array<std::uint16_t, 729> node_;  // a number's candidate
+    std::array<std::int8_t, 729> strong_count_, weak_count_;
+    std::array<std::uint16_t, 729 * 4> strong_;
+    std::array<std::uint16_t, 729 * 28> weak_;
+};
 
 // One breadth-first search from a start, and the step at the first end that
 // eliminates something.
 class Search {
 public:
-    Search(const Candidates& grid, const ChainKind& kind, const Graph& graph, const std::array<CellBits, 10>& where)
-        : grid_(grid), kind_(kind), graph_(graph), where_(where), parent_on_(graph.size), parent_off_(graph.size) {}
+    Search(const Candidates& grid, const ChainKind& kind, Graph& graph, const DigitCells& where)
+        : grid_(grid), kind_(kind), graph_(graph), where_(where), parent_on_(graph.size()), parent_off_(graph.size()) {}
 
     // The first chain from start with at most most strong links, and its
     // number of strong links.
@@ -100,10 +122,10 @@ public:
         for (int links = 1; links <= most; ++links) {
             on_.clear();
             for (std::uint16_t u : off_)
-                for (auto [v, end] = graph_.strong_of(u); v != end; ++v)
-                    if (parent_on_[*v] < 0) {
-                        parent_on_[*v] = static_cast<std::int16_t>(u);
-                        on_.push_back(*v);
+                for (std::uint16_t v : graph_.strong_of(u))
+                    if (parent_on_[v] < 0) {
+                        parent_on_[v] = static_cast<std::int16_t>(u);
+                        on_.push_back(v);
                     }
             if (links >= 2)
                 for (std::uint16_t e : on_)
@@ -114,10 +136,10 @@ public:
             if (links == most) break;
             off_.clear();
             for (std::uint16_t u : on_)
-                for (auto [v, end] = graph_.weak_of(u); v != end; ++v)
-                    if (parent_off_[*v] < 0) {
-                        parent_off_[*v] = static_cast<std::int16_t>(u);
-                        off_.push_back(*v);
+                for (std::uint16_t v : graph_.weak_of(u))
+                    if (parent_off_[v] < 0) {
+                        parent_off_[v] = static_cast<std::int16_t>(u);
+                        off_.push_back(v);
                     }
             if (off_.empty()) break;
         }
@@ -137,15 +159,15 @@ private:
         for (auto k = path.rbegin(); k != path.rend(); ++k) {
             for (auto other = k + 1; other != path.rend(); ++other)
                 if (*other == *k) return std::nullopt;
-            int node = graph_.node[*k];
+            int node = graph_.node(*k);
             candidates.push_back({static_cast<std::uint8_t>(cell_of(node)), static_cast<std::uint8_t>(digit_of(node))});
         }
         return candidates;
     }
 
     std::optional<Step> end_step(int start, int e) const {
-        int s_cell = cell_of(graph_.node[start]), s_digit = digit_of(graph_.node[start]);
-        int e_cell = cell_of(graph_.node[e]), e_digit = digit_of(graph_.node[e]);
+        int s_cell = cell_of(graph_.node(start)), s_digit = digit_of(graph_.node(start));
+        int e_cell = cell_of(graph_.node(e)), e_digit = digit_of(graph_.node(e));
         // The candidates the ends rule out, before those on the chain are left out.
         std::vector<CellDigit> out;
         if (s_digit == e_digit) {
@@ -177,8 +199,8 @@ private:
 
     const Candidates& grid_;
     const ChainKind& kind_;
-    const Graph& graph_;
-    const std::array<CellBits, 10>& where_;
+    Graph& graph_;
+    const DigitCells& where_;
     std::vector<std::int16_t> parent_on_, parent_off_;  // the candidate each state was reached from
     std::vector<std::uint16_t> off_, on_;               // the states of the level being searched
 };
@@ -186,15 +208,13 @@ private:
 }  // namespace
 
 std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
-    std::array<CellBits, 10> where;
-    for (int digit = 1; digit <= 9; ++digit) where[digit] = digit_cells(grid, digit);
-    Graph graph = build_graph(grid, kind, where);
+    DigitCells where = digit_cells(grid);
+    Graph graph(grid, kind, where);
     Search search(grid, kind, graph, where);
     std::optional<Step> best;
     int best_length = kMostStrongLinks + 1;
-    for (int start = 0; start < graph.size && best_length > 2; ++start) {
-        auto [first, end] = graph.strong_of(start);
-        if (first == end) continue;
+    for (int start = 0; start < graph.size() && best_length > 2; ++start) {
+        if (graph.strong_of(start).begin() == graph.strong_of(start).end()) continue;
         int length = 0;
         if (auto step = search.from(start, best_length - 1, length)) {
             best = std::move(step);

@@ -92,16 +92,21 @@ Step colouring_step(const PairGraph& graph, int digit, int from, int to) {
     return step;
 }
 
-// Two cells of one colour in one unit: that colour loses the digit.
+// Two cells of one colour in one unit (the first cell, in cell order, that
+// sees another of its colour): that colour loses the digit.
 std::optional<Step> colour_wrap(const PairGraph& graph, int digit, const std::array<CellBits, 2>& colours) {
     for (const CellBits& colour : colours)
-        for (int unit = 0; unit < 27; ++unit) {
-            CellBits both = kUnitBits[unit] & colour;
-            if (both.size() < 2) continue;
-            int first = both.first();
-            both.remove(first);
-            Step step = colouring_step(graph, digit, first, both.first());
-            step.units.push_back(static_cast<std::uint8_t>(unit));
+        for (CellBits rest = colour; !rest.empty(); rest.remove(rest.first())) {
+            int first = rest.first();
+            CellBits others = kPeerBits[first] & colour;
+            if (others.empty()) continue;
+            int second = others.first();
+            Step step = colouring_step(graph, digit, first, second);
+            for (int unit : {row_unit(first), column_unit(first), box_unit(first)})
+                if (kUnitBits[unit].has(second)) {
+                    step.units.push_back(static_cast<std::uint8_t>(unit));
+                    break;
+                }
             eliminate_all(step.eliminations, colour, digit);
             return step;
         }
@@ -112,38 +117,40 @@ std::optional<Step> colour_wrap(const PairGraph& graph, int digit, const std::ar
 // with the shortest path; every cell that sees that pair loses the digit.
 std::optional<Step> colour_trap(const PairGraph& graph, int digit, CellBits where, const std::array<CellBits, 2>& colours) {
     CellBits outside = where - (colours[0] | colours[1]);
-    for (int target = 0; target < 81; ++target) {
-        if (!outside.has(target)) continue;
-        CellBits seen0 = kPeerBits[target] & colours[0], seen1 = kPeerBits[target] & colours[1];
-        if (seen0.empty() || seen1.empty()) continue;
-        int best_from = -1, best_to = -1;
-        std::size_t best = 82;
-        seen0.for_each([&](int from) {
-            seen1.for_each([&](int to) {
-                std::size_t length = graph.path(from, to).size();
-                if (length < best) best = length, best_from = from, best_to = to;
-            });
+    std::array<CellBits, 2> seen;  // the cells that see a cell of each colour
+    for (int k : {0, 1}) colours[k].for_each([&](int cell) { seen[k] = seen[k] | kPeerBits[cell]; });
+    CellBits trapped = outside & seen[0] & seen[1];
+    if (trapped.empty()) return std::nullopt;
+    int target = trapped.first();
+    int best_from = -1, best_to = -1;
+    std::size_t best = 82;
+    (kPeerBits[target] & colours[0]).for_each([&](int from) {
+        (kPeerBits[target] & colours[1]).for_each([&](int to) {
+            std::size_t length = graph.path(from, to).size();
+            if (length >= best) return;
+            best = length;
+            best_from = from;
+            best_to = to;
         });
-        Step step = colouring_step(graph, digit, best_from, best_to);
-        eliminate_all(step.eliminations, common_peers(best_from, best_to) & outside, digit);
-        return step;
-    }
-    return std::nullopt;
+    });
+    Step step = colouring_step(graph, digit, best_from, best_to);
+    eliminate_all(step.eliminations, common_peers(best_from, best_to) & outside, digit);
+    return step;
 }
 
 }  // namespace
 
 std::optional<Step> find_simple_colouring(const Candidates& grid) {
+    DigitCells where = digit_cells(grid);
     for (int digit = 1; digit <= 9; ++digit) {
-        PairGraph graph(conjugate_pairs(grid, digit));
-        CellBits where = digit_cells(grid, digit);
+        PairGraph graph(conjugate_pairs(where[digit]));
         CellBits coloured;
         for (int start = 0; start < 81; ++start) {
             if (graph.degree[start] == 0 || coloured.has(start)) continue;
             std::array<CellBits, 2> colours = graph.colour(start);
             coloured = coloured | colours[0] | colours[1];
             if (auto step = colour_wrap(graph, digit, colours)) return step;
-            if (auto step = colour_trap(graph, digit, where, colours)) return step;
+            if (auto step = colour_trap(graph, digit, where[digit], colours)) return step;
         }
     }
     return std::nullopt;

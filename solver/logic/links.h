@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "solver/logic/candidates.h"
+#include "solver/logic/cell_bits.h"
 
 namespace solver::logic {
 
@@ -25,6 +25,7 @@ struct ConjugatePairs {
     const ConjugatePair* end() const { return pair.data() + size; }
 };
 
-ConjugatePairs conjugate_pairs(const Candidates& grid, int digit);
+// The pairs of a digit whose open cells are where.
+ConjugatePairs conjugate_pairs(CellBits where);
 
 }  // namespace solver::logic

@@ -35,9 +35,10 @@ int other_end(const ConjugatePair& pair, int cell) { return pair.a == cell ? pai
 }  // namespace
 
 std::optional<Step> find_skyscraper(const Candidates& grid) {
+    DigitCells cells = digit_cells(grid);
     for (int digit = 1; digit <= 9; ++digit) {
-        CellBits where = digit_cells(grid, digit);
-        ConjugatePairs pairs = conjugate_pairs(grid, digit);
+        CellBits where = cells[digit];
+        ConjugatePairs pairs = conjugate_pairs(where);
         // Strong links in two rows whose bases share a column, then in two
         // columns whose bases share a row.
         for (bool in_rows : {true, false}) {
@@ -65,9 +66,10 @@ std::optional<Step> find_skyscraper(const Candidates& grid) {
 }
 
 std::optional<Step> find_two_string_kite(const Candidates& grid) {
+    DigitCells cells = digit_cells(grid);
     for (int digit = 1; digit <= 9; ++digit) {
-        CellBits where = digit_cells(grid, digit);
-        ConjugatePairs pairs = conjugate_pairs(grid, digit);
+        CellBits where = cells[digit];
+        ConjugatePairs pairs = conjugate_pairs(where);
         for (const ConjugatePair& row : pairs) {
             if (row.unit >= 9) continue;
             for (const ConjugatePair& column : pairs) {

@@ -29,6 +29,7 @@ std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits 
 
 // Pivot, then the pincers in cell order.
 std::optional<Step> find_xy_wing(const Candidates& grid) {
+    DigitCells where = digit_cells(grid);
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xy = grid.candidates(pivot);
         if (count(xy) != 2) continue;
@@ -39,7 +40,7 @@ std::optional<Step> find_xy_wing(const Candidates& grid) {
             for (std::uint8_t p2 : kPeers[pivot]) {
                 if (p2 <= p1 || grid.candidates(p2) != ((xy & ~xz) | z)) continue;
                 int digit = first_digit(z);
-                CellBits targets = common_peers(p1, p2) & digit_cells(grid, digit);
+                CellBits targets = common_peers(p1, p2) & where[digit];
                 if (auto step = wing_step(Technique::xy_wing, xy | z, digit, targets, {pivot, p1, p2})) return step;
             }
         }
@@ -49,6 +50,7 @@ std::optional<Step> find_xy_wing(const Candidates& grid) {
 
 // Pivot, then the pincers in cell order.
 std::optional<Step> find_xyz_wing(const Candidates& grid) {
+    DigitCells where = digit_cells(grid);
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xyz = grid.candidates(pivot);
         if (count(xyz) != 3) continue;
@@ -59,7 +61,7 @@ std::optional<Step> find_xyz_wing(const Candidates& grid) {
                 Mask yz = grid.candidates(p2);
                 if (p2 <= p1 || count(yz) != 2 || (yz & ~xyz) != 0 || yz == xz) continue;
                 int digit = first_digit(static_cast<Mask>(xz & yz));
-                CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & digit_cells(grid, digit);
+                CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & where[digit];
                 if (auto step = wing_step(Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return step;
             }
         }
@@ -71,12 +73,9 @@ std::optional<Step> find_xyz_wing(const Candidates& grid) {
 // second cell; units: the strong link's unit. The link's digit x is the
 // lower one first.
 std::optional<Step> find_w_wing(const Candidates& grid) {
+    DigitCells where = digit_cells(grid);
     std::array<ConjugatePairs, 10> pairs;
-    std::array<CellBits, 10> where;
-    for (int digit = 1; digit <= 9; ++digit) {
-        pairs[digit] = conjugate_pairs(grid, digit);
-        where[digit] = digit_cells(grid, digit);
-    }
+    for (int digit = 1; digit <= 9; ++digit) pairs[digit] = conjugate_pairs(where[digit]);
     for (int c1 = 0; c1 < 81; ++c1) {
         Mask xy = grid.candidates(c1);
         if (count(xy) != 2) continue;
