@@ -50,4 +50,9 @@ std::optional<Step> find_x_chain(const Candidates& grid);
 std::optional<Step> find_xy_chain(const Candidates& grid);
 std::optional<Step> find_alternating_chain(const Candidates& grid);
 
+// trial.cpp: not in the table's finder column, since it needs the solution
+// (solution: the puzzle's only solution, from the counting search). Nothing
+// only when no cell is open.
+std::optional<Step> find_trial(const Candidates& grid, const Grid& solution);
+
 }  // namespace solver::logic

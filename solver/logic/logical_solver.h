@@ -4,9 +4,11 @@
 // weights of all its steps (its score).
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "solver/logic/step.h"
+#include "solver/logic/techniques.h"
 #include "solver/solver.h"
 
 namespace solver::logic {
@@ -19,6 +21,7 @@ struct Rating {
     Technique hardest = Technique::full_house;   // solved only: the hardest technique used
     Grid solution{};                             // solved only
     std::vector<Step> steps;                     // solved, and asked for
+    bool counted = false;                        // the counting search ran
 };
 
 // Rates puzzle (0 for a free field). The counting search runs before the
@@ -26,5 +29,9 @@ struct Rating {
 // technique, a trial); a puzzle the other techniques finish is unique by
 // that alone. With keep_steps, every step is kept in order.
 Rating rate(const Grid& puzzle, bool keep_steps = false);
+
+// The same with another technique table (cheapest first; a row without a
+// finder is the trial): for tests of the loop.
+Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_steps);
 
 }  // namespace solver::logic

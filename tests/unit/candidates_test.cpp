@@ -4,18 +4,14 @@
 
 #include <stdexcept>
 
+#include "logic_test_support.h"
 #include "solver/logic/candidates.h"
 #include "solver/logic/units.h"
 
 using namespace solver::logic;
+using logic_test::grid_of;
 
 namespace {
-
-solver::Grid grid_of(const char* text) {
-    solver::Grid g{};
-    for (int i = 0; i < 81; ++i) g[i] = text[i] >= '1' && text[i] <= '9' ? static_cast<std::uint8_t>(text[i] - '0') : 0;
-    return g;
-}
 
 const char* const kPuzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 

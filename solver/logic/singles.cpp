@@ -1,0 +1,77 @@
+// The singles: a unit's last free cell (full house), a cell with one
+// candidate left (naked single), a digit with one place left in a unit
+// (hidden single).
+#include "solver/logic/finders.h"
+#include "solver/logic/units.h"
+
+namespace solver::logic {
+
+namespace {
+
+Step placing(Technique technique, int cell, int digit, int unit) {
+    Step step;
+    step.technique = technique;
+    step.digits = bit(digit);
+    if (unit >= 0) step.units.push_back(static_cast<std::uint8_t>(unit));
+    step.placements.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+    return step;
+}
+
+}  // namespace
+
+// Units in order, rows first. The digit is the one the unit lacks; a cell
+// that does not have it as a candidate is a contradiction, not a step.
+std::optional<Step> find_full_house(const Candidates& grid) {
+    for (int unit = 0; unit < 27; ++unit) {
+        int open = -1;
+        Mask placed = 0;
+        bool several = false;
+        for (std::uint8_t cell : kUnits[unit]) {
+            if (grid.value(cell) != 0) {
+                placed |= bit(grid.value(cell));
+            } else if (open >= 0) {
+                several = true;
+                break;
+            } else {
+                open = cell;
+            }
+        }
+        if (several || open < 0) continue;
+        Mask missing = kAllDigits & static_cast<Mask>(~placed);
+        if (count(missing) != 1 || (grid.candidates(open) & missing) == 0) continue;
+        return placing(Technique::full_house, open, first_digit(missing), unit);
+    }
+    return std::nullopt;
+}
+
+// Cells in reading order.
+std::optional<Step> find_naked_single(const Candidates& grid) {
+    for (int cell = 0; cell < 81; ++cell) {
+        Mask m = grid.candidates(cell);
+        if (grid.value(cell) == 0 && m != 0 && (m & (m - 1)) == 0)
+            return placing(Technique::naked_single, cell, first_digit(m), -1);
+    }
+    return std::nullopt;
+}
+
+// Boxes first (where people look for them first), then rows, then
+// columns; in a unit the lowest such digit.
+std::optional<Step> find_hidden_single(const Candidates& grid) {
+    for (int k = 0; k < 27; ++k) {
+        int unit = (k + 18) % 27;
+        Mask once = 0, twice = 0;
+        for (std::uint8_t cell : kUnits[unit]) {
+            Mask m = grid.candidates(cell);
+            twice |= once & m;
+            once |= m;
+        }
+        Mask single = once & static_cast<Mask>(~twice);
+        if (single == 0) continue;
+        int digit = first_digit(single);
+        for (std::uint8_t cell : kUnits[unit])
+            if (grid.has(cell, digit)) return placing(Technique::hidden_single, cell, digit, unit);
+    }
+    return std::nullopt;
+}
+
+}  // namespace solver::logic

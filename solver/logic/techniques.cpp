@@ -1,0 +1,51 @@
+// The technique table: every technique of the logical solver with its
+// level, its weight in the score and its finder, cheapest first.
+//
+// The weights grow along the table. The singles weigh 4 to 6, so a puzzle of
+// singles alone scores a few hundred; a medium step weighs about ten singles
+// (40 to 80), a hard one about twice a medium one (100 to 240), a chain about
+// three hard ones (300 to 400) and a trial 1000, more than any chain. A
+// puzzle's score thus orders puzzles within a level by how many steps and
+// how hard they were, and one step of a harder level outweighs a handful of
+// the level below.
+#include "solver/logic/techniques.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "solver/logic/finders.h"
+
+namespace solver::logic {
+
+namespace {
+
+constexpr TechniqueInfo kTable[] = {
+    {Technique::full_house, Level::easy, 4, "full house", find_full_house, false},
+    {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false},
+    {Technique::hidden_single, Level::easy, 6, "hidden single", find_hidden_single, false},
+    // The trial runs when nothing above makes progress; it needs the
+    // solution, so the counting search runs before its first step.
+    {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
+};
+
+constexpr const char* kLevelNames[kLevels] = {"easy", "medium", "hard", "expert", "extreme"};
+
+}  // namespace
+
+std::span<const TechniqueInfo> techniques() { return kTable; }
+
+const TechniqueInfo& info(Technique technique) {
+    auto it = std::find_if(std::begin(kTable), std::end(kTable), [&](const TechniqueInfo& t) { return t.technique == technique; });
+    if (it == std::end(kTable)) throw std::out_of_range("technique not in the table");
+    return *it;
+}
+
+const char* level_name(Level level) { return kLevelNames[static_cast<int>(level)]; }
+
+std::optional<Level> level_of(std::string_view word) {
+    for (int k = 0; k < kLevels; ++k)
+        if (word == kLevelNames[k]) return static_cast<Level>(k);
+    return std::nullopt;
+}
+
+}  // namespace solver::logic
