@@ -1,5 +1,5 @@
 // The finders' fixture tests: a pencil-mark grid, the finder, and the step
-// it must return, written as people write steps: cells "r2c5 r2c3", digits
+// it must return as the next step of the technique table, written as people write steps: cells "r2c5 r2c3", digits
 // "25", units "row 2, column 3", a chain "r3c5:5 r1c4:5 ..." (cell:digit,
 // links strong and weak in turn), eliminations "r3c6<>5 r5c5<>5".
 #pragma once
@@ -77,10 +77,19 @@ inline Candidates open_grid_with(int digit, std::initializer_list<std::pair<int,
     return grid;
 }
 
-// The case's finder on its grid returns exactly the step the case lists.
+// The case's finder on its grid returns exactly the step the case lists,
+// and no technique before it in the table finds a step there: it is the
+// next step.
 inline void expect_step(const Case& c) {
     SCOPED_TRACE(c.name);
-    std::optional<Step> step = c.find(Candidates::from_marks(c.marks));
+    const Candidates grid = Candidates::from_marks(c.marks);
+    for (const TechniqueInfo& t : techniques()) {
+        if (t.technique == c.technique) break;
+        if (t.find) {
+            EXPECT_FALSE(t.find(grid)) << t.name << " comes first";
+        }
+    }
+    std::optional<Step> step = c.find(grid);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, c.technique);
     EXPECT_EQ(cells_text(*step), c.cells);
