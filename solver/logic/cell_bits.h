@@ -33,14 +33,21 @@ struct CellBits {
     constexpr bool empty() const { return (low | high) == 0; }
     // The set without its lowest cell (the empty set stays empty).
     constexpr CellBits without_first() const { return low != 0 ? CellBits{low & (low - 1), high} : CellBits{0, high & (high - 1)}; }
-    // Exactly two cells: tested without a popcount, which may be a library
-    // call on the target.
+    // Exactly two cells. Tested without a popcount, which may be a library
+    // call on the target (so is holds() below).
     constexpr bool two() const {
         CellBits rest = without_first();
         return !empty() && !rest.empty() && rest.without_first().empty();
     }
     // The lowest cell; the set must not be empty.
     constexpr int first() const { return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high); }
+
+    // Row r's cells as bits 0 to 8, by column (row 7 straddles the words).
+    constexpr unsigned row_bits(int r) const {
+        int first = 9 * r;
+        std::uint64_t bits = first >= 64 ? high >> (first - 64) : first + 9 <= 64 ? low >> first : low >> first | high << (64 - first);
+        return static_cast<unsigned>(bits & 0x1FF);
+    }
 
     // Calls f(cell) for every cell, lowest first.
     template <class F>
@@ -62,6 +69,15 @@ inline constexpr std::array<CellBits, 81> kPeerBits = [] {
         for (std::uint8_t peer : kPeers[cell]) p[cell].add(peer);
     return p;
 }();
+
+// Whether a mask holds exactly n digits, tested without a popcount.
+constexpr bool holds(Mask m, int n) {
+    for (; n > 0; --n) {
+        if (m == 0) return false;
+        m &= static_cast<Mask>(m - 1);
+    }
+    return m == 0;
+}
 
 // The nine cells of every unit.
 inline constexpr std::array<CellBits, 27> kUnitBits = [] {

@@ -15,86 +15,68 @@
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
-#include "solver/logic/links.h"
+#include "solver/logic/grid_facts.h"
 
 namespace solver::logic {
 
 namespace {
 
-// One digit's conjugate pairs as a graph of cells.
-struct PairGraph {
-    std::array<std::array<std::uint8_t, 3>, 81> partner{};
-    std::array<std::uint8_t, 81> degree{};
-
-    explicit PairGraph(const ConjugatePairs& pairs) {
-        for (const ConjugatePair& p : pairs) {
-            link(p.a, p.b);
-            link(p.b, p.a);
+// The shortest path from one cell to another of its cluster, both included.
+std::vector<std::uint8_t> shortest_path(const Partners& graph, int from, int to) {
+    std::array<std::int8_t, 81> parent;
+    parent.fill(-1);
+    std::array<std::uint8_t, 81> queue;
+    int head = 0, tail = 0;
+    queue[tail++] = static_cast<std::uint8_t>(from);
+    parent[from] = static_cast<std::int8_t>(from);
+    while (head < tail && parent[to] < 0) {
+        int cell = queue[head++];
+        for (int k = 0; k < graph.degree[cell]; ++k) {
+            int next = graph.partner[cell][k];
+            if (parent[next] >= 0) continue;
+            parent[next] = static_cast<std::int8_t>(cell);
+            queue[tail++] = static_cast<std::uint8_t>(next);
         }
     }
-    void link(int from, int to) {
-        for (int k = 0; k < degree[from]; ++k)
-            if (partner[from][k] == to) return;  // a pair of a row (or column) and a box
-        partner[from][degree[from]++] = static_cast<std::uint8_t>(to);
-    }
+    std::vector<std::uint8_t> cells;
+    for (int cell = to; cell != from; cell = parent[cell]) cells.insert(cells.begin(), static_cast<std::uint8_t>(cell));
+    cells.insert(cells.begin(), static_cast<std::uint8_t>(from));
+    return cells;
+}
 
-    // The shortest path from one cell to another of its cluster, both included.
-    std::vector<std::uint8_t> path(int from, int to) const {
-        std::array<std::int8_t, 81> parent;
-        parent.fill(-1);
-        std::array<std::uint8_t, 81> queue;
-        int head = 0, tail = 0;
-        queue[tail++] = static_cast<std::uint8_t>(from);
-        parent[from] = static_cast<std::int8_t>(from);
-        while (head < tail && parent[to] < 0) {
-            int cell = queue[head++];
-            for (int k = 0; k < degree[cell]; ++k) {
-                int next = partner[cell][k];
-                if (parent[next] >= 0) continue;
-                parent[next] = static_cast<std::int8_t>(cell);
-                queue[tail++] = static_cast<std::uint8_t>(next);
-            }
+// The two colours of the cluster of start.
+std::array<CellBits, 2> colours_of(const Partners& graph, int start) {
+    std::array<CellBits, 2> colours;
+    std::array<std::uint8_t, 81> queue;
+    std::array<std::uint8_t, 81> colour_of{};
+    int head = 0, tail = 0;
+    queue[tail++] = static_cast<std::uint8_t>(start);
+    colours[0].add(start);
+    while (head < tail) {
+        int cell = queue[head++];
+        for (int k = 0; k < graph.degree[cell]; ++k) {
+            int next = graph.partner[cell][k];
+            if ((colours[0] | colours[1]).has(next)) continue;
+            colour_of[next] = static_cast<std::uint8_t>(1 - colour_of[cell]);
+            colours[colour_of[next]].add(next);
+            queue[tail++] = static_cast<std::uint8_t>(next);
         }
-        std::vector<std::uint8_t> cells;
-        for (int cell = to; cell != from; cell = parent[cell]) cells.insert(cells.begin(), static_cast<std::uint8_t>(cell));
-        cells.insert(cells.begin(), static_cast<std::uint8_t>(from));
-        return cells;
     }
+    return colours;
+}
 
-    // The two colours of the cluster of start.
-    std::array<CellBits, 2> colour(int start) const {
-        std::array<CellBits, 2> colours;
-        std::array<std::uint8_t, 81> queue;
-        std::array<std::uint8_t, 81> colour_of{};
-        int head = 0, tail = 0;
-        queue[tail++] = static_cast<std::uint8_t>(start);
-        colours[0].add(start);
-        while (head < tail) {
-            int cell = queue[head++];
-            for (int k = 0; k < degree[cell]; ++k) {
-                int next = partner[cell][k];
-                if ((colours[0] | colours[1]).has(next)) continue;
-                colour_of[next] = static_cast<std::uint8_t>(1 - colour_of[cell]);
-                colours[colour_of[next]].add(next);
-                queue[tail++] = static_cast<std::uint8_t>(next);
-            }
-        }
-        return colours;
-    }
-};
-
-Step colouring_step(const PairGraph& graph, int digit, int from, int to) {
+Step colouring_step(const Partners& graph, int digit, int from, int to) {
     Step step;
     step.technique = Technique::simple_colouring;
     step.cells = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
     step.digits = bit(digit);
-    for (std::uint8_t cell : graph.path(from, to)) step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
+    for (std::uint8_t cell : shortest_path(graph, from, to)) step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
     return step;
 }
 
 // Two cells of one colour in one unit (the first cell, in cell order, that
 // sees another of its colour): that colour loses the digit.
-std::optional<Step> colour_wrap(const PairGraph& graph, int digit, const std::array<CellBits, 2>& colours) {
+std::optional<Step> colour_wrap(const Partners& graph, int digit, const std::array<CellBits, 2>& colours) {
     for (const CellBits& colour : colours)
         for (CellBits rest = colour; !rest.empty(); rest.remove(rest.first())) {
             int first = rest.first();
@@ -115,7 +97,7 @@ std::optional<Step> colour_wrap(const PairGraph& graph, int digit, const std::ar
 
 // The first cell that sees both colours, by the pair of its colour cells
 // with the shortest path; every cell that sees that pair loses the digit.
-std::optional<Step> colour_trap(const PairGraph& graph, int digit, CellBits where, const std::array<CellBits, 2>& colours) {
+std::optional<Step> colour_trap(const Partners& graph, int digit, CellBits where, const std::array<CellBits, 2>& colours) {
     CellBits outside = where - (colours[0] | colours[1]);
     std::array<CellBits, 2> seen;  // the cells that see a cell of each colour
     for (int k : {0, 1}) colours[k].for_each([&](int cell) { seen[k] = seen[k] | kPeerBits[cell]; });
@@ -126,7 +108,7 @@ std::optional<Step> colour_trap(const PairGraph& graph, int digit, CellBits wher
     std::size_t best = 82;
     (kPeerBits[target] & colours[0]).for_each([&](int from) {
         (kPeerBits[target] & colours[1]).for_each([&](int to) {
-            std::size_t length = graph.path(from, to).size();
+            std::size_t length = shortest_path(graph, from, to).size();
             if (length >= best) return;
             best = length;
             best_from = from;
@@ -141,13 +123,15 @@ std::optional<Step> colour_trap(const PairGraph& graph, int digit, CellBits wher
 }  // namespace
 
 std::optional<Step> find_simple_colouring(const Candidates& grid) {
-    DigitCells where = digit_cells(grid);
+    const GridFacts& facts = facts_of(grid);
+    const DigitCells& where = facts.where;
+    const DigitPairs& pairs = facts.pairs;
     for (int digit = 1; digit <= 9; ++digit) {
-        PairGraph graph(conjugate_pairs(where[digit]));
+        Partners graph(pairs[digit]);
         CellBits coloured;
         for (int start = 0; start < 81; ++start) {
             if (graph.degree[start] == 0 || coloured.has(start)) continue;
-            std::array<CellBits, 2> colours = graph.colour(start);
+            std::array<CellBits, 2> colours = colours_of(graph, start);
             coloured = coloured | colours[0] | colours[1];
             if (auto step = colour_wrap(graph, digit, colours)) return step;
             if (auto step = colour_trap(graph, digit, where[digit], colours)) return step;

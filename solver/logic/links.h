@@ -1,5 +1,6 @@
 // A digit's strong links in units (conjugate pairs): the units where the
-// digit has exactly two places, so one of the two cells holds it.
+// digit has exactly two places, so one of the two cells holds it; listed,
+// and as a graph of cells.
 #pragma once
 
 #include <array>
@@ -25,7 +26,18 @@ struct ConjugatePairs {
     const ConjugatePair* end() const { return pair.data() + size; }
 };
 
-// The pairs of a digit whose open cells are where.
-ConjugatePairs conjugate_pairs(CellBits where);
+// Every digit's pairs (index 1 to 9).
+using DigitPairs = std::array<ConjugatePairs, 10>;
+DigitPairs conjugate_pairs(const DigitCells& where);
+
+// One digit's conjugate pairs as a graph of cells: each cell's partners
+// (at most three: one per unit).
+struct Partners {
+    std::array<std::array<std::uint8_t, 3>, 81> partner{};
+    std::array<std::uint8_t, 81> degree{};
+
+    Partners() = default;
+    explicit Partners(const ConjugatePairs& pairs);
+};
 
 }  // namespace solver::logic

@@ -7,15 +7,15 @@
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
-#include "solver/logic/links.h"
+#include "solver/logic/grid_facts.h"
 
 namespace solver::logic {
 
 namespace {
 
 // The step of the chain end1 = base1 - base2 = end2 on digit, when a cell
-// outside it sees both ends; units: the strong links' units, then the weak
-// link's.
+// outside it sees both ends. Cells: the four in that order, also as the
+// chain; units: the strong links' units, then the weak link's.
 std::optional<Step> two_link_step(Technique technique, int digit, CellBits where, int end1, int base1, int base2, int end2,
                                   std::initializer_list<int> units) {
     CellBits targets = common_peers(end1, end2) & where;
@@ -23,7 +23,10 @@ std::optional<Step> two_link_step(Technique technique, int digit, CellBits where
     if (targets.empty()) return std::nullopt;
     Step step;
     step.technique = technique;
-    for (int cell : {end1, base1, base2, end2}) step.cells.push_back(static_cast<std::uint8_t>(cell));
+    for (int cell : {end1, base1, base2, end2}) {
+        step.cells.push_back(static_cast<std::uint8_t>(cell));
+        step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+    }
     step.digits = bit(digit);
     for (int unit : units) step.units.push_back(static_cast<std::uint8_t>(unit));
     eliminate_all(step.eliminations, targets, digit);
@@ -35,10 +38,10 @@ int other_end(const ConjugatePair& pair, int cell) { return pair.a == cell ? pai
 }  // namespace
 
 std::optional<Step> find_skyscraper(const Candidates& grid) {
-    DigitCells cells = digit_cells(grid);
+    const GridFacts& facts = facts_of(grid);
     for (int digit = 1; digit <= 9; ++digit) {
-        CellBits where = cells[digit];
-        ConjugatePairs pairs = conjugate_pairs(where);
+        CellBits where = facts.where[digit];
+        const ConjugatePairs& pairs = facts.pairs[digit];
         // Strong links in two rows whose bases share a column, then in two
         // columns whose bases share a row.
         for (bool in_rows : {true, false}) {
@@ -66,10 +69,10 @@ std::optional<Step> find_skyscraper(const Candidates& grid) {
 }
 
 std::optional<Step> find_two_string_kite(const Candidates& grid) {
-    DigitCells cells = digit_cells(grid);
+    const GridFacts& facts = facts_of(grid);
     for (int digit = 1; digit <= 9; ++digit) {
-        CellBits where = cells[digit];
-        ConjugatePairs pairs = conjugate_pairs(where);
+        CellBits where = facts.where[digit];
+        const ConjugatePairs& pairs = facts.pairs[digit];
         for (const ConjugatePair& row : pairs) {
             if (row.unit >= 9) continue;
             for (const ConjugatePair& column : pairs) {

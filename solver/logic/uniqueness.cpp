@@ -6,6 +6,7 @@
 // such puzzles.
 #include <algorithm>
 
+#include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/units.h"
 
@@ -18,7 +19,7 @@ std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
     for (int r1 = 0; r1 < 9; ++r1)
         for (int c1 = 0; c1 < 9; ++c1) {
             Mask pair = grid.candidates(9 * r1 + c1);
-            if (count(pair) != 2) continue;
+            if (!holds(pair, 2)) continue;
             for (int c2 = c1 + 1; c2 < 9; ++c2) {
                 if (grid.candidates(9 * r1 + c2) != pair) continue;
                 for (int r2 = 0; r2 < 9; ++r2) {
@@ -26,9 +27,9 @@ std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
                     if (r2 == r1 || (r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3)) continue;
                     Mask m1 = grid.candidates(9 * r2 + c1), m2 = grid.candidates(9 * r2 + c2);
                     int extra;
-                    if (m1 == pair && (m2 & pair) == pair && count(m2) > 2)
+                    if (m1 == pair && (m2 & pair) == pair && m2 != pair)
                         extra = 9 * r2 + c2;
-                    else if (m2 == pair && (m1 & pair) == pair && count(m1) > 2)
+                    else if (m2 == pair && (m1 & pair) == pair && m1 != pair)
                         extra = 9 * r2 + c1;
                     else
                         continue;

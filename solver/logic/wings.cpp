@@ -9,7 +9,7 @@
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
-#include "solver/logic/links.h"
+#include "solver/logic/grid_facts.h"
 
 namespace solver::logic {
 
@@ -29,13 +29,13 @@ std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits 
 
 // Pivot, then the pincers in cell order.
 std::optional<Step> find_xy_wing(const Candidates& grid) {
-    DigitCells where = digit_cells(grid);
+    const DigitCells& where = facts_of(grid).where;
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xy = grid.candidates(pivot);
-        if (count(xy) != 2) continue;
+        if (!holds(xy, 2)) continue;
         for (std::uint8_t p1 : kPeers[pivot]) {
             Mask xz = grid.candidates(p1);
-            if (count(xz) != 2 || count(static_cast<Mask>(xz & xy)) != 1) continue;
+            if (!holds(xz, 2) || !holds(static_cast<Mask>(xz & xy), 1)) continue;
             Mask z = xz & static_cast<Mask>(~xy);
             for (std::uint8_t p2 : kPeers[pivot]) {
                 if (p2 <= p1 || grid.candidates(p2) != ((xy & ~xz) | z)) continue;
@@ -50,16 +50,16 @@ std::optional<Step> find_xy_wing(const Candidates& grid) {
 
 // Pivot, then the pincers in cell order.
 std::optional<Step> find_xyz_wing(const Candidates& grid) {
-    DigitCells where = digit_cells(grid);
+    const DigitCells& where = facts_of(grid).where;
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xyz = grid.candidates(pivot);
-        if (count(xyz) != 3) continue;
+        if (!holds(xyz, 3)) continue;
         for (std::uint8_t p1 : kPeers[pivot]) {
             Mask xz = grid.candidates(p1);
-            if (count(xz) != 2 || (xz & ~xyz) != 0) continue;
+            if (!holds(xz, 2) || (xz & ~xyz) != 0) continue;
             for (std::uint8_t p2 : kPeers[pivot]) {
                 Mask yz = grid.candidates(p2);
-                if (p2 <= p1 || count(yz) != 2 || (yz & ~xyz) != 0 || yz == xz) continue;
+                if (p2 <= p1 || !holds(yz, 2) || (yz & ~xyz) != 0 || yz == xz) continue;
                 int digit = first_digit(static_cast<Mask>(xz & yz));
                 CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & where[digit];
                 if (auto step = wing_step(Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return step;
@@ -70,15 +70,15 @@ std::optional<Step> find_xyz_wing(const Candidates& grid) {
 }
 
 // The first cell {xy}, the strong link's end it sees, the other end, the
-// second cell; units: the strong link's unit. The link's digit x is the
-// lower one first.
+// second cell; units: the strong link's unit; the chain through them. The
+// link's digit x is the lower one first.
 std::optional<Step> find_w_wing(const Candidates& grid) {
-    DigitCells where = digit_cells(grid);
-    std::array<ConjugatePairs, 10> pairs;
-    for (int digit = 1; digit <= 9; ++digit) pairs[digit] = conjugate_pairs(where[digit]);
+    const GridFacts& facts = facts_of(grid);
+    const DigitCells& where = facts.where;
+    const DigitPairs& pairs = facts.pairs;
     for (int c1 = 0; c1 < 81; ++c1) {
         Mask xy = grid.candidates(c1);
-        if (count(xy) != 2) continue;
+        if (!holds(xy, 2)) continue;
         for (int c2 = c1 + 1; c2 < 81; ++c2) {
             if (grid.candidates(c2) != xy || sees(c1, c2)) continue;
             for (int x : {first_digit(xy), first_digit(static_cast<Mask>(xy & (xy - 1)))}) {
@@ -92,6 +92,9 @@ std::optional<Step> find_w_wing(const Candidates& grid) {
                     if (!(sees(end1, c1) && sees(end2, c2))) continue;
                     auto step = wing_step(Technique::w_wing, xy, y, targets, {c1, end1, end2, c2});
                     step->units.push_back(link.unit);
+                    // y = x in the first cell, x - x on the link's ends, x = y in the second.
+                    for (auto [cell, digit] : {std::pair{c1, y}, {c1, x}, {end1, x}, {end2, x}, {c2, x}, {c2, y}})
+                        step->chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
                     return step;
                 }
             }

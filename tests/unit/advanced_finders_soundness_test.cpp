@@ -101,11 +101,9 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
         case Technique::two_string_kite:
             ASSERT_EQ(step.cells.size(), 4u) << where;
             ASSERT_EQ(count(step.digits), 1) << where;
-            for (int k : {0, 2}) {
-                auto digit = static_cast<std::uint8_t>(first_digit(step.digits));
-                EXPECT_TRUE(conjugate(grid, {step.cells[k], digit}, {step.cells[k + 1], digit})) << where << ": link " << k;
-            }
-            EXPECT_TRUE(sees(step.cells[1], step.cells[2])) << where;
+            ASSERT_EQ(step.chain.size(), 4u) << where;
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(step.chain[k].cell, step.cells[k]) << where;
+            expect_links_hold(grid, step, where);
             break;
         case Technique::xy_wing:
         case Technique::xyz_wing:
@@ -122,8 +120,9 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             ASSERT_EQ(step.cells.size(), 4u) << where;
             EXPECT_EQ(grid.candidates(step.cells[0]), step.digits) << where;
             EXPECT_EQ(grid.candidates(step.cells[3]), step.digits) << where;
-            EXPECT_TRUE(sees(step.cells[0], step.cells[1]) && sees(step.cells[2], step.cells[3])) << where;
             EXPECT_FALSE(sees(step.cells[0], step.cells[3])) << where;
+            ASSERT_EQ(step.chain.size(), 6u) << where;
+            expect_links_hold(grid, step, where);
             break;
         case Technique::unique_rectangle_1:
             ASSERT_EQ(step.cells.size(), 4u) << where;

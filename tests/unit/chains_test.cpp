@@ -24,7 +24,7 @@ TEST(Chains, FindTheirStepOnTheirGrid) {
          "r4c3 r4c7 r9c7 r9c8", "78", "", "r4c3:7 r4c3:8 r4c7:8 r9c7:8 r9c7:7 r9c8:7", "r4c8<>7"},
         {"AIC, two digits in cells that see each other", find_alternating_chain, Technique::alternating_chain,
          finder_grids::kChainTwoDigitsInTwoCells, "r8c1 r9c2 r9c8 r8c8", "257", "",
-         "r8c1:7 r9c2:7 r9c2:2 r9c8:2 r9c8:5 r8c8:5", "r8c1<>5"},
+         "r8c1:7 r9c2:7 r9c2:2 r9c8:2 r8c8:2 r8c8:5", "r8c1<>5"},
         {"AIC, two digits in one cell", find_alternating_chain, Technique::alternating_chain,
          finder_grids::kChainTwoDigitsInOneCell, "r9c1 r9c8 r7c7 r7c2", "59", "",
          "r9c1:5 r9c8:5 r7c7:5 r7c7:9 r7c2:9 r9c1:9", "r9c1<>3"},

@@ -27,9 +27,9 @@ const auto ones_only_at = [](std::initializer_list<std::pair<int, std::initializ
 TEST(SingleDigitPatterns, FindTheirStepOnTheirGrid) {
     const Case cases[] = {
         {"skyscraper", find_skyscraper, Technique::skyscraper, finder_grids::kSkyscraper, "r2c5 r2c3 r6c3 r6c6", "5",
-         "row 2, row 6, column 3", "", "r3c6<>5 r5c5<>5"},
+         "row 2, row 6, column 3", "r2c5:5 r2c3:5 r6c3:5 r6c6:5", "r3c6<>5 r5c5<>5"},
         {"two-string kite", find_two_string_kite, Technique::two_string_kite, finder_grids::kTwoStringKite,
-         "r1c4 r1c1 r2c2 r4c2", "4", "row 1, column 2, box 1", "", "r4c4<>4"},
+         "r1c4 r1c1 r2c2 r4c2", "4", "row 1, column 2, box 1", "r1c4:4 r1c1:4 r2c2:4 r4c2:4", "r4c4<>4"},
     };
     for (const Case& c : cases) finder_case::expect_step(c);
 }
