@@ -3,12 +3,18 @@
 // givens' peers cleared, where none of them finds a step (so each searches
 // in vain, its slowest call), and the state of a generated puzzle, half
 // solved, on which the chain search took longest among 300 puzzles at 58 to
-// 61 free fields solved by singles and these finders.
+// 61 free fields solved by singles and these finders. Every finder of a
+// step starts from the grid's digit cells and conjugate pairs, made once
+// per grid (grid_facts.h): the benchmark calls each finder on the same grid
+// again and again, so it times the finder without them; BM_grid_facts
+// times making them.
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <string>
 
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
 #include "solver/logic/techniques.h"
 
 using namespace solver::logic;
@@ -16,18 +22,6 @@ using namespace solver::logic;
 namespace {
 
 const char* const kInkala = "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..";
-
-const Finder kFinders[] = {find_skyscraper, find_two_string_kite, find_xy_wing,          find_xyz_wing,
-                           find_w_wing,     find_simple_colouring, find_unique_rectangle_1, find_x_chain,
-                           find_xy_chain,   find_alternating_chain};
-const char* const kNames[] = {"skyscraper", "two_string_kite", "xy_wing", "xyz_wing", "w_wing",
-                              "simple_colouring", "unique_rectangle_1", "x_chain", "xy_chain", "alternating_chain"};
-
-Candidates givens() {
-    solver::Grid g{};
-    for (int i = 0; i < 81; ++i) g[i] = kInkala[i] == '.' ? 0 : static_cast<std::uint8_t>(kInkala[i] - '0');
-    return Candidates(g);
-}
 
 const char* const kHalfSolved =
     "1 {368} {368} {48} 2 5 7 9 {46}\n"
@@ -40,19 +34,39 @@ const char* const kHalfSolved =
     "9 {568} {2568} {358} 7 4 {2356} 1 {25}\n"
     "3 4 {25} {159} 6 {129} {25} 7 8\n";
 
-// range(0): the finder; range(1): 0 Inkala's givens, 1 the half-solved grid.
+// range(1): 0 Inkala's givens, 1 the half-solved grid.
+Candidates grid_of(const benchmark::State& state) {
+    if (state.range(1) == 1) return Candidates::from_marks(kHalfSolved);
+    solver::Grid g{};
+    for (int i = 0; i < 81; ++i) g[i] = kInkala[i] == '.' ? 0 : static_cast<std::uint8_t>(kInkala[i] - '0');
+    return Candidates(g);
+}
+
+// range(0): the technique, skyscraper to alternating inference chain.
 void BM_finder(benchmark::State& state) {
-    const Candidates grid = state.range(1) == 0 ? givens() : Candidates::from_marks(kHalfSolved);
-    const Finder find = kFinders[state.range(0)];
+    const Candidates grid = grid_of(state);
+    const TechniqueInfo& technique = info(static_cast<Technique>(state.range(0)));
     bool found = false;
     for (auto _ : state) {
-        std::optional<Step> step = find(grid);
+        std::optional<Step> step = technique.find(grid);
         found = step.has_value();
         benchmark::DoNotOptimize(step);
     }
-    state.SetLabel(std::string(kNames[state.range(0)]) + (found ? " (finds a step)" : " (finds none)"));
+    state.SetLabel(std::string(technique.name) + (found ? " (finds a step)" : " (finds none)"));
     state.counters["open"] = grid.open_cells();
 }
-BENCHMARK(BM_finder)->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 1}})->ArgNames({"finder", "half_solved"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_finder)
+    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Technique::skyscraper), static_cast<int>(Technique::alternating_chain), 1),
+                   {0, 1}})
+    ->ArgNames({"technique", "half_solved"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Two grids in turn, so that the facts are made anew every time.
+void BM_grid_facts(benchmark::State& state) {
+    const Candidates grids[2] = {grid_of(state), Candidates::from_marks(kHalfSolved)};
+    int k = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(facts_of(grids[k ^= 1]));
+}
+BENCHMARK(BM_grid_facts)->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -117,9 +117,8 @@ public:
         : grid_(grid), kind_(kind), graph_(graph), where_(where), words_(graph.words()) {}
 
     // The first chain from start with exactly links strong links that
-    // eliminates something. deeper: whether the search reached candidates
-    // at that depth, so that a longer chain may start here.
-    std::optional<Step> from(int start, int links, bool& deeper) {
+    // eliminates something, its levels kept for finding the chain.
+    std::optional<Step> from(int start, int links) {
         // Level 2k - 1: the candidates first reached true after k strong
         // links; level 2k: those first reached false after k weak ones.
         Set reached_true, reached_false;
@@ -127,13 +126,11 @@ public:
             set->fill(0);
             add(set->data(), start);  // the start is never reached again
         }
-        deeper = false;
         for (int link = 1; link <= links; ++link) {
             if (!step(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true)) return std::nullopt;
             if (link == links) break;
             if (!step(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false)) return std::nullopt;
         }
-        deeper = true;
         std::optional<Step> found;
         for_each(level_[2 * links - 1].data(), words_, [&](int end) {
             if (!found) found = end_step(start, end, links);
@@ -210,9 +207,6 @@ private:
         RuledOut out = ruled_out(start, end);
         if (out.empty()) return std::nullopt;
         CellDigit s = graph_.node(start);
-        CellBits targets = out.targets;
-        const std::array<CellDigit, 8>& few = out.few;
-        int n_few = out.n_few;
         std::array<int, kLevels> path;
         if (!chain(end, links, path)) return std::nullopt;
         Step step;
@@ -220,10 +214,11 @@ private:
         for (int k = 0; k < 2 * links; ++k) step.chain.push_back(graph_.node(path[k]));
         // Nothing on the chain itself.
         for (const CellDigit& c : step.chain)
-            if (c.digit == s.digit) targets.remove(c.cell);
-        eliminate_all(step.eliminations, targets, s.digit);
-        for (int k = 0; k < n_few; ++k)
-            if (std::find(step.chain.begin(), step.chain.end(), few[k]) == step.chain.end()) step.eliminations.push_back(few[k]);
+            if (c.digit == s.digit) out.targets.remove(c.cell);
+        eliminate_all(step.eliminations, out.targets, s.digit);
+        for (int k = 0; k < out.n_few; ++k)
+            if (std::find(step.chain.begin(), step.chain.end(), out.few[k]) == step.chain.end())
+                step.eliminations.push_back(out.few[k]);
         if (step.eliminations.empty()) return std::nullopt;
         for (const CellDigit& c : step.chain) {
             if (std::find(step.cells.begin(), step.cells.end(), c.cell) == step.cells.end()) step.cells.push_back(c.cell);
@@ -272,10 +267,8 @@ std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
             bool rules_out = false;
             if (links >= 2)
                 for_each(on.data(), words, [&](int end) { rules_out = rules_out || !search.ruled_out(starts[i], end).empty(); });
-            if (rules_out) {
-                bool deeper = false;
-                if (auto step = search.from(starts[i], links, deeper)) return step;
-            }
+            if (rules_out)
+                if (auto step = search.from(starts[i], links)) return step;
             alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);
             any = any || alive[i];
         }
