@@ -9,21 +9,11 @@
 namespace solver::logic {
 
 std::optional<Step> find_x_chain(const Candidates& grid) {
-    return find_chain(grid, {.technique = Technique::x_chain,
-                             .strong_in_units = true,
-                             .strong_in_cells = false,
-                             .weak_in_cells = false,
-                             .bivalue_only = false,
-                             .mixed_ends = false});
+    return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true});
 }
 
 std::optional<Step> find_xy_chain(const Candidates& grid) {
-    return find_chain(grid, {.technique = Technique::xy_chain,
-                             .strong_in_units = false,
-                             .strong_in_cells = true,
-                             .weak_in_cells = false,
-                             .bivalue_only = true,
-                             .mixed_ends = false});
+    return find_chain(grid, {.technique = Technique::xy_chain, .strong_in_cells = true, .bivalue_only = true});
 }
 
 std::optional<Step> find_alternating_chain(const Candidates& grid) {
@@ -31,7 +21,6 @@ std::optional<Step> find_alternating_chain(const Candidates& grid) {
                              .strong_in_units = true,
                              .strong_in_cells = true,
                              .weak_in_cells = true,
-                             .bivalue_only = false,
                              .mixed_ends = true});
 }
 
