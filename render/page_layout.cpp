@@ -1,0 +1,112 @@
+// The page plan: slots by the layout's columns and rows, the grid as large
+// as its slot allows (at most 150 mm), text sizes by layout.
+#include "page_layout.h"
+
+#include <algorithm>
+
+namespace render {
+
+namespace {
+
+struct Arrangement {
+    unsigned columns;
+    unsigned rows;
+    double heading_size;
+    double count_size;
+};
+
+Arrangement arrangement(bool answers, unsigned per_page) {
+    if (answers) return {3, 3, 8, 0};
+    switch (per_page) {
+        case 2: return {1, 2, 13, 11};
+        case 4: return {2, 2, 11, 9};
+        case 6: return {2, 3, 11, 9};
+        default: return {1, 1, 14, 12};
+    }
+}
+
+constexpr double largest_grid = 150 * points_per_mm;
+constexpr double text_gap = 2.5 * points_per_mm;   // between a text and its grid
+constexpr double column_gap = 10 * points_per_mm;
+constexpr double row_gap = 8 * points_per_mm;
+constexpr double footer_size = 8;
+constexpr double footer_gap = 5 * points_per_mm;   // between the slots and the footer
+constexpr double line_height = 1.25;               // a text line in font sizes
+
+// The line widths for a cell of that size: thin ones never under 0.5 pt,
+// thick ones three times as wide or more.
+double thin_for(double cell) { return std::max(0.5, cell / 60); }
+double thick_for(double cell) { return std::max(1.5, cell / 16); }
+
+GridPlace place_in(const Box& slot, const Arrangement& a) {
+    GridPlace p;
+    p.slot = slot;
+    p.heading_size = a.heading_size;
+    p.count_size = a.count_size;
+    double above = a.heading_size * line_height + text_gap;
+    double below = a.count_size > 0 ? text_gap + a.count_size * line_height : 0;
+    double side = std::min({slot.width, slot.height - above - below, largest_grid});
+    side -= thick_for(side / 9);  // half a frame line stands outside the square on each side
+    double cell = side / 9;
+    p.thin = thin_for(cell);
+    p.thick = thick_for(cell);
+    p.digit_size = cell * 0.62;
+    double block = above + p.thick + side + below;
+    double top = slot.y + (slot.height - block) / 2;
+    p.heading_baseline = top + a.heading_size;
+    p.grid = {slot.x + (slot.width - side) / 2, top + above + p.thick / 2, side, side};
+    p.count_baseline = p.grid.bottom() + p.thick / 2 + text_gap + a.count_size;
+    return p;
+}
+
+PagePlan page_frame(const Sheet& sheet, bool answers, unsigned number) {
+    PagePlan page;
+    page.answers = answers;
+    page.number = number;
+    page.footer_x = page_margin;
+    page.footer_size = footer_size;
+    // The descenders stay above the margin too.
+    page.footer_baseline = sheet.paper.height - page_margin - footer_size * (line_height - 1);
+    page.footer_width = sheet.paper.width - 2 * page_margin;
+    return page;
+}
+
+// The pages of one kind, each with up to columns x rows of the puzzles.
+void add_pages(std::vector<PagePlan>& pages, const Sheet& sheet, const std::vector<std::size_t>& puzzles,
+               bool answers) {
+    Arrangement a = arrangement(answers, sheet.per_page);
+    unsigned per_page = a.columns * a.rows;
+    double width = sheet.paper.width - 2 * page_margin;
+    double height = sheet.paper.height - 2 * page_margin - footer_size * line_height - footer_gap;
+    double slot_width = (width - (a.columns - 1) * column_gap) / a.columns;
+    double slot_height = (height - (a.rows - 1) * row_gap) / a.rows;
+    for (std::size_t first = 0; first < puzzles.size(); first += per_page) {
+        PagePlan page = page_frame(sheet, answers, static_cast<unsigned>(first / per_page) + 1);
+        for (std::size_t k = first; k < std::min(puzzles.size(), first + per_page); ++k) {
+            auto at = static_cast<unsigned>(k - first);
+            Box slot{page_margin + (at % a.columns) * (slot_width + column_gap),
+                     page_margin + (at / a.columns) * (slot_height + row_gap), slot_width, slot_height};
+            GridPlace place = place_in(slot, a);
+            place.puzzle = puzzles[k];
+            place.answer = answers;
+            page.grids.push_back(place);
+        }
+        pages.push_back(page);
+    }
+}
+
+}  // namespace
+
+std::vector<PagePlan> plan_pages(const Sheet& sheet) {
+    std::vector<std::size_t> all, answered;
+    for (std::size_t k = 0; k < sheet.puzzles.size(); ++k) {
+        all.push_back(k);
+        if (sheet.puzzles[k].answer) answered.push_back(k);
+    }
+    std::vector<PagePlan> pages;
+    add_pages(pages, sheet, all, false);
+    add_pages(pages, sheet, answered, true);
+    return pages;
+}
+
+}  // namespace render

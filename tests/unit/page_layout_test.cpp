@@ -1,0 +1,119 @@
+// The page plan: how many pages of each kind, which puzzle on which page,
+// and everything inside its slot, the slots inside the margins and apart,
+// on every paper and in every layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "render/page_layout.h"
+#include "render_test_support.h"
+
+namespace {
+
+using render::GridPlace;
+using render::PagePlan;
+using render_test::sheet_of;
+
+struct PageCase {
+    unsigned count;
+    unsigned per_page;
+    bool answers;
+    unsigned puzzle_pages;
+    unsigned answer_pages;
+};
+
+TEST(PageLayout, PagesOfEachKindInTheirOrder) {
+    const PageCase cases[] = {
+        {1, 1, false, 1, 0}, {1, 1, true, 1, 1},  {12, 4, true, 3, 2}, {7, 6, true, 2, 1},
+        {10, 2, false, 5, 0}, {9, 1, true, 9, 1}, {19, 6, true, 4, 3},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " puzzles, " << c.per_page << " per page");
+        std::vector<PagePlan> pages = render::plan_pages(sheet_of(c.count, c.per_page, c.answers));
+        ASSERT_EQ(pages.size(), c.puzzle_pages + c.answer_pages);
+        std::size_t next_puzzle = 0, next_answer = 0;
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            const PagePlan& page = pages[k];
+            bool answers = k >= c.puzzle_pages;
+            EXPECT_EQ(page.answers, answers);
+            EXPECT_EQ(page.number, answers ? k - c.puzzle_pages + 1 : k + 1);
+            unsigned room = answers ? render::answers_per_page : c.per_page;
+            std::size_t& next = answers ? next_answer : next_puzzle;
+            EXPECT_EQ(page.grids.size(), std::min<std::size_t>(room, c.count - next));
+            for (const GridPlace& p : page.grids) {
+                EXPECT_EQ(p.answer, answers);
+                EXPECT_EQ(p.puzzle, next++);
+            }
+        }
+        EXPECT_EQ(next_puzzle, c.count);
+        EXPECT_EQ(next_answer, c.answers ? c.count : 0);
+    }
+}
+
+bool inside(const render::Box& inner, const render::Box& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+bool apart(const render::Box& a, const render::Box& b) {
+    return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+}
+
+TEST(PageLayout, EverythingInsideItsSlotAndTheMargins) {
+    const double least_margin = 12 * render::points_per_mm;
+    for (const char* paper : {"a4", "letter", "a5", "legal"}) {
+        for (unsigned per_page : render::per_page_choices) {
+            SCOPED_TRACE(testing::Message() << paper << ", " << per_page << " per page");
+            render::Sheet sheet = sheet_of(13, per_page, true, paper);
+            const render::Box printable{least_margin, least_margin, sheet.paper.width - 2 * least_margin,
+                                        sheet.paper.height - 2 * least_margin};
+            for (const PagePlan& page : render::plan_pages(sheet)) {
+                for (std::size_t i = 0; i < page.grids.size(); ++i) {
+                    const GridPlace& p = page.grids[i];
+                    EXPECT_TRUE(inside(p.slot, printable));
+                    // The frame's outer edge, the heading's ascent and the
+                    // count line's descent.
+                    render::Box drawn{p.grid.x - p.thick / 2, p.heading_baseline - p.heading_size,
+                                      p.grid.width + p.thick,
+                                      (p.count_size > 0 ? p.count_baseline + 0.25 * p.count_size
+                                                        : p.grid.bottom() + p.thick / 2) -
+                                          (p.heading_baseline - p.heading_size)};
+                    EXPECT_TRUE(inside(drawn, p.slot));
+                    EXPECT_LT(p.heading_baseline + 0.25 * p.heading_size, p.grid.y - p.thick / 2);
+                    if (p.count_size > 0) {
+                        EXPECT_GT(p.count_baseline - p.count_size, p.grid.bottom() + p.thick / 2);
+                    }
+                    EXPECT_DOUBLE_EQ(p.grid.width, p.grid.height);
+                    EXPECT_GE(p.thin, 0.5);
+                    EXPECT_GE(p.thick, 2.5 * p.thin);
+                    EXPECT_EQ(p.count_size > 0, !p.answer);
+                    EXPECT_LT(p.slot.bottom(), page.footer_baseline - page.footer_size);
+                    for (std::size_t j = i + 1; j < page.grids.size(); ++j) EXPECT_TRUE(apart(p.slot, page.grids[j].slot));
+                }
+                EXPECT_GE(page.footer_x, least_margin);
+                EXPECT_LE(page.footer_x + page.footer_width, sheet.paper.width - least_margin);
+                EXPECT_LE(page.footer_baseline + 0.25 * page.footer_size, sheet.paper.height - least_margin);
+            }
+        }
+    }
+}
+
+// The answer keys are small: smaller than the puzzles in any layout, and
+// the more puzzles on a page, the smaller each.
+TEST(PageLayout, AnswerKeysSmallestAndGridsShrinkWithTheLayout) {
+    double previous = 1e9;
+    double smallest_puzzle = 1e9;
+    double answer_side = 0;
+    for (unsigned per_page : render::per_page_choices) {
+        std::vector<PagePlan> pages = render::plan_pages(sheet_of(1, per_page, true));
+        double side = pages.front().grids.front().grid.width;
+        EXPECT_LE(side, previous) << per_page << " per page";
+        previous = side;
+        smallest_puzzle = std::min(smallest_puzzle, side);
+        answer_side = pages.back().grids.front().grid.width;
+    }
+    EXPECT_LT(answer_side, smallest_puzzle);
+}
+
+}  // namespace
