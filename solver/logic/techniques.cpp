@@ -23,11 +23,11 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::full_house, Level::easy, 4, "full house", find_full_house, false},
     {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false},
     {Technique::hidden_single, Level::easy, 6, "hidden single", find_hidden_single, false},
-    {Technique::skyscraper, Level::hard, 160, "skyscraper", find_skyscraper, false},
-    {Technique::two_string_kite, Level::hard, 170, "two-string kite", find_two_string_kite, false},
-    {Technique::xy_wing, Level::hard, 180, "XY-wing", find_xy_wing, false},
-    {Technique::xyz_wing, Level::hard, 190, "XYZ-wing", find_xyz_wing, false},
-    {Technique::w_wing, Level::hard, 200, "W-wing", find_w_wing, false},
+    {Technique::skyscraper, Level::hard, 170, "skyscraper", find_skyscraper, false},
+    {Technique::two_string_kite, Level::hard, 180, "two-string kite", find_two_string_kite, false},
+    {Technique::xy_wing, Level::hard, 190, "XY-wing", find_xy_wing, false},
+    {Technique::xyz_wing, Level::hard, 200, "XYZ-wing", find_xyz_wing, false},
+    {Technique::w_wing, Level::hard, 210, "W-wing", find_w_wing, false},
     {Technique::simple_colouring, Level::hard, 220, "simple colouring", find_simple_colouring, false},
     // Only on a puzzle with exactly one solution: the counting search runs
     // before its first step.
