@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "batch/shown_puzzle.h"
 #include "generator/grid_lines.h"
+#include "gridwright/platform/cp437.h"
 
 namespace {
 
@@ -19,12 +21,6 @@ void line(std::string& page, std::string_view text) {
     page += '\n';
 }
 
-// The character of a cell: the symbol, or a blank for a free field.
-char symbol(std::uint8_t value, bool letters) {
-    if (value == 0) return ' ';
-    return static_cast<char>((letters ? 'A' : '1') + value - 1);
-}
-
 void grid(std::string& page, const solver::Grid& cells, bool letters) {
     line(page, grid_lines::top);
     for (int r = 1; r <= 9; ++r) {
@@ -32,7 +28,7 @@ void grid(std::string& page, const solver::Grid& cells, bool letters) {
         page.append(indent, ' ');
         page += grid_lines::cell_start;
         for (int c = 1; c <= 9; ++c) {
-            page += symbol(cells[9 * (r - 1) + c - 1], letters);
+            page += symbol(cells[9 * (r - 1) + c - 1], letters, ' ');
             page += grid_lines::piece_after(c);
         }
         page += '\n';
@@ -58,35 +54,68 @@ std::string remake_command(const BatchOptions& options, std::uint64_t seed, cons
     return command;
 }
 
-std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& options, std::uint64_t seed,
-                  const Language& language, const CommandLineTexts& texts) {
+std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
+                  const CommandLineTexts& texts) {
+    using Outcome = solver::logic::Rating::Outcome;
     std::string doc;
     std::string total = std::to_string(puzzles.size());
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const BatchPuzzle& p = puzzles[k];
+        const solver::logic::Rating* rating = rated(p);
         new_page(doc);
-        line(doc, fill(texts, texts.puzzle_heading, {std::to_string(k + 1), total}));
+        std::string heading = fill(texts, texts.puzzle_heading, {std::to_string(k + 1), total});
+        if (rating) heading += " · "_cp437 + level_text(rating->level, texts);
+        line(doc, heading);
         doc += '\n';
-        grid(doc, puzzles[k].puzzle, options.letters);
+        grid(doc, p.puzzle, in_letters(p, form.letters));
         doc += language.trailer_first;
-        doc += std::to_string(options.free);
+        doc += std::to_string(free_fields(p.puzzle));
         doc += language.trailer_last;
         doc += '\n';
-        if (k == 0) {
-            std::string command = remake_command(options, seed, texts);
+        if (form.results && p.rating) {
             doc += '\n';
-            doc.append(indent + command.size() <= page_width ? indent : 0, ' ');
-            doc += command;
+            if (rating)
+                line(doc, fill(texts, texts.page_rated, {level_text(rating->level, texts), std::to_string(rating->score)}));
+            else
+                line(doc, p.rating->outcome == Outcome::no_solution ? texts.page_no_solution
+                                                                     : texts.page_several_solutions);
+        }
+        if (k == 0 && !form.remake.empty()) {
+            doc += '\n';
+            doc.append(indent + form.remake.size() <= page_width ? indent : 0, ' ');
+            doc += form.remake;
             doc += '\n';
         }
     }
-    if (!options.solutions) return doc;
+    if (!form.solutions) return doc;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const solver::Grid* solution = shown_solution(puzzles[k]);
+        if (!solution) continue;
         new_page(doc);
         std::string heading = fill(texts, texts.solution_heading, {std::to_string(k + 1), total});
         doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
         doc += heading;
         doc += '\n';
-        grid(doc, puzzles[k].solution, options.letters);
+        grid(doc, *solution, in_letters(puzzles[k], form.letters));
+        if (k < form.steps.size() && !form.steps[k].empty()) {
+            doc += '\n';
+            for (const std::string& step : form.steps[k]) line(doc, step);
+        }
     }
     return doc;
+}
+
+SheetForm sheet_form(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts) {
+    SheetForm form;
+    form.format = options.format;
+    form.letters = options.letters;
+    form.solutions = options.solutions;
+    form.remake = remake_command(options, seed, texts);
+    form.seed = seed;
+    return form;
+}
+
+std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& options, std::uint64_t seed,
+                  const Language& language, const CommandLineTexts& texts) {
+    return pages(puzzles, sheet_form(options, seed, texts), language, texts);
 }

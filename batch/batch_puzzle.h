@@ -13,11 +13,19 @@
 #include <functional>
 #include <optional>
 
+#include "solver/logic/logical_solver.h"
 #include "solver/solver.h"
 
 struct BatchPuzzle {
     solver::Grid solution;  // the main field, digits 1 to 9
     solver::Grid puzzle;    // its givens; 0 for a free field
+    // How the logical solver rates it, where that was asked for (a sheet of
+    // a level, --solve, --rate). A puzzle rated without exactly one
+    // solution shows no solution.
+    std::optional<solver::logic::Rating> rating{};
+    // Written in letters whatever the sheet's symbols are (a puzzle read in
+    // letters).
+    bool letters = false;
 };
 
 

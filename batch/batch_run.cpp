@@ -14,19 +14,17 @@
 #include <vector>
 
 #include "batch_clock.h"
-#include "batch_pages.h"
 #include "batch_puzzle.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
+#include "sheet_output.h"
+#include "solve_run.h"
 
 namespace {
 
 using steady = std::chrono::steady_clock;
-
-// line: UTF-8, written in the locale's encoding.
-void say(const std::string& line) { std::fprintf(stderr, "%s\n", platform::in_locale_encoding(line).c_str()); }
 
 // The progress line on a terminal: first shown when the search has taken a
 // moment, then renewed a few times a second, and wiped before anything else
@@ -69,34 +67,6 @@ std::uint64_t seed_from_real_time() {
     return static_cast<std::uint64_t>(ns) % 1'000'000'000;
 }
 
-int write_to_standard_output(const std::string& document, const CommandLineTexts& texts) {
-    std::string text = cp437::to_utf8(document, true);
-    errno = 0;
-    bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (std::fflush(stdout) != 0) written = false;
-    if (written) return 0;
-    say(fill(texts, texts.write_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
-    return 1;
-}
-
-// "-" is standard output; anything else goes through the printer as the
-// command line names destinations: a file is replaced unless --append.
-int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
-            const CommandLineTexts& texts) {
-    if (options.output == "-") return write_to_standard_output(document, texts);
-    platform::DocumentJob job{
-        .title = puzzles == 1 ? fill(texts, texts.sheet_title_one) : fill(texts, texts.sheet_title, {std::to_string(puzzles)}),
-        .names_are_paths = true,
-        .replace_file = !options.append,
-    };
-    platform::PrinterFailure failure;
-    if (platform::print_document(options.output, document, &failure, job)) return 0;
-    say(fill(texts, texts.print_failed,
-             {platform::escaped(failure.destination),
-              platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
-    return 1;
-}
-
 // The help or the version line on standard output; 1 when it could not be written.
 int show(const std::string& text, const CommandLineTexts& texts) {
     errno = 0;
@@ -135,7 +105,8 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
                   std::to_string(options.count), std::to_string(tries)}));
         return 1;
     }
-    int status = deliver(options, sheet(puzzles, options, seed, language, texts), puzzles.size(), texts);
+    int status = deliver(options, document(puzzles, sheet_form(options, seed, texts), language, texts), puzzles.size(),
+                         texts);
     if (status != 0 || puzzles.size() == options.count) return status;
     say(fill(texts, texts.time_limit, {std::to_string(puzzles.size()), std::to_string(options.count)}));
     return 1;
@@ -156,6 +127,7 @@ int run_program(int argc, const char* const* argv, const Language& language, con
         case CommandLine::Action::version: return show(std::string(texts.program) + " " + GRIDWRIGHT_VERSION + "\n", texts);
         case CommandLine::Action::refuse: say(line.error); return 2;
         case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
+        case CommandLine::Action::solve: return run_solve(line.solve, line.batch, language, texts);
     }
     return 2;
 }

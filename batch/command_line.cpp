@@ -3,15 +3,34 @@
 // range.
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "gridwright/platform/locale_text.h"
 
 namespace {
 
-enum class Option { free, letters, count, unique, solutions, output, append, seed, time_limit, help, version };
+enum class Option {
+    free,
+    letters,
+    count,
+    unique,
+    solutions,
+    output,
+    append,
+    seed,
+    time_limit,
+    format,
+    solve,
+    rate,
+    explain,
+    help,
+    version,
+};
 
 struct KnownOption {
     std::string_view name;
@@ -29,9 +48,45 @@ constexpr KnownOption options[] = {
     {"--append", Option::append, false},
     {"--seed", Option::seed, true},
     {"--time-limit", Option::time_limit, true},
+    {"--format", Option::format, true},
+    {"--solve", Option::solve, false},
+    {"--rate", Option::rate, false},
+    {"--explain", Option::explain, false},
     {"--help", Option::help, false},
     {"-h", Option::help, false},
     {"--version", Option::version, false},
+};
+
+// --solve and --rate take a file when one follows, else read standard input.
+bool takes_file(Option option) { return option == Option::solve || option == Option::rate; }
+
+// The options that shape the puzzles a sheet makes, which --solve and --rate
+// do not take.
+bool makes_puzzles(Option option) {
+    switch (option) {
+        case Option::free:
+        case Option::count:
+        case Option::unique:
+        case Option::solutions:
+        case Option::seed:
+        case Option::time_limit: return true;
+        case Option::letters:
+        case Option::output:
+        case Option::append:
+        case Option::format:
+        case Option::solve:
+        case Option::rate:
+        case Option::explain:
+        case Option::help:
+        case Option::version: return false;
+    }
+    return false;
+}
+
+constexpr std::pair<std::string_view, Format> formats[] = {
+    {"page", Format::page},
+    {"line", Format::line},
+    {"csv", Format::csv},
 };
 
 const KnownOption* find_option(std::string_view name) {
@@ -71,7 +126,7 @@ public:
             }
             std::optional<std::string_view> value;
             if (equals != std::string_view::npos) {
-                if (!known->takes_value) {
+                if (!known->takes_value && !takes_file(known->option)) {
                     refuse(texts_.takes_no_value, {name});
                     break;
                 }
@@ -82,15 +137,22 @@ public:
                     break;
                 }
                 value = args_[++i];
+            } else if (takes_file(known->option) && i + 1 < args_.size() && !args_[i + 1].starts_with("--")) {
+                value = args_[++i];
             }
             if (known->option == Option::help || known->option == Option::version) {
                 result_ = CommandLine{};
                 result_.action = known->option == Option::help ? CommandLine::Action::help : CommandLine::Action::version;
                 return result_;
             }
-            take(*known, value.value_or(""));
+            take(*known, value.value_or(takes_file(known->option) ? "-" : ""));
         }
         if (result_.action == CommandLine::Action::refuse) return result_;
+        if (!solve_option_.empty()) return solve();
+        if (result_.solve.explain) {
+            refuse(texts_.explain_needs_solve, {});
+            return result_;
+        }
         if (!free_given_) {
             if (!first_batch_option_.empty()) refuse(texts_.needs_free, {first_batch_option_});
             return result_;
@@ -100,12 +162,35 @@ public:
         if (b.unique && b.free > batch_limits::most_unique_free)
             refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
                                          std::to_string(batch_limits::fewest_unique_givens)});
-        else if (b.append && (b.output == "-" || b.output == "lp" || b.output.starts_with("lp:")))
-            refuse(texts_.append_needs_file, {b.output});
+        else
+            check_append();
         return result_;
     }
 
 private:
+    CommandLine& solve() {
+        result_.action = CommandLine::Action::solve;
+        const SolveOptions& s = result_.solve;
+        if (solve_given_ && rate_given_)
+            refuse(texts_.solve_or_rate, {});
+        else if (!first_making_option_.empty())
+            refuse(texts_.not_with_solve, {first_making_option_, solve_option_});
+        else if (s.explain && s.rate_only)
+            refuse(texts_.explain_needs_solve, {});
+        else if (s.explain && result_.batch.format == Format::csv)
+            refuse(texts_.explain_not_csv, {});
+        else
+            check_append();
+        if (s.rate_only && !format_given_) result_.batch.format = Format::line;
+        return result_;
+    }
+
+    void check_append() {
+        const BatchOptions& b = result_.batch;
+        if (b.append && (b.output == "-" || b.output == "lp" || b.output.starts_with("lp:")))
+            refuse(texts_.append_needs_file, {b.output});
+    }
+
     // The values as the user gave them, every byte visible.
     void refuse(const char* text, std::initializer_list<std::string_view> values) {
         std::vector<std::string> shown;
@@ -128,6 +213,7 @@ private:
             free_given_ = true;
         else if (first_batch_option_.empty())
             first_batch_option_ = known.name;
+        if (makes_puzzles(known.option) && first_making_option_.empty()) first_making_option_ = known.name;
 
         BatchOptions& b = result_.batch;
         switch (known.option) {
@@ -155,6 +241,24 @@ private:
             case Option::letters: b.letters = true; break;
             case Option::unique: b.unique = true; break;
             case Option::solutions: b.solutions = true; break;
+            case Option::format: {
+                const auto* found = std::find_if(std::begin(formats), std::end(formats),
+                                                 [&](const auto& f) { return f.first == value; });
+                if (found == std::end(formats))
+                    refuse(texts_.wrong_format, {value});
+                else
+                    b.format = found->second;
+                format_given_ = true;
+                break;
+            }
+            case Option::solve:
+            case Option::rate:
+                (known.option == Option::solve ? solve_given_ : rate_given_) = true;
+                solve_option_ = known.name;
+                result_.solve.input = value;
+                result_.solve.rate_only = known.option == Option::rate;
+                break;
+            case Option::explain: result_.solve.explain = true; break;
             case Option::help:
             case Option::version: break;
         }
@@ -165,6 +269,13 @@ private:
     CommandLine result_;
     bool free_given_ = false;
     std::string_view first_batch_option_;
+    // The first option given that makes puzzles; the last of --solve and
+    // --rate; whether each of them and --format were given.
+    std::string_view first_making_option_;
+    std::string_view solve_option_;
+    bool solve_given_ = false;
+    bool rate_given_ = false;
+    bool format_given_ = false;
 };
 
 }  // namespace

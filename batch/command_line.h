@@ -1,6 +1,7 @@
 // The command line of both programs: no arguments run the dialog; --help
 // (-h) and --version print and end; --free N and its companions make a sheet of
-// puzzles in the batch mode. Anything else is refused with one line.
+// puzzles in the batch mode; --solve and --rate read puzzles and solve or
+// rate them. Anything else is refused with one line.
 #pragma once
 
 #include <chrono>
@@ -25,6 +26,10 @@ inline constexpr unsigned most_puzzles = 1000;
 inline constexpr unsigned longest_time_limit_s = 86400;
 }  // namespace batch_limits
 
+// How a run writes its puzzles: pages (the printout's layout), one line
+// each, or CSV (puzzle_formats.h).
+enum class Format { page, line, csv };
+
 struct BatchOptions {
     unsigned free = 0;             // N, free fields per puzzle
     bool letters = false;
@@ -37,17 +42,30 @@ struct BatchOptions {
     bool append = false;
     std::optional<std::uint64_t> seed;
     std::chrono::seconds time_limit{60};
+    Format format = Format::page;
+};
+
+// --solve and --rate: the puzzles of a file rated, and solved unless only
+// rated. Of BatchOptions they take letters, format, output and append.
+struct SolveOptions {
+    std::string input = "-";  // a path; "-" standard input
+    bool rate_only = false;   // --rate: level and score only
+    bool explain = false;     // the steps, one per line
 };
 
 struct CommandLine {
-    enum class Action { dialog, help, version, batch, refuse };
+    enum class Action { dialog, help, version, batch, solve, refuse };
     Action action = Action::dialog;
     BatchOptions batch;
+    SolveOptions solve;
     std::string error;  // refuse: the line for stderr, without its line end
 };
 
 // Reads the arguments after the program's name, left to right: --help, -h or
 // --version ends the reading where it stands, the first wrong argument
 // refuses the line. Options with a value take it as "--opt=value" or as the
-// next argument. --append needs a file or device for --output.
+// next argument; --solve and --rate take the next argument as their file
+// unless it begins with "--". --append needs a file or device for --output.
+// --solve and --rate go without the options that make puzzles; --rate
+// writes lines unless --format says otherwise.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

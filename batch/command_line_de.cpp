@@ -8,6 +8,11 @@ const CommandLineTexts german_command_line = {
         "Aufruf: feldwirk\n"
         "        feldwirk --free N [--letters] [--count K] [--unique] [--solutions]\n"
         "                 [--output ZIEL [--append]] [--seed S] [--time-limit T]\n"
+        "                 [--format page|line|csv]\n"
+        "        feldwirk --solve [DATEI] [--explain] [--letters] [--format F]\n"
+        "                 [--output ZIEL [--append]]\n"
+        "        feldwirk --rate [DATEI] [--letters] [--format F]\n"
+        "                 [--output ZIEL [--append]]\n"
         "        feldwirk -h | --help | --version\n"
         "\n"
         "Erzeugt SUDOKU-Rätsel mit 9 x 9 Feldern und druckt sie aus.\n"
@@ -33,14 +38,31 @@ const CommandLineTexts german_command_line = {
         "  --output ZIEL   wohin der Bogen geht: - für die Standardausgabe (ohne\n"
         "                  Angabe), lp, lp:WARTESCHLANGE, jeder andere Name ist eine\n"
         "                  Datei (wird ersetzt) oder ein Gerät\n"
-        "  --append        den Bogen hinter einem Seitenvorschub an die Datei von\n"
-        "                  --output anhängen, statt sie zu ersetzen\n"
+        "  --append        den Bogen an die Datei von --output anhängen (Seiten hinter\n"
+        "                  einem Seitenvorschub), statt sie zu ersetzen\n"
         "  --seed S        derselbe Startwert (0 bis 18446744073709551615) ergibt\n"
         "                  denselben Bogen\n"
         "  --time-limit T  nach T Sekunden aufhören (1 bis 86400; ohne Angabe 60) und\n"
         "                  die bis dahin erzeugten Rätsel ausgeben\n"
+        "  --format F      page: die Seiten (ohne Angabe); line: eine Zeile je Rätsel,\n"
+        "                  seine 81 Felder mit . für ein freies Feld, mit --solutions\n"
+        "                  ein Leerzeichen und die Lösung; csv: die Spalten puzzle,\n"
+        "                  solution, free, level, score, technique, seed\n"
         "Die Rätsel des Dialogs, und die des Bogens ohne --unique, können mehr als\n"
         "eine Lösung haben; --unique sichert genau eine zu.\n"
+        "\n"
+        "Mit --solve liest feldwirk Rätsel aus DATEI (ohne DATEI, oder für -, aus der\n"
+        "Standardeingabe) und gibt jedes mit seiner Lösung, seiner Stufe (leicht,\n"
+        "mittel, schwer, experte, extrem) und seiner Punktzahl aus, oder dass es\n"
+        "keine oder mehrere Lösungen hat. Ein Rätsel ist eine Zeile mit 81 Feldern\n"
+        "(1 bis 9 oder A bis I, . oder 0 für ein freies Feld), eine csv-Zeile oder\n"
+        "ein Gitter aus 9 Zeilen mit oder ohne Striche; die Bögen dieses Programms\n"
+        "lassen sich wieder einlesen. Dazu passen --letters, --format, --output und\n"
+        "--append.\n"
+        "  --solve [DATEI] die Rätsel aus DATEI lösen\n"
+        "  --rate [DATEI]  sie nur bewerten: Stufe und Punktzahl, als Zeilen, wenn\n"
+        "                  --format nichts anderes sagt\n"
+        "  --explain       mit --solve die Schritte jeder Lösung, einer je Zeile\n"
         "\n"
         "  -h, --help      diese Hilfe zeigen und enden\n"
         "  --version       die Version zeigen und enden\n"
@@ -54,8 +76,10 @@ const CommandLineTexts german_command_line = {
         "  NO_COLOR        wenn gesetzt, zeigt der Dialog keine Farben\n"
         "\n"
         "Rückgabewert: 0, wenn alles gelang; 1, wenn die Zeitgrenze den Bogen\n"
-        "verkürzte oder er nicht ausgegeben werden konnte; 2 bei einer falschen Option\n"
-        "oder einem falschen Wert.\n"
+        "verkürzte oder er nicht ausgegeben werden konnte, oder ein zu lösendes Rätsel\n"
+        "keine oder mehrere Lösungen hat; 2 bei einer falschen Option oder einem\n"
+        "falschen Wert, oder einer Zeile der zu lösenden Rätsel, die wie ein Rätsel\n"
+        "beginnt, aber keines ist.\n"
         "\n"
         "Ausführlich: man -L de feldwirk\n",
 
@@ -68,6 +92,11 @@ const CommandLineTexts german_command_line = {
     .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N angeben",
     .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
+    .wrong_format = "{0}: --format nimmt page, line oder csv, nicht „{1}“",
+    .not_with_solve = "{0}: {1} dient dem Erzeugen von Rätseln und passt nicht zu {2}",
+    .solve_or_rate = "{0}: --solve und --rate passen nicht zusammen: bitte eines davon angeben",
+    .explain_needs_solve = "{0}: --explain gehört zu --solve",
+    .explain_not_csv = "{0}: --explain schreibt die Schritte als Zeilen: bitte --format page oder line angeben, nicht csv",
 
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
@@ -77,9 +106,27 @@ const CommandLineTexts german_command_line = {
     .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",
     .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
 
+    .standard_input = "Standardeingabe",
+    .read_failed = "{0}: {1} kann nicht gelesen werden: {2}",
+    .no_puzzle = "{0}: kein Rätsel in {1}",
+    .input_cells = "{0}: {1}, Zeile {2}: {3} Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81",
+    .input_grid_rows = "{0}: {1}, Zeile {2}: ein Gitter mit {3} Zeilen; ein Gitter hat 9",
+    .input_not_a_cell = "{0}: {1}, Zeile {2}: „{3}“ ist kein Feld: 1 bis 9 oder A bis I, und . oder 0 für ein freies Feld",
+    .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel",
+    .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte puzzle",
+    .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
+    .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
+
     .sheet_title_one = "{0}: 1 Rätsel",
     .sheet_title = "{0}: {1} Rätsel",
 
     .puzzle_heading = "Rätsel {1} von {2}"_cp437,
     .solution_heading = "Lösung von Rätsel {1} von {2}"_cp437,
+
+    .words = solver::logic::Language::german,
+    .page_rated = "Stufe {1}, Punktzahl {2}."_cp437,
+    .page_no_solution = "Dieses Rätsel hat keine Lösung."_cp437,
+    .page_several_solutions = "Dieses Rätsel hat mehr als eine Lösung."_cp437,
+    .line_no_solution = "keine Lösung"_cp437,
+    .line_several_solutions = "mehrere Lösungen"_cp437,
 };

@@ -8,6 +8,11 @@ const CommandLineTexts english_command_line = {
         "Usage: gridwright\n"
         "       gridwright --free N [--letters] [--count K] [--unique] [--solutions]\n"
         "                  [--output DEST [--append]] [--seed S] [--time-limit T]\n"
+        "                  [--format page|line|csv]\n"
+        "       gridwright --solve [FILE] [--explain] [--letters] [--format F]\n"
+        "                  [--output DEST [--append]]\n"
+        "       gridwright --rate [FILE] [--letters] [--format F]\n"
+        "                  [--output DEST [--append]]\n"
         "       gridwright -h | --help | --version\n"
         "\n"
         "Creates 9 x 9 SUDOKU puzzles and prints them.\n"
@@ -29,13 +34,28 @@ const CommandLineTexts english_command_line = {
         "  --solutions     after the puzzles their solutions, one page each\n"
         "  --output DEST   where the sheet goes: - for standard output (the default),\n"
         "                  lp, lp:QUEUE, or any other name a file (replaced) or device\n"
-        "  --append        add the sheet to the end of the --output file, behind a form\n"
-        "                  feed, instead of replacing it\n"
+        "  --append        add the sheet to the end of the --output file (pages behind a\n"
+        "                  form feed) instead of replacing it\n"
         "  --seed S        the same seed (0 to 18446744073709551615) gives the same sheet\n"
         "  --time-limit T  stop after T seconds (1 to 86400; default 60) and write the\n"
         "                  puzzles made by then\n"
+        "  --format F      page: the pages (the default); line: a line per puzzle, its\n"
+        "                  81 cells with . for a free field, with --solutions a blank\n"
+        "                  and the solution; csv: the columns puzzle, solution, free,\n"
+        "                  level, score, technique, seed\n"
         "The dialog's puzzles, and the sheet's without --unique, may have more than\n"
         "one solution; --unique guarantees exactly one.\n"
+        "\n"
+        "With --solve it reads puzzles from FILE (without FILE, or for -, from\n"
+        "standard input) and writes each with its solution, its level (easy, medium,\n"
+        "hard, expert, extreme) and its score, or that it has no solution or several.\n"
+        "A puzzle is a line of 81 cells (1 to 9 or A to I, . or 0 for a free field),\n"
+        "a csv row, or a grid of 9 rows with or without bars; the sheets of this\n"
+        "program read back. --letters, --format, --output and --append go with it.\n"
+        "  --solve [FILE]  solve the puzzles of FILE\n"
+        "  --rate [FILE]   rate them only: level and score, as lines unless --format\n"
+        "                  says otherwise\n"
+        "  --explain       with --solve, the steps of each solution, one per line\n"
         "\n"
         "  -h, --help      show this help and end\n"
         "  --version       show the version and end\n"
@@ -48,7 +68,9 @@ const CommandLineTexts english_command_line = {
         "  NO_COLOR        when set, the dialog shows no colours\n"
         "\n"
         "Exit status: 0 when all went well; 1 when the time limit cut the sheet short\n"
-        "or it could not be delivered; 2 for a wrong option or value.\n"
+        "or it could not be delivered, or a puzzle to solve has no solution or\n"
+        "several; 2 for a wrong option or value, or a line of the puzzles to solve\n"
+        "that begins like a puzzle but is none.\n"
         "\n"
         "The whole story: man gridwright\n",
 
@@ -61,6 +83,11 @@ const CommandLineTexts english_command_line = {
     .needs_free = "{0}: {1} belongs to the batch mode: give --free N as well",
     .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
+    .wrong_format = "{0}: --format takes page, line or csv, not \"{1}\"",
+    .not_with_solve = "{0}: {1} is for making puzzles and does not go with {2}",
+    .solve_or_rate = "{0}: --solve and --rate do not go together: give one of them",
+    .explain_needs_solve = "{0}: --explain goes with --solve",
+    .explain_not_csv = "{0}: --explain writes the steps as lines: give --format page or line, not csv",
 
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
@@ -70,9 +97,27 @@ const CommandLineTexts english_command_line = {
     .time_limit = "{0}: time limit: {1} of {2} puzzles written",
     .output_failed = "{0}: could not write to standard output: {1}",
 
+    .standard_input = "standard input",
+    .read_failed = "{0}: cannot read {1}: {2}",
+    .no_puzzle = "{0}: no puzzle in {1}",
+    .input_cells = "{0}: {1}, line {2}: {3} cells; a grid row has 9, a puzzle on one line 81",
+    .input_grid_rows = "{0}: {1}, line {2}: a grid of {3} rows; a grid has 9",
+    .input_not_a_cell = "{0}: {1}, line {2}: \"{3}\" is no cell: 1 to 9 or A to I, and . or 0 for a free field",
+    .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle",
+    .input_csv_column = "{0}: {1}, line {2}: no puzzle in the puzzle column",
+    .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
+    .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
+
     .sheet_title_one = "{0}: 1 puzzle",
     .sheet_title = "{0}: {1} puzzles",
 
     .puzzle_heading = "Puzzle {1} of {2}"_cp437,
     .solution_heading = "Solution of puzzle {1} of {2}"_cp437,
+
+    .words = solver::logic::Language::english,
+    .page_rated = "Level {1}, score {2}."_cp437,
+    .page_no_solution = "This puzzle has no solution."_cp437,
+    .page_several_solutions = "This puzzle has more than one solution."_cp437,
+    .line_no_solution = "no solution"_cp437,
+    .line_several_solutions = "several solutions"_cp437,
 };

@@ -1,16 +1,19 @@
 // The texts of the command line and the batch mode in one build's language:
 // the help, the one-line messages on stderr, the progress line, the sheet's
-// title on the spooler and the headings of its pages.
+// title on the spooler, the headings of its pages and the words of its
+// levels and results.
 //
 // The help, the messages and the title are UTF-8; in a text "{0}" stands for
 // the program's name and "{1}", "{2}", ... for the values it names. The
-// headings are code page 437 like the rest of a page.
+// texts of a page or a line of the sheet are code page 437 like the rest of it.
 #pragma once
 
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "solver/logic/explanation.h"
 
 struct CommandLineTexts {
     const char* program;
@@ -26,6 +29,11 @@ struct CommandLineTexts {
     const char* needs_free;            // {1} the option that needs --free
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
     const char* append_needs_file;     // {1} the --output destination
+    const char* wrong_format;          // {1} what was given
+    const char* not_with_solve;        // {1} an option that makes puzzles, {2} --solve or --rate
+    const char* solve_or_rate;         // both given
+    const char* explain_needs_solve;
+    const char* explain_not_csv;
 
     // The batch mode at work.
     const char* progress;              // {1} puzzle k, {2} of K, try {3}
@@ -35,6 +43,19 @@ struct CommandLineTexts {
     const char* time_limit;            // {1} puzzles written, {2} of K asked for
     const char* output_failed;         // the help or version not written; {1} reason
 
+    // Reading and solving puzzles: {1} the input (a path, or standard_input),
+    // {2} the line.
+    const char* standard_input;
+    const char* read_failed;           // {2} reason
+    const char* no_puzzle;
+    const char* input_cells;           // {3} the cells on the line
+    const char* input_grid_rows;       // {3} the rows of the grid
+    const char* input_not_a_cell;      // {3} the character
+    const char* input_mixed;
+    const char* input_csv_column;
+    const char* has_no_solution;
+    const char* has_several_solutions;
+
     // The sheet's job title on the spooler.
     const char* sheet_title_one;       // one puzzle
     const char* sheet_title;           // {1} puzzles
@@ -43,6 +64,17 @@ struct CommandLineTexts {
     // {1} the puzzle's number, {2} the number of puzzles on the sheet.
     const char* puzzle_heading;
     const char* solution_heading;
+
+    // The language of the level and technique words and of the steps.
+    solver::logic::Language words;
+    // Under a puzzle's count line on a page of --solve or --rate (code page
+    // 437): {1} its level, {2} its score; or what it lacks.
+    const char* page_rated;
+    const char* page_no_solution;
+    const char* page_several_solutions;
+    // In a line of --format line (code page 437): what a puzzle lacks.
+    const char* line_no_solution;
+    const char* line_several_solutions;
 };
 
 extern const CommandLineTexts english_command_line;

@@ -56,7 +56,8 @@ void BM_finder(benchmark::State& state) {
     state.counters["open"] = grid.open_cells();
 }
 BENCHMARK(BM_finder)
-    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Technique::skyscraper), static_cast<int>(Technique::alternating_chain), 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Technique::skyscraper),
+                                               static_cast<int>(Technique::alternating_chain), 1),
                    {0, 1}})
     ->ArgNames({"technique", "half_solved"})
     ->Unit(benchmark::kMicrosecond);

@@ -39,7 +39,14 @@ class Search {
 public:
     // Counts up to limit solutions; one equal to *skip (when not null) is
     // passed over.
-    Search(int limit, Grid* first, const Grid* skip = nullptr) : limit_(limit), first_(first), skip_(skip) {}
+    Search(int limit, Grid* first, const Grid* skip = nullptr) : limit_(limit), first_(first), skip_(skip) {
+        allowed_.fill(all_digits);
+    }
+
+    // Open cells may hold only these digits.
+    void allow(const std::array<std::uint16_t, 81>& allowed) {
+        for (int cell = 0; cell < 81; ++cell) allowed_[cell] = allowed[cell] & all_digits;
+    }
 
     // Takes the givens; false when they clash.
     bool load(const Grid& puzzle) {
@@ -87,7 +94,7 @@ private:
         int fewest = 10;
         for (int k = depth; k < empties_; ++k) {
             int cell = empty_[k];
-            candidates[cell] = static_cast<std::uint16_t>(~used(cell) & all_digits);
+            candidates[cell] = static_cast<std::uint16_t>(~used(cell) & allowed_[cell]);
             int n = candidate_count[candidates[cell]];
             if (n < fewest) {
                 fewest = n;
@@ -146,6 +153,7 @@ private:
     std::uint16_t rows_[9]{}, columns_[9]{}, boxes_[9]{};
     std::uint8_t empty_[81]{};
     int empties_ = 0;
+    std::array<std::uint16_t, 81> allowed_;
 };
 
 }  // namespace
@@ -153,6 +161,14 @@ private:
 int count_solutions(const Grid& puzzle, int limit, Grid* first) {
     if (limit <= 0) return 0;
     Search search(limit, first);
+    if (!search.load(puzzle)) return 0;
+    return search.run();
+}
+
+int count_solutions(const Grid& puzzle, const std::array<std::uint16_t, 81>& allowed, int limit, Grid* first) {
+    if (limit <= 0) return 0;
+    Search search(limit, first);
+    search.allow(allowed);
     if (!search.load(puzzle)) return 0;
     return search.run();
 }

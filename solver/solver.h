@@ -21,6 +21,11 @@ using Grid = std::array<std::uint8_t, 81>;
 // solution, the first one found is written there.
 int count_solutions(const Grid& puzzle, int limit, Grid* first = nullptr);
 
+// The same, counting only the solutions in which every empty cell holds one
+// of its allowed digits (bit d - 1 of allowed[cell] for digit d): for a
+// grid whose pencil marks are known, the search tries no other digit.
+int count_solutions(const Grid& puzzle, const std::array<std::uint16_t, 81>& allowed, int limit, Grid* first = nullptr);
+
 // Whether puzzle has a solution other than known (a solution of it, or any
 // grid): when it has, the first such found is written to other. One search
 // that passes over known, so a unique puzzle costs one full search and a

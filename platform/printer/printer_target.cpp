@@ -4,12 +4,13 @@
 // "lp:QUEUE", the spooler; with a "/", a path; any other word, a queue (on
 // the command line, a path too). The form of the bytes follows what the
 // destination is, found at delivery: a regular file gets UTF-8 with LF (and a
-// form feed before a printout appended to what is there), a device or FIFO
-// code page 437 with CR LF, the spooler UTF-8 with LF. On the command line a
+// form feed before a printout of pages appended to what is there), a device
+// or FIFO code page 437 with CR LF, the spooler UTF-8 with LF. On the command line a
 // regular file is replaced instead, and our own standard output or error or
 // a terminal gets UTF-8 with LF as it is.
 #include "printer_target.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -101,6 +102,8 @@ bool open(std::string_view setting, const DocumentJob& job, Target& target, Prin
         return true;
     }
     target.title = job.title;
+    target.pages = job.pages;
+    target.head = job.head;
     Deadline deadline;
     if (setting.empty()) return open_default(kFirstParallelPort, target, failure, deadline);
     if (setting == "lp") {
@@ -165,9 +168,12 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
             if (printer_delivery::is_regular_file(target.fd, nullptr)) {
                 // The size is read under the lock, so that a printout of
                 // another program cannot come between it and the write.
-                data = utf8_text(bytes);
                 error = printer_delivery::lock_file(target.fd, deadline);
-                if (error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0) data.insert(data.begin(), '\f');
+                bool behind = error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0;
+                if (behind && !target.pages)
+                    data = utf8_text(bytes.substr(std::min(target.head, bytes.size())));
+                else
+                    data.append(behind ? "\f" : "").append(utf8_text(bytes));
             } else
                 data = device_bytes(bytes, text_mode);
             if (error == 0) error = printer_delivery::write_all(target.fd, data, deadline);

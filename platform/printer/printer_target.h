@@ -31,6 +31,8 @@ struct Target {
     std::string queue;               // spooler: empty for lp's own default
     std::string title;               // spooler: the job's title, empty for lp's own
     bool bare_word = false;          // spooler: named by a bare word, which may have meant a file
+    bool pages = true;               // file: appended behind a form feed, or
+    std::size_t head = 0;            // without these first bytes (DocumentJob)
 };
 
 // Chooses and opens the destination of setting (empty: the default printer)

@@ -8,19 +8,21 @@
 
 namespace solver::logic {
 
+// The digits each unit's givens use, then every open cell's candidates:
+// those its three units leave. Givens that clash all stand; their units
+// show the clash.
 Candidates::Candidates(const Grid& puzzle) {
-    candidates_.fill(kAllDigits);
+    std::array<Mask, 27> used{};
     for (int cell = 0; cell < 81; ++cell) {
         int d = puzzle[cell];
         if (d < 1 || d > 9) continue;
-        if (values_[cell] == 0 && !has(cell, d)) {
-            // A clash: the digit stands as given, its cell keeps no candidates.
-            values_[cell] = static_cast<std::uint8_t>(d);
-            candidates_[cell] = 0;
-            continue;
-        }
-        place(cell, d);
+        set_value(cell, d);
+        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) used[unit] |= bit(d);
     }
+    for (int cell = 0; cell < 81; ++cell)
+        if (values_[cell] == 0)
+            candidates_[cell] = kAllDigits & static_cast<Mask>(~(used[row_unit(cell)] | used[column_unit(cell)] |
+                                                                 used[box_unit(cell)]));
 }
 
 Candidates Candidates::from_marks(std::string_view text) {
@@ -44,7 +46,7 @@ Candidates Candidates::from_marks(std::string_view text) {
             while (end < text.size() && text[end] >= '1' && text[end] <= '9') m |= bit(text[end++] - '0');
             if (cell >= 81) throw std::invalid_argument("pencil marks: more than 81 cells");
             if (end - i == 1) {
-                c.values_[cell] = static_cast<std::uint8_t>(text[i] - '0');
+                c.set_value(cell, text[i] - '0');
                 c.candidates_[cell] = 0;
             } else {
                 c.candidates_[cell] = m;
@@ -83,9 +85,17 @@ std::uint16_t Candidates::places(int unit, int digit) const {
     return where;
 }
 
+std::array<std::uint16_t, 9> Candidates::all_places(int unit) const {
+    std::array<std::uint16_t, 9> where{};
+    for (int k = 0; k < 9; ++k)
+        for (Mask m = candidates_[kUnits[unit][k]]; m != 0; m &= m - 1)
+            where[std::countr_zero(m)] |= static_cast<std::uint16_t>(1u << k);
+    return where;
+}
+
 int Candidates::open_cells() const {
     int n = 0;
-    for (std::uint8_t v : values_) n += v == 0;
+    for (int row = 0; row < 9; ++row) n += open_[row];
     return n;
 }
 
@@ -107,7 +117,15 @@ bool Candidates::contradiction() const {
     return false;
 }
 
+void Candidates::set_value(int cell, int digit) {
+    values_[cell] = static_cast<std::uint8_t>(digit);
+    --open_[row_unit(cell)];
+    --open_[column_unit(cell)];
+    --open_[box_unit(cell)];
+}
+
 void Candidates::place(int cell, int digit) {
+    if (values_[cell] == 0) set_value(cell, digit);
     values_[cell] = static_cast<std::uint8_t>(digit);
     candidates_[cell] = 0;
     Mask clear = static_cast<Mask>(~bit(digit));
@@ -121,7 +139,10 @@ bool Candidates::eliminate(int cell, int digit) {
 }
 
 std::string cell_name(int cell) {
-    return "r" + std::to_string(row_of(cell) + 1) + "c" + std::to_string(column_of(cell) + 1);
+    std::string name = "r1c1";
+    name[1] = static_cast<char>('1' + row_of(cell));
+    name[3] = static_cast<char>('1' + column_of(cell));
+    return name;
 }
 
 }  // namespace solver::logic

@@ -1,7 +1,8 @@
 // The pencil-mark grid of the logical solver: every cell's digit (0 while
 // it is open) and, for an open cell, its candidates as a mask (bit d - 1 for
-// digit d). Placing a digit removes it from the candidates of the cell's 20
-// peers; eliminations remove one candidate. Plain data, cheap to copy.
+// digit d), and the number of open cells of every unit. Placing a digit
+// removes it from the candidates of the cell's 20 peers; eliminations remove
+// one candidate. Plain data, cheap to copy.
 #pragma once
 
 #include <array>
@@ -17,7 +18,15 @@ namespace solver::logic {
 using Mask = std::uint16_t;
 inline constexpr Mask kAllDigits = 0x1FF;
 constexpr Mask bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
-constexpr int count(Mask m) { return std::popcount(m); }
+// The number of digits in a mask (bits 0 to 8), from a table: the baseline
+// x86-64 has no popcount instruction, and the library call costs more than
+// the finders' work around it.
+inline constexpr auto kDigitCount = [] {
+    std::array<std::uint8_t, 512> n{};
+    for (int m = 1; m < 512; ++m) n[m] = static_cast<std::uint8_t>(n[m >> 1] + (m & 1));
+    return n;
+}();
+constexpr int count(Mask m) { return kDigitCount[m & kAllDigits]; }
 // The lowest digit of a mask that is not 0.
 constexpr int first_digit(Mask m) { return std::countr_zero(m) + 1; }
 
@@ -46,9 +55,13 @@ public:
     // The unit's cells (as bits 0 to 8 of their positions in kUnits[unit])
     // where digit is a candidate.
     std::uint16_t places(int unit, int digit) const;
+    // The same for every digit at once: element d - 1 for digit d.
+    std::array<std::uint16_t, 9> all_places(int unit) const;
 
     int open_cells() const;
     bool solved() const { return open_cells() == 0; }
+    // The number of open cells in a unit.
+    int open_in(int unit) const { return open_[unit]; }
     // An open cell without candidates, a digit with no place left in a
     // unit that lacks it, or two equal digits in a unit.
     bool contradiction() const;
@@ -61,8 +74,16 @@ public:
     bool operator==(const Candidates&) const = default;
 
 private:
+    // Sets the cell's digit and counts it in its units.
+    void set_value(int cell, int digit);
+
     Grid values_{};
     std::array<Mask, 81> candidates_{};
+    std::array<std::uint8_t, 27> open_ = [] {
+        std::array<std::uint8_t, 27> nine{};
+        nine.fill(9);
+        return nine;
+    }();
 };
 
 // "r4c7": a cell as people name it, row and column from 1.

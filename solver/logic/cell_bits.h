@@ -32,7 +32,9 @@ struct CellBits {
     }
     constexpr bool empty() const { return (low | high) == 0; }
     // The set without its lowest cell (the empty set stays empty).
-    constexpr CellBits without_first() const { return low != 0 ? CellBits{low & (low - 1), high} : CellBits{0, high & (high - 1)}; }
+    constexpr CellBits without_first() const {
+        return low != 0 ? CellBits{low & (low - 1), high} : CellBits{0, high & (high - 1)};
+    }
     // Exactly two cells. Tested without a popcount, which may be a library
     // call on the target (so is holds() below).
     constexpr bool two() const {
@@ -45,7 +47,9 @@ struct CellBits {
     // Row r's cells as bits 0 to 8, by column (row 7 straddles the words).
     constexpr unsigned row_bits(int r) const {
         int first = 9 * r;
-        std::uint64_t bits = first >= 64 ? high >> (first - 64) : first + 9 <= 64 ? low >> first : low >> first | high << (64 - first);
+        std::uint64_t bits = first >= 64       ? high >> (first - 64)
+                             : first + 9 <= 64 ? low >> first
+                                               : low >> first | high << (64 - first);
         return static_cast<unsigned>(bits & 0x1FF);
     }
 
@@ -101,7 +105,9 @@ inline DigitCells digit_cells(const Candidates& grid) {
 
 // The step's eliminations of digit from every cell of targets, lowest cell first.
 inline void eliminate_all(std::vector<CellDigit>& eliminations, CellBits targets, int digit) {
-    targets.for_each([&](int cell) { eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)}); });
+    targets.for_each([&](int cell) {
+        eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+    });
 }
 
 }  // namespace solver::logic

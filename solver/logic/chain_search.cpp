@@ -81,7 +81,8 @@ public:
             int cell = node_[k].cell, digit = node_[k].digit;
             auto link = [&](int other_cell, int other_digit) { add(set, index_[9 * other_cell + other_digit - 1]); };
             if (kind_.weak_in_cells)
-                for (Mask rest = static_cast<Mask>(grid_.candidates(cell) & ~bit(digit)); rest != 0; rest &= static_cast<Mask>(rest - 1))
+                for (Mask rest = static_cast<Mask>(grid_.candidates(cell) & ~bit(digit)); rest != 0;
+                     rest &= static_cast<Mask>(rest - 1))
                     if (linked_[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
             (kPeerBits[cell] & linked_[digit]).for_each([&](int peer) { link(peer, digit); });
         }
@@ -127,9 +128,11 @@ public:
             add(set->data(), start);  // the start is never reached again
         }
         for (int link = 1; link <= links; ++link) {
-            if (!step(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true)) return std::nullopt;
+            if (!step(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true))
+                return std::nullopt;
             if (link == links) break;
-            if (!step(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false)) return std::nullopt;
+            if (!step(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false))
+                return std::nullopt;
         }
         std::optional<Step> found;
         for_each(level_[2 * links - 1].data(), words_, [&](int end) {
@@ -166,7 +169,9 @@ public:
     RuledOut ruled_out(int start, int end) const {
         CellDigit s = graph_.node(start), e = graph_.node(end);
         RuledOut out;
-        auto rule_out = [&](int cell, int digit) { out.few[out.n_few++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)}; };
+        auto rule_out = [&](int cell, int digit) {
+            out.few[out.n_few++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
+        };
         if (s.digit == e.digit) {
             out.targets = common_peers(s.cell, e.cell) & where_[s.digit];
         } else if (kind_.mixed_ends && s.cell == e.cell) {
@@ -195,7 +200,8 @@ private:
             for (int w = 0; w < words_ && previous < 0; ++w)
                 for (Word bits = linked[w] & level_[k - 1][w]; bits != 0 && previous < 0; bits &= bits - 1) {
                     int candidate = 64 * w + std::countr_zero(bits);
-                    if (std::find(path.begin() + k, path.begin() + n, candidate) == path.begin() + n) previous = candidate;
+                    if (std::find(path.begin() + k, path.begin() + n, candidate) == path.begin() + n)
+                        previous = candidate;
                 }
             if (previous < 0) return false;
             path[k - 1] = previous;
@@ -209,19 +215,26 @@ private:
         CellDigit s = graph_.node(start);
         std::array<int, kLevels> path;
         if (!chain(end, links, path)) return std::nullopt;
-        Step step;
-        step.technique = kind_.technique;
-        for (int k = 0; k < 2 * links; ++k) step.chain.push_back(graph_.node(path[k]));
+        std::array<CellDigit, kLevels> candidates;
+        for (int k = 0; k < 2 * links; ++k) candidates[k] = graph_.node(path[k]);
+        auto on_chain = [&](CellDigit c) {
+            return std::find(candidates.begin(), candidates.begin() + 2 * links, c) != candidates.begin() + 2 * links;
+        };
         // Nothing on the chain itself.
-        for (const CellDigit& c : step.chain)
-            if (c.digit == s.digit) out.targets.remove(c.cell);
-        eliminate_all(step.eliminations, out.targets, s.digit);
+        for (int k = 0; k < 2 * links; ++k)
+            if (candidates[k].digit == s.digit) out.targets.remove(candidates[k].cell);
+        int kept = 0;
         for (int k = 0; k < out.n_few; ++k)
-            if (std::find(step.chain.begin(), step.chain.end(), out.few[k]) == step.chain.end())
-                step.eliminations.push_back(out.few[k]);
-        if (step.eliminations.empty()) return std::nullopt;
+            if (!on_chain(out.few[k])) out.few[kept++] = out.few[k];
+        out.n_few = kept;
+        if (out.empty()) return std::nullopt;
+        Step step = new_step(kind_.technique);
+        step.chain.assign(candidates.begin(), candidates.begin() + 2 * links);
+        eliminate_all(step.eliminations, out.targets, s.digit);
+        step.eliminations.insert(step.eliminations.end(), out.few.begin(), out.few.begin() + out.n_few);
         for (const CellDigit& c : step.chain) {
-            if (std::find(step.cells.begin(), step.cells.end(), c.cell) == step.cells.end()) step.cells.push_back(c.cell);
+            if (std::find(step.cells.begin(), step.cells.end(), c.cell) == step.cells.end())
+                step.cells.push_back(c.cell);
             step.digits |= bit(c.digit);
         }
         return step;
@@ -261,12 +274,14 @@ std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
         bool any = false;
         for (std::size_t i = 0; i < starts.size(); ++i) {
             if (!alive[i]) continue;
-            Word *reached_true = &state[3 * i * words], *reached_false = reached_true + words, *level = reached_false + words;
+            Word *reached_true = &state[3 * i * words], *reached_false = reached_true + words,
+                 *level = reached_false + words;
             alive[i] = search.step(level, on.data(), reached_true, true);
             if (!alive[i]) continue;
             bool rules_out = false;
             if (links >= 2)
-                for_each(on.data(), words, [&](int end) { rules_out = rules_out || !search.ruled_out(starts[i], end).empty(); });
+                for_each(on.data(), words,
+                         [&](int end) { rules_out = rules_out || !search.ruled_out(starts[i], end).empty(); });
             if (rules_out)
                 if (auto step = search.from(starts[i], links)) return step;
             alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);

@@ -66,11 +66,11 @@ std::array<CellBits, 2> colours_of(const Partners& graph, int start) {
 }
 
 Step colouring_step(const Partners& graph, int digit, int from, int to) {
-    Step step;
-    step.technique = Technique::simple_colouring;
+    Step step = new_step(Technique::simple_colouring);
     step.cells = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
     step.digits = bit(digit);
-    for (std::uint8_t cell : shortest_path(graph, from, to)) step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
+    for (std::uint8_t cell : shortest_path(graph, from, to))
+        step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
     return step;
 }
 
@@ -97,7 +97,8 @@ std::optional<Step> colour_wrap(const Partners& graph, int digit, const std::arr
 
 // The first cell that sees both colours, by the pair of its colour cells
 // with the shortest path; every cell that sees that pair loses the digit.
-std::optional<Step> colour_trap(const Partners& graph, int digit, CellBits where, const std::array<CellBits, 2>& colours) {
+std::optional<Step> colour_trap(const Partners& graph, int digit, CellBits where,
+                                const std::array<CellBits, 2>& colours) {
     CellBits outside = where - (colours[0] | colours[1]);
     std::array<CellBits, 2> seen;  // the cells that see a cell of each colour
     for (int k : {0, 1}) colours[k].for_each([&](int cell) { seen[k] = seen[k] | kPeerBits[cell]; });

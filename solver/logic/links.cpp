@@ -10,7 +10,8 @@ DigitPairs conjugate_pairs(const DigitCells& where) {
     for (int digit = 1; digit <= 9; ++digit) {
         ConjugatePairs& of = pairs[digit];
         auto pair = [&of](int unit, int a, int b) {
-            of.pair[of.size++] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+            of.pair[of.size++] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(a),
+                                  static_cast<std::uint8_t>(b)};
         };
         auto second = [](unsigned bits) { return std::countr_zero(bits & (bits - 1)); };
         std::array<unsigned, 9> row;

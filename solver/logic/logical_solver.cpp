@@ -3,6 +3,7 @@
 // a step needs the puzzle's only solution.
 #include "solver/logic/logical_solver.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "solver/logic/finders.h"
@@ -12,15 +13,18 @@ namespace solver::logic {
 
 namespace {
 
-// After a step: an open cell that it left without a candidate (a placement
-// clears the peers, an elimination its cell) means no solution.
-bool emptied_a_cell(const Candidates& grid, const Step& step) {
-    auto empty = [&](int cell) { return grid.value(cell) == 0 && grid.candidates(cell) == 0; };
-    for (const CellDigit& p : step.placements)
-        for (std::uint8_t peer : kPeers[p.cell])
-            if (empty(peer)) return true;
-    for (const CellDigit& e : step.eliminations)
-        if (empty(e.cell)) return true;
+// Two equal givens in a row, column or box, or a given above 9.
+bool givens_clash(const Grid& puzzle) {
+    std::array<Mask, 27> used{};
+    for (int cell = 0; cell < 81; ++cell) {
+        int d = puzzle[cell];
+        if (d == 0) continue;
+        if (d > 9) return true;
+        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
+            if (used[unit] & bit(d)) return true;
+            used[unit] |= bit(d);
+        }
+    }
     return false;
 }
 
@@ -38,25 +42,35 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         ended.counted = rating.counted;
         return ended;
     };
-    for (std::uint8_t d : puzzle)
-        if (d > 9) return rating;
+    // Clashing givens have no solution. Any other contradiction (a cell
+    // without candidates, a digit without a place in a unit, from the start
+    // or brought out by the steps) leaves the loop without a step, and the
+    // count before the trial finds that there is no solution.
+    if (givens_clash(puzzle)) return rating;
     Candidates grid(puzzle);
-    if (grid.contradiction()) return rating;
 
     Grid solution{};
     int solutions = -1;  // not counted yet
-    // Counts the first time it is asked.
+    // Counts the first time it is asked. The steps so far hold in every
+    // solution (none of them needed the solution), so the grid as they left
+    // it, digits and pencil marks, has the puzzle's solutions, with fewer
+    // digits to try.
     auto unique = [&] {
         if (solutions < 0) {
-            solutions = count_solutions(puzzle, 2, &solution);
+            std::array<std::uint16_t, 81> allowed;
+            for (int cell = 0; cell < 81; ++cell) allowed[cell] = grid.candidates(cell);
+            solutions = count_solutions(grid.values(), allowed, 2, &solution);
             rating.counted = true;
         }
         return solutions == 1;
     };
-    auto not_unique = [&] { return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions); };
+    auto not_unique = [&] {
+        return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions);
+    };
 
     int hardest_weight = -1;
-    while (!grid.solved()) {
+    // Every placement of a step goes into an open cell.
+    for (int open = grid.open_cells(); open > 0;) {
         std::optional<Step> step;
         const TechniqueInfo* used = nullptr;
         for (const TechniqueInfo& t : table) {
@@ -79,14 +93,17 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
             throw std::logic_error("logical solver: no technique makes progress");
         }
         apply(*step, grid);
-        if (emptied_a_cell(grid, *step)) return end_as(Rating::Outcome::no_solution);
+        open -= static_cast<int>(step->placements.size());
         rating.score += used->weight;
         if (used->weight > hardest_weight) {
             hardest_weight = used->weight;
             rating.hardest = used->technique;
             rating.level = used->level;
         }
-        if (keep_steps) rating.steps.push_back(std::move(*step));
+        if (keep_steps)
+            rating.steps.push_back(std::move(*step));
+        else
+            recycle(std::move(*step));
     }
     rating.outcome = Rating::Outcome::solved;
     rating.solution = grid.values();

@@ -16,13 +16,12 @@ namespace {
 // The step of the chain end1 = base1 - base2 = end2 on digit, when a cell
 // outside it sees both ends. Cells: the four in that order, also as the
 // chain; units: the strong links' units, then the weak link's.
-std::optional<Step> two_link_step(Technique technique, int digit, CellBits where, int end1, int base1, int base2, int end2,
-                                  std::initializer_list<int> units) {
+std::optional<Step> two_link_step(Technique technique, int digit, CellBits where, int end1, int base1, int base2,
+                                  int end2, std::initializer_list<int> units) {
     CellBits targets = common_peers(end1, end2) & where;
     for (int cell : {base1, base2}) targets.remove(cell);
     if (targets.empty()) return std::nullopt;
-    Step step;
-    step.technique = technique;
+    Step step = new_step(technique);
     for (int cell : {end1, base1, base2, end2}) {
         step.cells.push_back(static_cast<std::uint8_t>(cell));
         step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
@@ -83,8 +82,8 @@ std::optional<Step> find_two_string_kite(const Candidates& grid) {
                         if (row_base == column_base || box_of(column_base) != box) continue;
                         int row_end = other_end(row, row_base), column_end = other_end(column, column_base);
                         if (box_of(row_end) == box || box_of(column_end) == box) continue;
-                        if (auto step = two_link_step(Technique::two_string_kite, digit, where, row_end, row_base, column_base,
-                                                      column_end, {row.unit, column.unit, 18 + box}))
+                        if (auto step = two_link_step(Technique::two_string_kite, digit, where, row_end, row_base,
+                                                      column_base, column_end, {row.unit, column.unit, 18 + box}))
                             return step;
                     }
             }

@@ -9,8 +9,7 @@ namespace solver::logic {
 namespace {
 
 Step placing(Technique technique, int cell, int digit, int unit) {
-    Step step;
-    step.technique = technique;
+    Step step = new_step(technique);
     step.digits = bit(digit);
     if (unit >= 0) step.units.push_back(static_cast<std::uint8_t>(unit));
     step.placements.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
@@ -23,20 +22,15 @@ Step placing(Technique technique, int cell, int digit, int unit) {
 // that does not have it as a candidate is a contradiction, not a step.
 std::optional<Step> find_full_house(const Candidates& grid) {
     for (int unit = 0; unit < 27; ++unit) {
-        int open = -1;
+        if (grid.open_in(unit) != 1) continue;
         Mask placed = 0;
-        bool several = false;
+        int open = 0;
         for (std::uint8_t cell : kUnits[unit]) {
-            if (grid.value(cell) != 0) {
-                placed |= bit(grid.value(cell));
-            } else if (open >= 0) {
-                several = true;
-                break;
-            } else {
+            if (grid.value(cell) == 0)
                 open = cell;
-            }
+            else
+                placed |= bit(grid.value(cell));
         }
-        if (several || open < 0) continue;
         Mask missing = kAllDigits & static_cast<Mask>(~placed);
         if (count(missing) != 1 || (grid.candidates(open) & missing) == 0) continue;
         return placing(Technique::full_house, open, first_digit(missing), unit);
@@ -44,11 +38,11 @@ std::optional<Step> find_full_house(const Candidates& grid) {
     return std::nullopt;
 }
 
-// Cells in reading order.
+// Cells in reading order (a placed cell has no candidates).
 std::optional<Step> find_naked_single(const Candidates& grid) {
     for (int cell = 0; cell < 81; ++cell) {
         Mask m = grid.candidates(cell);
-        if (grid.value(cell) == 0 && m != 0 && (m & (m - 1)) == 0)
+        if (m != 0 && (m & (m - 1)) == 0)
             return placing(Technique::naked_single, cell, first_digit(m), -1);
     }
     return std::nullopt;
@@ -59,6 +53,7 @@ std::optional<Step> find_naked_single(const Candidates& grid) {
 std::optional<Step> find_hidden_single(const Candidates& grid) {
     for (int k = 0; k < 27; ++k) {
         int unit = (k + 18) % 27;
+        if (grid.open_in(unit) == 0) continue;
         Mask once = 0, twice = 0;
         for (std::uint8_t cell : kUnits[unit]) {
             Mask m = grid.candidates(cell);

@@ -53,15 +53,19 @@ struct CellDigit {
 // is the explanation's contract (see explanation.h):
 // - cells: the cells of the pattern in the order the explanation names them
 //   (the pair's two cells; a wing's pivot, then its pincers; a fish's cells;
-//   a rectangle's four corners);
-// - digits: the digits the pattern is about (a subset's, the fish's digit);
-// - units: the units it reasons in (a hidden single's unit; pointing: the
-//   box, then the row or column; claiming: the row or column, then the box;
-//   a subset's unit; a fish: its base units, then its cover units);
+//   a rectangle's four corners; the trial's cell);
+// - digits: the digits the pattern is about (a single's digit, a subset's,
+//   the fish's digit);
+// - units: the units it reasons in (a full house's or hidden single's unit;
+//   pointing: the box, then the row or column; claiming: the row or column,
+//   then the box; a subset's unit; a fish: its base units, then its cover
+//   units);
 // - chain: for chains and colouring, the candidates in order, links
 //   alternating strong (even index to the next) and weak; for a trial, the
 //   digit tried first;
 // - placements and eliminations: what the step changes, nothing else.
+// The single-digit patterns and the W-wing are written with their chain
+// when they have one, else with their cells in order.
 struct Step {
     Technique technique{};
     std::vector<std::uint8_t> cells;
@@ -74,5 +78,12 @@ struct Step {
 
 // Carries out the step's placements and eliminations on grid.
 void apply(const Step& step, Candidates& grid);
+
+// A step of the technique with empty lists that may keep the room of a step
+// handed back by recycle(): the finders take their steps from here and the
+// loop hands back those it does not keep, so that rating needs no
+// allocation once it runs. One pool of a few steps per thread.
+Step new_step(Technique technique);
+void recycle(Step&& step);
 
 }  // namespace solver::logic

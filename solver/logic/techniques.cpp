@@ -4,7 +4,9 @@
 // The weights grow along the table. The singles weigh 4 to 6, so a puzzle of
 // singles alone scores a few hundred; a medium step weighs about ten singles
 // (40 to 80), a hard one about twice a medium one (100 to 240), a chain about
-// three hard ones (300 to 400) and a trial 1000, more than any chain. A
+// three hard ones (300 to 400) and a trial 1000, more than any chain. The
+// single-digit patterns, wings, colouring and the unique rectangle go
+// between the jellyfish (160) and the chains (from 300). A
 // puzzle's score thus orders puzzles within a level by how many steps and
 // how hard they were, and one step of a harder level outweighs a handful of
 // the level below.
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "solver/logic/explanation.h"
 #include "solver/logic/finders.h"
 
 namespace solver::logic {
@@ -23,6 +26,17 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::full_house, Level::easy, 4, "full house", find_full_house, false},
     {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false},
     {Technique::hidden_single, Level::easy, 6, "hidden single", find_hidden_single, false},
+    {Technique::pointing, Level::medium, 40, "pointing", find_pointing, false},
+    {Technique::claiming, Level::medium, 45, "claiming", find_claiming, false},
+    {Technique::naked_pair, Level::medium, 50, "naked pair", find_naked_pair, false},
+    {Technique::hidden_pair, Level::medium, 60, "hidden pair", find_hidden_pair, false},
+    {Technique::naked_triple, Level::medium, 70, "naked triple", find_naked_triple, false},
+    {Technique::hidden_triple, Level::medium, 80, "hidden triple", find_hidden_triple, false},
+    {Technique::naked_quad, Level::hard, 100, "naked quad", find_naked_quad, false},
+    {Technique::hidden_quad, Level::hard, 110, "hidden quad", find_hidden_quad, false},
+    {Technique::x_wing, Level::hard, 120, "X-wing", find_x_wing, false},
+    {Technique::swordfish, Level::hard, 140, "swordfish", find_swordfish, false},
+    {Technique::jellyfish, Level::hard, 160, "jellyfish", find_jellyfish, false},
     {Technique::skyscraper, Level::hard, 170, "skyscraper", find_skyscraper, false},
     {Technique::two_string_kite, Level::hard, 180, "two-string kite", find_two_string_kite, false},
     {Technique::xy_wing, Level::hard, 190, "XY-wing", find_xy_wing, false},
@@ -40,24 +54,19 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
 };
 
-constexpr const char* kLevelNames[kLevels] = {"easy", "medium", "hard", "expert", "extreme"};
-
 }  // namespace
 
 std::span<const TechniqueInfo> techniques() { return kTable; }
 
 const TechniqueInfo& info(Technique technique) {
-    auto it = std::find_if(std::begin(kTable), std::end(kTable), [&](const TechniqueInfo& t) { return t.technique == technique; });
+    auto it = std::find_if(std::begin(kTable), std::end(kTable),
+                           [&](const TechniqueInfo& t) { return t.technique == technique; });
     if (it == std::end(kTable)) throw std::out_of_range("technique not in the table");
     return *it;
 }
 
-const char* level_name(Level level) { return kLevelNames[static_cast<int>(level)]; }
+const char* level_name(Level level) { return level_word(level, Language::english); }
 
-std::optional<Level> level_of(std::string_view word) {
-    for (int k = 0; k < kLevels; ++k)
-        if (word == kLevelNames[k]) return static_cast<Level>(k);
-    return std::nullopt;
-}
+std::optional<Level> level_of(std::string_view word) { return level_from_word(word, Language::english); }
 
 }  // namespace solver::logic

@@ -27,18 +27,20 @@ bool follow_singles(Candidates& grid) {
                 progress = true;
             }
         }
-        for (const auto& unit : kUnits) {
-            Mask once = 0, twice = 0, placed = 0;
-            for (std::uint8_t cell : unit) {
+        for (int unit = 0; unit < 27; ++unit) {
+            if (grid.open_in(unit) == 0) continue;
+            Mask once = 0, twice = 0;
+            for (std::uint8_t cell : kUnits[unit]) {
                 Mask m = grid.candidates(cell);
                 twice |= once & m;
                 once |= m;
-                if (grid.value(cell) != 0) placed |= bit(grid.value(cell));
             }
-            if ((once | placed) != kAllDigits) return false;
+            // The open cells' candidates are the digits the unit lacks, one
+            // for each open cell, unless one of them has no place left.
+            if (count(once) != grid.open_in(unit)) return false;
             for (Mask single = once & static_cast<Mask>(~twice); single != 0; single &= single - 1) {
                 int digit = first_digit(single);
-                for (std::uint8_t cell : unit)
+                for (std::uint8_t cell : kUnits[unit])
                     if (grid.has(cell, digit)) {
                         // An earlier placement may have taken the digit's
                         // only place: the next round finds the gap.
@@ -53,8 +55,7 @@ bool follow_singles(Candidates& grid) {
 }
 
 Step trial_step(int cell, int digit) {
-    Step step;
-    step.technique = Technique::trial;
+    Step step = new_step(Technique::trial);
     step.cells.push_back(static_cast<std::uint8_t>(cell));
     step.digits = bit(digit);
     step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
@@ -66,25 +67,37 @@ Step trial_step(int cell, int digit) {
 // Open cells by their number of candidates, fewest first, then in reading
 // order; in a cell the digits from 1 up.
 std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
+    // Counting sort: the first cell of n candidates goes after all cells of
+    // fewer.
+    std::array<int, 11> start{};
+    for (int cell = 0; cell < 81; ++cell) ++start[count(grid.candidates(cell)) + 1];
+    for (int n = 1; n <= 10; ++n) start[n] += start[n - 1];
     std::array<std::uint8_t, 81> order{};
-    int open = 0;
-    for (int n = 1; n <= 9; ++n)
-        for (int cell = 0; cell < 81; ++cell)
-            if (grid.value(cell) == 0 && count(grid.candidates(cell)) == n) order[open++] = static_cast<std::uint8_t>(cell);
+    for (int cell = 0; cell < 81; ++cell)
+        order[start[count(grid.candidates(cell))]++] = static_cast<std::uint8_t>(cell);
+    // Cells without candidates (the placed ones) come first: skip them.
+    int first = start[0], open = 81 - first;
     if (open == 0) return std::nullopt;
-    for (int k = 0; k < open; ++k) {
+    // Digits that a try placed without running into a contradiction: trying
+    // one of them places a part of the same digits, so it cannot either.
+    std::array<Mask, 81> fits{};
+    for (int k = first; k < 81; ++k) {
         int cell = order[k];
-        for (Mask left = grid.candidates(cell); left != 0; left &= left - 1) {
+        for (Mask left = grid.candidates(cell) & static_cast<Mask>(~fits[cell]); left != 0; left &= left - 1) {
             int digit = first_digit(left);
             Candidates tried = grid;
             tried.place(cell, digit);
-            if (follow_singles(tried)) continue;
+            if (follow_singles(tried)) {
+                for (int c = 0; c < 81; ++c)
+                    if (grid.value(c) == 0 && tried.value(c) != 0) fits[c] |= bit(tried.value(c));
+                continue;
+            }
             Step step = trial_step(cell, digit);
             step.eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
             return step;
         }
     }
-    int cell = order[0];
+    int cell = order[first];
     int digit = solution[cell];
     // Every step before was sound, so the solution's digit is still a
     // candidate; if it is not, a finder is wrong.

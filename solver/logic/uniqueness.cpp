@@ -33,14 +33,14 @@ std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
                         extra = 9 * r2 + c1;
                     else
                         continue;
-                    Step step;
-                    step.technique = Technique::unique_rectangle_1;
+                    Step step = new_step(Technique::unique_rectangle_1);
                     int top = std::min(r1, r2), bottom = std::max(r1, r2);
                     for (int cell : {9 * top + c1, 9 * top + c2, 9 * bottom + c1, 9 * bottom + c2})
                         step.cells.push_back(static_cast<std::uint8_t>(cell));
                     step.digits = pair;
                     for (Mask m = pair; m != 0; m &= static_cast<Mask>(m - 1))
-                        step.eliminations.push_back({static_cast<std::uint8_t>(extra), static_cast<std::uint8_t>(first_digit(m))});
+                        step.eliminations.push_back(
+                            {static_cast<std::uint8_t>(extra), static_cast<std::uint8_t>(first_digit(m))});
                     return step;
                 }
             }

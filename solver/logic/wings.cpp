@@ -15,10 +15,10 @@ namespace solver::logic {
 
 namespace {
 
-std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits targets, std::initializer_list<int> cells) {
+std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits targets,
+                              std::initializer_list<int> cells) {
     if (targets.empty()) return std::nullopt;
-    Step step;
-    step.technique = technique;
+    Step step = new_step(technique);
     for (int cell : cells) step.cells.push_back(static_cast<std::uint8_t>(cell));
     step.digits = digits;
     eliminate_all(step.eliminations, targets, z);

@@ -23,7 +23,7 @@ from test_cups import Scheduler, find_program
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
 OPTIONS = ("--free", "--letters", "--count", "--unique", "--solutions", "--output", "--append", "--seed",
-           "--time-limit", "-h", "--help", "--version")
+           "--time-limit", "--format", "--solve", "--rate", "--explain", "-h", "--help", "--version")
 
 
 def project_version():

@@ -113,7 +113,8 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
                 EXPECT_TRUE(sees(step.cells[0], step.cells[k])) << where;
                 EXPECT_EQ(count(grid.candidates(step.cells[k])), 2) << where;
             }
-            EXPECT_EQ(grid.candidates(step.cells[0]) | grid.candidates(step.cells[1]) | grid.candidates(step.cells[2]), step.digits)
+            EXPECT_EQ(grid.candidates(step.cells[0]) | grid.candidates(step.cells[1]) | grid.candidates(step.cells[2]),
+                      step.digits)
                 << where;
             break;
         case Technique::w_wing:
@@ -144,7 +145,8 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
                 EXPECT_EQ(step.chain.size() % 2, 0u) << where;
             }
             break;
-        default: ADD_FAILURE() << where << ": a technique of another finder";
+        default:
+            ADD_FAILURE() << where << ": a technique of another finder";
     }
 }
 
@@ -200,5 +202,6 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
             apply(*first, grid);
         }
     }
-    for (std::size_t f = 0; f < std::size(kFinders); ++f) EXPECT_GT(steps[f], 0) << kFinders[f].name << " never found a step";
+    for (std::size_t f = 0; f < std::size(kFinders); ++f)
+        EXPECT_GT(steps[f], 0) << kFinders[f].name << " never found a step";
 }

@@ -66,6 +66,15 @@ BatchOptions options_for(unsigned count, bool letters = false, bool solutions = 
     return o;
 }
 
+solver::logic::Rating rating_of(solver::logic::Rating::Outcome outcome,
+                                solver::logic::Level level = solver::logic::Level::easy, int score = 0) {
+    solver::logic::Rating r;
+    r.outcome = outcome;
+    r.level = level;
+    r.score = score;
+    return r;
+}
+
 // A heading or the remake line as the page holds it: on column 9.
 std::string at_column_9(const std::string& utf8) { return std::string(9, ' ') + cp437::from_utf8(utf8) + "\n"; }
 
@@ -178,5 +187,69 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         // The last line of the first page, on column 9 while that fits in 80 columns.
         std::size_t column = std::string_view(c.command).size() + 9 <= 80 ? 9 : 0;
         EXPECT_TRUE(pages_of(drawn)[0].ends_with("\n\n" + std::string(column, ' ') + c.command + "\n")) << c.command;
+    }
+}
+
+// A rated puzzle's heading names its level in the build's words; a puzzle
+// rated without exactly one solution has none, and no answer page.
+TEST(BatchPages, ARatedPuzzleHeadingNamesItsLevel) {
+    using solver::logic::Level;
+    using solver::logic::Rating;
+    struct Case {
+        const Language* language;
+        const CommandLineTexts* texts;
+        const char* first;
+        const char* second;
+        const char* third;
+    };
+    for (Case k : {Case{&english, &english_command_line, "Puzzle 1 of 3 · expert", "Puzzle 2 of 3", "Puzzle 3 of 3"},
+                   Case{&german, &german_command_line, "Rätsel 1 von 3 · experte", "Rätsel 2 von 3", "Rätsel 3 von 3"}}) {
+        std::vector<BatchPuzzle> puzzles{puzzle(0), puzzle(1), puzzle(2)};
+        puzzles[0].rating = rating_of(Rating::Outcome::solved, Level::expert, 3100);
+        puzzles[2].rating = rating_of(Rating::Outcome::several_solutions);
+        std::vector<std::string> pages = pages_of(sheet(puzzles, options_for(3, false, true), 5, *k.language, *k.texts));
+        ASSERT_EQ(pages.size(), 5u) << "no answer page for the puzzle with several solutions";
+        EXPECT_TRUE(pages[0].starts_with(at_column_9(k.first))) << pages[0].substr(0, 40);
+        EXPECT_TRUE(pages[1].starts_with(at_column_9(k.second)));
+        EXPECT_TRUE(pages[2].starts_with(at_column_9(k.third)));
+        EXPECT_TRUE(pages[2].ends_with(printout_of(puzzles[2], false, *k.language)));
+        EXPECT_NE(pages[4].find(cp437::from_utf8(k.texts == &english_command_line ? "Solution of puzzle 2 of 3"
+                                                                                  : "Lösung von Rätsel 2 von 3")),
+                  std::string::npos);
+    }
+}
+
+// The pages of --solve: under each count line what the solver found, and
+// the steps below an answer's grid.
+TEST(BatchPages, SolvedPagesSayWhatTheSolverFoundAndShowTheSteps) {
+    using solver::logic::Level;
+    using solver::logic::Rating;
+    std::vector<BatchPuzzle> puzzles{puzzle(0), puzzle(1), puzzle(2)};
+    puzzles[0].rating = rating_of(Rating::Outcome::solved, Level::easy, 41);
+    puzzles[1].rating = rating_of(Rating::Outcome::no_solution);
+    puzzles[2].rating = rating_of(Rating::Outcome::several_solutions);
+    std::vector<std::vector<std::string>> steps{{"full house: r1c1 = 1", "naked single: r1c2 = 2"}};
+    SheetForm form;
+    form.solutions = true;
+    form.results = true;
+    form.steps = steps;
+    struct Case {
+        const Language* language;
+        const CommandLineTexts* texts;
+        const char* results[3];
+    };
+    for (Case k : {Case{&english, &english_command_line,
+                        {"Level easy, score 41.", "This puzzle has no solution.",
+                         "This puzzle has more than one solution."}},
+                   Case{&german, &german_command_line,
+                        {"Stufe leicht, Punktzahl 41.", "Dieses Rätsel hat keine Lösung.",
+                         "Dieses Rätsel hat mehr als eine Lösung."}}}) {
+        std::vector<std::string> pages = pages_of(::pages(puzzles, form, *k.language, *k.texts));
+        ASSERT_EQ(pages.size(), 4u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pages[i], pages[i].substr(0, pages[i].find('\n')) + "\n\n" + printout_of(puzzles[i], false, *k.language) +
+                                    "\n" + at_column_9(k.results[i]))
+                << i;
+        EXPECT_TRUE(pages[3].ends_with("╝\n\n"_cp437 + at_column_9(steps[0][0]) + at_column_9(steps[0][1])));
     }
 }

@@ -57,3 +57,24 @@ TEST(Candidates, PlacingClearsThePeersAndClashesAreContradictions) {
     for (int d = 1; d <= 9; ++d) empty_cell.eliminate(3, d);
     EXPECT_TRUE(empty_cell.contradiction());
 }
+
+// The counts of open cells per unit follow the givens, placements and
+// marks; all_places agrees with places digit by digit.
+TEST(Candidates, OpenCellsPerUnitAndEveryDigitsPlaces) {
+    Candidates c(grid_of(kPuzzle));
+    EXPECT_EQ(c.open_in(0), 6) << "row 1: 5 3 . . 7 . . . .";
+    EXPECT_EQ(c.open_in(9), 4) << "column 1: 5 6 . 8 4 7 . . .";
+    EXPECT_EQ(c.open_in(18), 4) << "box 1: 5 3 . 6 . . . 9 8";
+    c.place(2, 4);
+    EXPECT_EQ(c.open_in(0), 5);
+    EXPECT_EQ(c.open_in(11), 7) << "column 3: . . 8 . . . . . .";
+    EXPECT_EQ(c.open_in(18), 3);
+    EXPECT_EQ(c.open_cells(), 50);
+    Candidates d = Candidates::from_marks(c.marks());
+    for (int unit = 0; unit < 27; ++unit) {
+        EXPECT_EQ(d.open_in(unit), c.open_in(unit)) << "unit " << unit;
+        for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(c.all_places(unit)[digit - 1], c.places(unit, digit));
+    }
+    EXPECT_EQ(count(0x1FF), 9);
+    EXPECT_EQ(count(bit(3) | bit(9)), 2);
+}

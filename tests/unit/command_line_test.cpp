@@ -165,3 +165,78 @@ TEST(CommandLine, PlaceholdersAreFilledAndOthersLeftAlone) {
               "gridwright: two before one, {3} and {x}");
     EXPECT_EQ(fill(german_command_line, "{0}{", {}), "feldwirk{");
 }
+
+TEST(CommandLine, SolveAndRateReadAFileOrStandardInput) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* input;
+        bool rate_only, explain, letters;
+        Format format;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{"--solve"}, "-", false, false, false, Format::page, "-"},
+        {{"--solve", "-"}, "-", false, false, false, Format::page, "-"},
+        {{"--solve", "puzzles.txt"}, "puzzles.txt", false, false, false, Format::page, "-"},
+        {{"--solve=puzzles.txt", "--explain"}, "puzzles.txt", false, true, false, Format::page, "-"},
+        {{"--solve", "-x.txt", "--letters"}, "-x.txt", false, false, true, Format::page, "-"},
+        // The next argument that begins with "--" is an option: standard input.
+        {{"--solve", "--format", "line", "--explain"}, "-", false, true, false, Format::line, "-"},
+        {{"--rate"}, "-", true, false, false, Format::line, "-"},
+        {{"--rate", "a.csv", "--format=csv", "--output", "rated.csv"}, "a.csv", true, false, false, Format::csv,
+         "rated.csv"},
+        {{"--format", "page", "--rate", "a.txt"}, "a.txt", true, false, false, Format::page, "-"},
+        {{"--output", "out.txt", "--append", "--solve", "in.txt"}, "in.txt", false, false, false, Format::page, "out.txt"},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        ASSERT_EQ(line.action, Action::solve) << k.args.front() << ": " << line.error;
+        EXPECT_EQ(line.solve.input, k.input) << k.args.front();
+        EXPECT_EQ(line.solve.rate_only, k.rate_only) << k.args.front();
+        EXPECT_EQ(line.solve.explain, k.explain) << k.args.front();
+        EXPECT_EQ(line.batch.letters, k.letters) << k.args.front();
+        EXPECT_EQ(line.batch.format, k.format) << k.args.front();
+        EXPECT_EQ(line.batch.output, k.output) << k.args.front();
+    }
+}
+
+TEST(CommandLine, FormatsOfTheBatchMode) {
+    EXPECT_EQ(parse({"--free", "30"}).batch.format, Format::page);
+    EXPECT_EQ(parse({"--free", "30", "--format", "line"}).batch.format, Format::line);
+    EXPECT_EQ(parse({"--format=csv", "--free", "30"}).batch.format, Format::csv);
+    EXPECT_EQ(parse({"--format=csv", "--free", "30"}).action, Action::batch);
+}
+
+TEST(CommandLine, SolvingIsRefusedWithTheOptionsThatMakePuzzles) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--free", "30", "--format", "pages"}, "gridwright: --format takes page, line or csv, not \"pages\""},
+        {{"--solve", "--format"}, "gridwright: --format needs a value; \"gridwright --help\" lists the options"},
+        {{"--solve", "a.txt", "--free", "30"}, "gridwright: --free is for making puzzles and does not go with --solve"},
+        {{"--count", "3", "--rate"}, "gridwright: --count is for making puzzles and does not go with --rate"},
+        {{"--rate", "--unique"}, "gridwright: --unique is for making puzzles and does not go with --rate"},
+        {{"--solve", "--solutions"}, "gridwright: --solutions is for making puzzles and does not go with --solve"},
+        {{"--solve", "--seed", "1"}, "gridwright: --seed is for making puzzles and does not go with --solve"},
+        {{"--solve", "--time-limit", "5"}, "gridwright: --time-limit is for making puzzles and does not go with --solve"},
+        {{"--solve", "--rate"}, "gridwright: --solve and --rate do not go together: give one of them"},
+        {{"--explain"}, "gridwright: --explain goes with --solve"},
+        {{"--free", "30", "--explain"}, "gridwright: --explain goes with --solve"},
+        {{"--rate", "--explain"}, "gridwright: --explain goes with --solve"},
+        {{"--solve", "--explain", "--format", "csv"},
+         "gridwright: --explain writes the steps as lines: give --format page or line, not csv"},
+        {{"--solve", "--append"}, "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
+        {{"--solve", "a", "b"}, "gridwright: unexpected argument \"b\"; \"gridwright --help\" lists the options"},
+        {{"--format", "csv"}, "gridwright: --format belongs to the batch mode: give --free N as well"},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        EXPECT_EQ(line.action, Action::refuse) << k.error;
+        EXPECT_EQ(line.error, k.error);
+    }
+    EXPECT_EQ(parse({"--rate", "--explain"}, german_command_line).error, "feldwirk: --explain gehört zu --solve");
+    EXPECT_EQ(parse({"--solve", "--free", "3"}, german_command_line).error,
+              "feldwirk: --free dient dem Erzeugen von Rätseln und passt nicht zu --solve");
+}

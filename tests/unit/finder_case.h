@@ -69,7 +69,8 @@ constexpr int cell(int row, int column) { return 9 * (row - 1) + column - 1; }
 
 // An open grid with every candidate, except that digit is left in each
 // listed unit only in the cells given for it.
-inline Candidates open_grid_with(int digit, std::initializer_list<std::pair<int, std::initializer_list<int>>> units_and_cells) {
+inline Candidates open_grid_with(int digit,
+                                 std::initializer_list<std::pair<int, std::initializer_list<int>>> units_and_cells) {
     Candidates grid{solver::Grid{}};
     for (auto [unit, keep] : units_and_cells)
         for (std::uint8_t c : kUnits[unit])

@@ -46,6 +46,33 @@ inline Candidates with_eliminations(const std::string& puzzle, const std::vector
     return c;
 }
 
+// Every cell open with every candidate, except the listed cells, which
+// keep only the digits given ("12"): a fixture with nothing but its pattern.
+struct Marks {
+    std::uint8_t cell;
+    const char* digits;
+};
+inline Candidates marked(std::initializer_list<Marks> marks) {
+    Candidates c(solver::Grid{});
+    for (const Marks& m : marks)
+        for (int d = 1; d <= 9; ++d)
+            if (std::string(m.digits).find(static_cast<char>('0' + d)) == std::string::npos) c.eliminate(m.cell, d);
+    return c;
+}
+
+// Every cell open with every candidate, but digit only where the picture of
+// nine rows has an 'x'.
+inline Candidates places_of(int digit, std::initializer_list<const char*> picture) {
+    Candidates c(solver::Grid{});
+    int r = 0;
+    for (const char* line : picture) {
+        for (int col = 0; col < 9; ++col)
+            if (line[col] != 'x') c.eliminate(9 * r + col, digit);
+        ++r;
+    }
+    return c;
+}
+
 inline std::string names(const std::vector<CellDigit>& v) {
     std::string s;
     for (const CellDigit& x : v) s += cell_name(x.cell) + "/" + std::to_string(x.digit) + " ";

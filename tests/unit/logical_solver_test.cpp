@@ -41,14 +41,22 @@ const Famous kFamous[] = {
      "839465712146782953752391486391824675564173829287659341628537194913248567475916238"},
 };
 
-// Replays the steps on the puzzle's pencil marks: each placement and
-// elimination is of a candidate that is there, and agrees with the solution.
+// Replays the steps on the puzzle's pencil marks: each is the cheapest
+// (no technique before it in the table finds a step there), each placement
+// and elimination is of a candidate that is there and agrees with the
+// solution, and the weights add up to the score.
 void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solver::Grid& solution) {
     Candidates grid(puzzle);
     int score = 0;
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         const Step& step = r.steps[k];
         SCOPED_TRACE(std::string(info(step.technique).name) + ", step " + std::to_string(k));
+        for (const TechniqueInfo& t : techniques()) {
+            if (t.technique == step.technique) break;
+            if (t.find) {
+                EXPECT_FALSE(t.find(grid).has_value()) << t.name << " was cheaper";
+            }
+        }
         EXPECT_FALSE(step.placements.empty() && step.eliminations.empty()) << "a step without progress";
         for (const CellDigit& p : step.placements) {
             EXPECT_TRUE(grid.has(p.cell, p.digit)) << cell_name(p.cell) << " = " << int(p.digit) << " is no candidate";
@@ -83,6 +91,28 @@ TEST(LogicalSolver, AnEasyPuzzleTakesSinglesOnlyAndNeedsNoCount) {
     Technique hardest = Technique::full_house;
     for (const Step& s : r.steps) hardest = std::max(hardest, s.technique);
     EXPECT_EQ(r.hardest, hardest);
+
+    Rating full = rate(solution, true);
+    EXPECT_EQ(full.outcome, Rating::Outcome::solved) << "a full grid needs no step";
+    EXPECT_EQ(full.level, Level::easy);
+    EXPECT_EQ(full.score, 0);
+    EXPECT_TRUE(full.steps.empty());
+    EXPECT_EQ(full.solution, solution);
+}
+
+// At the start of this puzzle a naked pair and singles apply: the single
+// goes first.
+TEST(LogicalSolver, TheCheapestTechniqueGoesFirst) {
+    solver::Grid puzzle = grid_of("92...75.8..1.4..3...32.96.16.8.53..2.1..62.....5.7438.45...1..3...695.24..2.38795");
+    ASSERT_TRUE(find_naked_pair(Candidates(puzzle)).has_value());
+    Rating r = rate(puzzle, true);
+    ASSERT_FALSE(r.steps.empty());
+    EXPECT_LE(r.steps[0].technique, Technique::hidden_single);
+    std::optional<Step> first = find_full_house(Candidates(puzzle));
+    if (!first) first = find_naked_single(Candidates(puzzle));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(r.steps[0].technique, first->technique);
+    EXPECT_EQ(r.steps[0].placements, first->placements);
 }
 
 TEST(LogicalSolver, FamousHardPuzzlesAreExpertOrExtreme) {
@@ -141,9 +171,11 @@ TEST(LogicalSolver, PuzzlesWithoutExactlyOneSolution) {
     };
     const Case cases[] = {
         {"two 5s in row 1", std::string("55") + std::string(79, '.'), Rating::Outcome::no_solution, false},
-        {"r1c3 = 2 leaves a cell without candidates after some singles",
+        {"r1c9 has no candidate from the start: no step, the count finds no solution",
+         "12345678.........9" + std::string(63, '.'), Rating::Outcome::no_solution, true},
+        {"r1c3 = 2: the singles leave a cell without candidates, the loop runs out of steps",
          "532.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
-         Rating::Outcome::no_solution, false},
+         Rating::Outcome::no_solution, true},
         {"r1c2 = 2 in Inkala's puzzle: the singles get stuck, the count finds no solution",
          "82.........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
          Rating::Outcome::no_solution, true},

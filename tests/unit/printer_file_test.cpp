@@ -95,6 +95,22 @@ TEST_F(CommandLineDestination, AFileIsReplacedUnlessAppendedTo) {
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"sheet.txt"});
 }
 
+// A document of lines goes on from the file's last line, without its head
+// once the file holds something.
+TEST_F(CommandLineDestination, LinesAppendedGoOnWithoutAFormFeedOrASecondHead) {
+    fs::path out = dir / "table.csv";
+    platform::DocumentJob rows = kAppend;
+    rows.pages = false;
+    rows.head = 6;
+    const std::string table = "a,b,c\n1,2,\x84\n";  // code page 437, as documents are
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(platform::print_document(out.string(), table, nullptr, rows));
+    EXPECT_EQ(read_file(out), "a,b,c\n1,2,ä\n1,2,ä\n1,2,ä\n");
+    fs::path empty = dir / "empty.csv";
+    write_file(empty, "");
+    ASSERT_TRUE(platform::print_document(empty.string(), table, nullptr, rows));
+    EXPECT_EQ(read_file(empty), "a,b,c\n1,2,ä\n");
+}
+
 TEST_F(CommandLineDestination, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
     struct Case {
         const char* name;

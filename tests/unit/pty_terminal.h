@@ -31,6 +31,11 @@ public:
         out_ = fdopen(dup(slave_), "w");
         in_ = fdopen(dup(slave_), "r");
         reader_ = std::thread([this] { read_loop(); });
+        // Until the new thread runs, the sanitizer's allocator may be busy
+        // setting it up; a child forked meanwhile inherits that lock held
+        // and hangs at its first allocation.
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return running_; });
     }
     ~PtyTerminal() {
         stop_ = true;
@@ -115,6 +120,11 @@ public:
 
 private:
     void read_loop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            running_ = true;
+        }
+        cv_.notify_all();
         char buf[4096];
         while (!stop_) {
             pollfd p{master_, POLLIN, 0};
@@ -143,6 +153,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     std::string buffer_;
+    bool running_ = false;
     bool ended_ = false;
 };
 

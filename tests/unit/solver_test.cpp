@@ -3,6 +3,7 @@
 // against a plain backtracking count on many drawn puzzles.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -123,6 +124,25 @@ TEST(Solver, TheFirstSolutionFoundKeepsTheGivens) {
     clash[2] = 5;
     EXPECT_EQ(count_solutions(clash, 1, &untouched), 0);
     EXPECT_EQ(text_of(untouched), classic) << "no solution, yet the output was written";
+}
+
+// Allowed digits narrow the count: every digit allowed counts as before, a
+// cell without its solution's digit leaves none, and on the empty grid a
+// digit pinned in a cell is in the first solution.
+TEST(Solver, CountsOnlyWithinTheAllowedDigits) {
+    std::array<std::uint16_t, 81> all;
+    all.fill(0x1FF);
+    EXPECT_EQ(count_solutions(grid_of(inkala), all, 2), 1);
+    EXPECT_EQ(count_solutions(grid_of(""), all, 2), 2);
+    std::array<std::uint16_t, 81> without = all;
+    without[1] = static_cast<std::uint16_t>(0x1FF & ~(1u << 0));  // r1c2 of Inkala's solution is 1
+    EXPECT_EQ(count_solutions(grid_of(inkala), without, 2), 0);
+    std::array<std::uint16_t, 81> pinned = all;
+    pinned[40] = 1u << 6;  // r5c5 = 7
+    Grid found{};
+    EXPECT_EQ(count_solutions(grid_of(""), pinned, 2, &found), 2);
+    EXPECT_EQ(found[40], 7);
+    EXPECT_TRUE(solver::is_solved_grid(found));
 }
 
 // A solution other than a known one: none for a unique puzzle, the second

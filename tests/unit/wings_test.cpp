@@ -12,8 +12,10 @@ using finder_case::cell;
 
 TEST(Wings, FindTheirStepOnTheirGrid) {
     const Case cases[] = {
-        {"XY-wing", find_xy_wing, Technique::xy_wing, finder_grids::kXyWing, "r7c6 r7c3 r9c4", "157", "", "", "r9c3<>5"},
-        {"XYZ-wing", find_xyz_wing, Technique::xyz_wing, finder_grids::kXyzWing, "r4c9 r4c7 r7c9", "147", "", "", "r6c9<>4"},
+        {"XY-wing", find_xy_wing, Technique::xy_wing, finder_grids::kXyWing, "r7c6 r7c3 r9c4", "157", "", "",
+         "r9c3<>5"},
+        {"XYZ-wing", find_xyz_wing, Technique::xyz_wing, finder_grids::kXyzWing, "r4c9 r4c7 r7c9", "147", "", "",
+         "r6c9<>4"},
         {"W-wing", find_w_wing, Technique::w_wing, finder_grids::kWWing, "r2c3 r4c3 r4c1 r8c1", "28", "row 4",
          "r2c3:8 r2c3:2 r4c3:2 r4c1:2 r8c1:2 r8c1:8", "r7c3<>8"},
     };

@@ -21,6 +21,7 @@
 // where and why.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,12 @@ struct DocumentJob {
     // on any failure, or SIGINT, SIGTERM or SIGHUP, the old file stays whole.
     // Otherwise the document is appended.
     bool replace_file = false;
+    // Appended to a regular file that holds something, a document of pages
+    // starts a new page, behind a form feed. A document of lines (pages
+    // false) goes right behind what is there, without its first head bytes
+    // (a table's header line, which the file has already).
+    bool pages = true;
+    std::size_t head = 0;
 };
 
 // Delivers one whole document to a destination named as SUDOKU_PRINTER names it

@@ -1,0 +1,29 @@
+// How a run writes its puzzles: the format and what each format shows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "batch/command_line.h"
+
+struct SheetForm {
+    Format format = Format::page;
+    bool letters = false;
+    bool solutions = false;
+    // page: the last line of the first puzzle page, after an empty line;
+    // none when empty.
+    std::string remake;
+    // page: below each count line, after an empty line, what the logical
+    // solver found: the level and the score, or that there is no solution
+    // or several (--solve, --rate).
+    bool results = false;
+    // csv: the seed column; none, empty.
+    std::optional<std::uint64_t> seed;
+    // page and line: for each puzzle the lines of its steps (code page
+    // 437), on its answer page below the grid, or below its line; empty:
+    // none.
+    std::span<const std::vector<std::string>> steps;
+};

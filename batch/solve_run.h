@@ -1,0 +1,17 @@
+// --solve and --rate: the puzzles of a file or of standard input read
+// (puzzle_input.h), each rated by the logical solver, and written in the
+// run's format where --output says.
+#pragma once
+
+#include "batch/command_line.h"
+#include "batch/command_line_texts.h"
+#include "generator/language.h"
+
+// Reads, rates and writes the puzzles of solve.input; of output its letters,
+// format, output and append count. Each problem of the input, each puzzle
+// without exactly one solution and each failure gets a line on stderr. With
+// problems the puzzles read are still written. Returns 2 when the input
+// could not be read, held no puzzle or a problem; else 1 when a puzzle has
+// no solution or several, or the document could not be delivered; else 0.
+int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
+              const CommandLineTexts& texts);

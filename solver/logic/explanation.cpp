@@ -1,0 +1,139 @@
+// Writing a step as one line: the language's pattern for the technique,
+// its fields filled from the step's record.
+#include "solver/logic/explanation.h"
+
+#include <cstddef>
+
+#include "solver/logic/explanation_texts.h"
+
+namespace solver::logic {
+
+namespace {
+
+const ExplanationTexts& texts(Language language) {
+    return language == Language::german ? kGermanTexts : kEnglishTexts;
+}
+
+int kind_of(int unit) { return unit / 9; }  // 0 row, 1 column, 2 box
+int number_of(int unit) { return unit % 9 + 1; }
+
+std::string join(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) {
+        if (!out.empty()) out += ", ";
+        out += p;
+    }
+    return out;
+}
+
+std::string cells(const std::vector<std::uint8_t>& list, std::size_t from = 0) {
+    std::vector<std::string> parts;
+    for (std::size_t k = from; k < list.size(); ++k) parts.push_back(cell_name(list[k]));
+    return join(parts);
+}
+
+std::string digits(Mask m) {
+    std::string out;
+    for (; m != 0; m &= m - 1) {
+        if (!out.empty()) out += '/';
+        out += static_cast<char>('0' + first_digit(m));
+    }
+    return out;
+}
+
+std::string cell_digits(const std::vector<CellDigit>& list, const char* relation) {
+    std::vector<std::string> parts;
+    for (const CellDigit& x : list) parts.push_back(cell_name(x.cell) + relation + static_cast<char>('0' + x.digit));
+    return join(parts);
+}
+
+std::string unit_name(int unit, const ExplanationTexts& t) {
+    return std::string(t.unit[kind_of(unit)]) + " " + std::to_string(number_of(unit));
+}
+
+// "rows 2, 7" when the units are of one kind, else each with its own word.
+std::string unit_names(const std::vector<std::uint8_t>& units, std::size_t from, std::size_t to,
+                       const ExplanationTexts& t) {
+    if (from >= to) return "";
+    bool one_kind = true;
+    for (std::size_t k = from; k < to; ++k) one_kind = one_kind && kind_of(units[k]) == kind_of(units[from]);
+    std::vector<std::string> parts;
+    for (std::size_t k = from; k < to; ++k)
+        parts.push_back(one_kind ? std::to_string(number_of(units[k])) : unit_name(units[k], t));
+    return one_kind ? std::string(t.units[kind_of(units[from])]) + " " + join(parts) : join(parts);
+}
+
+std::string chain(const std::vector<CellDigit>& links) {
+    std::string out;
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        if (k > 0) out += k % 2 == 1 ? '=' : '-';
+        if (k == 0 || links[k].digit != links[k - 1].digit) {
+            out += '(';
+            out += static_cast<char>('0' + links[k].digit);
+            out += ')';
+        }
+        out += cell_name(links[k].cell);
+    }
+    return out;
+}
+
+std::string field(std::string_view key, const Step& step, const ExplanationTexts& t) {
+    if (key == "name") return t.names[static_cast<int>(step.technique)];
+    if (key == "placed") return cell_digits(step.placements, " = ");
+    if (key == "removed") return cell_digits(step.eliminations, " <> ");
+    if (key == "changes") {
+        std::string placed = cell_digits(step.placements, " = "), removed = cell_digits(step.eliminations, " <> ");
+        return placed.empty() || removed.empty() ? placed + removed : placed + ", " + removed;
+    }
+    if (key == "digits") return digits(step.digits);
+    if (key == "cells") return cells(step.cells);
+    if (key == "pivot") return step.cells.empty() ? "" : cell_name(step.cells[0]);
+    if (key == "pincers") return cells(step.cells, 1);
+    if (key == "unit") return step.units.empty() ? "" : unit_name(step.units[0], t);
+    if (key == "unit2") return step.units.size() < 2 ? "" : unit_name(step.units[1], t);
+    if (key == "base") return unit_names(step.units, 0, step.units.size() / 2, t);
+    if (key == "cover") return unit_names(step.units, step.units.size() / 2, step.units.size(), t);
+    if (key == "chain") return chain(step.chain);
+    if (key == "pattern") return step.chain.empty() ? cells(step.cells) : chain(step.chain);
+    if (key == "tried") return step.chain.empty() ? "" : cell_digits({step.chain[0]}, " = ");
+    std::string unknown = "{";  // a field of no name: left as it stands
+    unknown += key;
+    unknown += '}';
+    return unknown;
+}
+
+}  // namespace
+
+std::string explain(const Step& step, Language language) {
+    const ExplanationTexts& t = texts(language);
+    std::string_view pattern = step.technique == Technique::trial && !step.placements.empty()
+                                   ? t.trial_placing
+                                   : t.lines[static_cast<int>(step.technique)];
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        std::size_t open = pattern.find('{', i);
+        std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+        if (close == std::string_view::npos) {
+            out += pattern.substr(i);
+            break;
+        }
+        out += pattern.substr(i, open - i);
+        out += field(pattern.substr(open + 1, close - open - 1), step, t);
+        i = close + 1;
+    }
+    return out;
+}
+
+const char* technique_name(Technique technique, Language language) {
+    return texts(language).names[static_cast<int>(technique)];
+}
+
+const char* level_word(Level level, Language language) { return texts(language).levels[static_cast<int>(level)]; }
+
+std::optional<Level> level_from_word(std::string_view word, Language language) {
+    for (int k = 0; k < kLevels; ++k)
+        if (word == texts(language).levels[k]) return static_cast<Level>(k);
+    return std::nullopt;
+}
+
+}  // namespace solver::logic

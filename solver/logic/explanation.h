@@ -1,0 +1,33 @@
+// A step of the logical solver as one line a person can check, in English
+// or German: "hidden single: r4c7 = 5 (only place in box 6)". Also the
+// techniques' and levels' names per language.
+//
+// The line is made from the step's record (see step.h for which fields a
+// technique fills): cells as "r4c7", units as "row 4", "column 7", "box 6",
+// digit sets as "1/2", placements as "r4c7 = 5", eliminations as
+// "r2c5 <> 5". A chain is written link by link, each candidate as its cell
+// with its digit in parentheses before it when the digit differs from the
+// previous candidate's, "=" for a strong link and "-" for a weak one:
+// "(5)r1c2=r1c7-r3c9=(3)r3c9".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "solver/logic/step.h"
+
+namespace solver::logic {
+
+enum class Language { english, german };
+
+std::string explain(const Step& step, Language language);
+
+// "hidden single", "versteckter Einer".
+const char* technique_name(Technique technique, Language language);
+// "easy" .. "extreme", "leicht" .. "extrem".
+const char* level_word(Level level, Language language);
+// The level of a level word of that language, or nothing.
+std::optional<Level> level_from_word(std::string_view word, Language language);
+
+}  // namespace solver::logic

@@ -1,0 +1,46 @@
+// The English texts of the explanations.
+#include "solver/logic/explanation_texts.h"
+
+namespace solver::logic {
+
+const ExplanationTexts kEnglishTexts = {
+    {
+        "full house", "naked single", "hidden single", "pointing", "claiming", "naked pair", "hidden pair",
+        "naked triple", "hidden triple", "naked quad", "hidden quad", "X-wing", "swordfish", "jellyfish",
+        "skyscraper", "two-string kite", "XY-wing", "XYZ-wing", "W-wing", "simple colouring",
+        "unique rectangle type 1", "X-chain", "XY-chain", "alternating inference chain", "trial",
+    },
+    {
+        "{name}: {placed} (last free cell in {unit})",
+        "{name}: {placed} (only candidate left in the cell)",
+        "{name}: {placed} (only place in {unit})",
+        "{name}: {digits} in {unit} lies only in {unit2}, so {removed}",
+        "{name}: {digits} in {unit} lies only in {unit2}, so {removed}",
+        "{name}: {cells} hold only {digits} in {unit}, so {removed}",
+        "{name}: {digits} only in {cells} in {unit}, so {removed}",
+        "{name}: {cells} hold only {digits} in {unit}, so {removed}",
+        "{name}: {digits} only in {cells} in {unit}, so {removed}",
+        "{name}: {cells} hold only {digits} in {unit}, so {removed}",
+        "{name}: {digits} only in {cells} in {unit}, so {removed}",
+        "{name}: {digits} in {base} lies only in {cover}, so {removed}",
+        "{name}: {digits} in {base} lies only in {cover}, so {removed}",
+        "{name}: {digits} in {base} lies only in {cover}, so {removed}",
+        "{name}: {digits} on {pattern}, so {removed}",
+        "{name}: {digits} on {pattern}, so {removed}",
+        "{name}: pivot {pivot}, pincers {pincers} with {digits}, so {removed}",
+        "{name}: pivot {pivot}, pincers {pincers} with {digits}, so {removed}",
+        "{name}: {digits} on {pattern}, so {removed}",
+        "{name}: {digits} on {pattern}, so {changes}",
+        "{name}: {cells} with {digits} would have two solutions, so {removed}",
+        "{name}: {chain}, so {changes}",
+        "{name}: {chain}, so {changes}",
+        "{name}: {chain}, so {changes}",
+        "{name}: {tried} leads to a contradiction, so {removed}",
+    },
+    "{name}: {placed} (no digit leads to a contradiction: the solution's digit)",
+    {"easy", "medium", "hard", "expert", "extreme"},
+    {"row", "column", "box"},
+    {"rows", "columns", "boxes"},
+};
+
+}  // namespace solver::logic

@@ -1,0 +1,34 @@
+// The texts of the explanations, one table per language (explanation_en.cpp,
+// explanation_de.cpp), read by explanation.cpp.
+//
+// A line is a pattern with fields in braces, filled from the step:
+//   {name}     the technique's name
+//   {placed}   the placements, "r4c7 = 5, r4c8 = 1"
+//   {removed}  the eliminations, "r2c5 <> 5, r2c7 <> 5"
+//   {changes}  placements, then eliminations
+//   {digits}   the step's digits, "1/2"
+//   {cells}    its cells, "r1c1, r1c5"; {pivot} the first, {pincers} the rest
+//   {unit}     its first unit, "box 6"; {unit2} its second
+//   {base}     the first half of its units, "rows 2, 7"; {cover} the second
+//   {chain}    its chain, "(5)r1c2=r1c7-r3c9"
+//   {pattern}  its chain, or its cells when it has no chain
+//   {tried}    the trial's digit, "r1c1 = 5"
+#pragma once
+
+#include "solver/logic/step.h"
+
+namespace solver::logic {
+
+struct ExplanationTexts {
+    const char* names[kTechniques];
+    const char* lines[kTechniques];
+    const char* trial_placing;  // the trial's line when it places a digit
+    const char* levels[kLevels];
+    const char* unit[3];   // row, column, box
+    const char* units[3];  // rows, columns, boxes
+};
+
+extern const ExplanationTexts kEnglishTexts;
+extern const ExplanationTexts kGermanTexts;
+
+}  // namespace solver::logic

@@ -1,0 +1,116 @@
+// Naked and hidden subsets in a unit: n cells whose candidates are n digits
+// (naked: those digits go from the unit's other cells), or n digits whose
+// places are n cells (hidden: the cells' other candidates go). Pairs,
+// triples and quads share one search.
+//
+// In a unit with k open cells, a naked subset of n and the hidden subset of
+// the other k - n cells and digits make the same eliminations. Only the
+// smaller is reported (the table has it first; at equal size the naked one):
+// a naked n in units of 2n open cells or more, a hidden n in units of more
+// than 2n. Of k - n = 1, the hidden single comes before both.
+#include "solver/logic/combinations.h"
+#include "solver/logic/finders.h"
+#include "solver/logic/units.h"
+
+namespace solver::logic {
+
+namespace {
+
+constexpr Technique kNaked[] = {Technique::naked_pair, Technique::naked_triple, Technique::naked_quad};
+constexpr Technique kHidden[] = {Technique::hidden_pair, Technique::hidden_triple, Technique::hidden_quad};
+
+Step subset_step(Technique technique, int unit, std::uint16_t positions, Mask digits) {
+    Step step = new_step(technique);
+    step.digits = digits;
+    step.units.push_back(static_cast<std::uint8_t>(unit));
+    for (int k = 0; k < 9; ++k)
+        if (positions & (1u << k)) step.cells.push_back(kUnits[unit][k]);
+    return step;
+}
+
+// Units in order (rows, columns, boxes); in a unit the first choice of
+// cells, by their positions, that eliminates something.
+std::optional<Step> find_naked(const Candidates& grid, int n) {
+    for (int unit = 0; unit < 27; ++unit) {
+        if (grid.open_in(unit) < 2 * n) continue;
+        Mask sets[9];
+        std::uint8_t position[9];
+        int m = 0;
+        for (int k = 0; k < 9; ++k) {
+            int c = count(grid.candidates(kUnits[unit][k]));
+            if (c >= 2 && c <= n) {
+                sets[m] = grid.candidates(kUnits[unit][k]);
+                position[m++] = static_cast<std::uint8_t>(k);
+            }
+        }
+        std::optional<Step> found;
+        choose(sets, m, n, [&](std::uint16_t chosen, Mask digits) {
+            std::uint16_t positions = 0;
+            for (int i = 0; i < m; ++i)
+                if (chosen & (1u << i)) positions |= static_cast<std::uint16_t>(1u << position[i]);
+            Mask elsewhere = 0;
+            for (int k = 0; k < 9; ++k)
+                if (!(positions & (1u << k))) elsewhere |= grid.candidates(kUnits[unit][k]);
+            if (!(elsewhere & digits)) return false;
+            Step step = subset_step(kNaked[n - 2], unit, positions, digits);
+            for (int k = 0; k < 9; ++k) {
+                std::uint8_t cell = kUnits[unit][k];
+                if (positions & (1u << k)) continue;
+                for (Mask hit = grid.candidates(cell) & digits; hit != 0; hit &= hit - 1)
+                    step.eliminations.push_back({cell, static_cast<std::uint8_t>(first_digit(hit))});
+            }
+            found = std::move(step);
+            return true;
+        });
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
+// Units in order; in a unit the first choice of digits, from 1, that
+// eliminates something.
+std::optional<Step> find_hidden(const Candidates& grid, int n) {
+    for (int unit = 0; unit < 27; ++unit) {
+        if (grid.open_in(unit) <= 2 * n) continue;
+        Mask sets[9];
+        std::uint8_t digit[9];
+        int m = 0;
+        const std::array<std::uint16_t, 9> all = grid.all_places(unit);
+        for (int d = 1; d <= 9; ++d) {
+            std::uint16_t places = all[d - 1];
+            if (count(places) >= 2 && count(places) <= n) {
+                sets[m] = places;
+                digit[m++] = static_cast<std::uint8_t>(d);
+            }
+        }
+        std::optional<Step> found;
+        choose(sets, m, n, [&](std::uint16_t chosen, Mask positions) {
+            Mask digits = 0;
+            for (int i = 0; i < m; ++i)
+                if (chosen & (1u << i)) digits |= bit(digit[i]);
+            Mask held = 0;
+            for (int k = 0; k < 9; ++k)
+                if (positions & (1u << k)) held |= grid.candidates(kUnits[unit][k]);
+            if (!(held & static_cast<Mask>(~digits))) return false;
+            Step step = subset_step(kHidden[n - 2], unit, positions, digits);
+            for (std::uint8_t cell : step.cells)
+                for (Mask other = grid.candidates(cell) & static_cast<Mask>(~digits); other != 0; other &= other - 1)
+                    step.eliminations.push_back({cell, static_cast<std::uint8_t>(first_digit(other))});
+            found = std::move(step);
+            return true;
+        });
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Step> find_naked_pair(const Candidates& grid) { return find_naked(grid, 2); }
+std::optional<Step> find_hidden_pair(const Candidates& grid) { return find_hidden(grid, 2); }
+std::optional<Step> find_naked_triple(const Candidates& grid) { return find_naked(grid, 3); }
+std::optional<Step> find_hidden_triple(const Candidates& grid) { return find_hidden(grid, 3); }
+std::optional<Step> find_naked_quad(const Candidates& grid) { return find_naked(grid, 4); }
+std::optional<Step> find_hidden_quad(const Candidates& grid) { return find_hidden(grid, 4); }
+
+}  // namespace solver::logic

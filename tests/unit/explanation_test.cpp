@@ -1,0 +1,164 @@
+// The explanations: every technique's line in English and German, written
+// from a step record filled as step.h says, and the names of techniques
+// and levels in both languages.
+#include <gtest/gtest.h>
+
+#include "logic_test_support.h"
+#include "solver/logic/explanation.h"
+#include "solver/logic/finders.h"
+
+using namespace logic_test;
+
+namespace {
+
+Step step_of(Technique t, std::vector<std::uint8_t> cells, Mask digits, std::vector<std::uint8_t> units,
+             std::vector<CellDigit> chain, std::vector<CellDigit> placements, std::vector<CellDigit> eliminations) {
+    return Step{t, std::move(cells), digits, std::move(units), std::move(chain), std::move(placements),
+                std::move(eliminations)};
+}
+
+struct Line {
+    Step step;
+    const char* english;
+    const char* german;
+};
+
+}  // namespace
+
+TEST(Explanation, EveryTechniqueInBothLanguages) {
+    const Mask d12 = bit(1) | bit(2);
+    const Line lines[] = {
+        {step_of(Technique::full_house, {}, bit(9), {row(1)}, {}, {at(1, 9, 9)}, {}),
+         "full house: r1c9 = 9 (last free cell in row 1)", "Full House: r1c9 = 9 (letztes freies Feld in Zeile 1)"},
+        {step_of(Technique::naked_single, {}, bit(9), {}, {}, {at(1, 8, 9)}, {}),
+         "naked single: r1c8 = 9 (only candidate left in the cell)",
+         "nackter Einer: r1c8 = 9 (einziger Kandidat des Feldes)"},
+        {step_of(Technique::hidden_single, {}, bit(5), {box(6)}, {}, {at(4, 7, 5)}, {}),
+         "hidden single: r4c7 = 5 (only place in box 6)", "versteckter Einer: r4c7 = 5 (einziger Platz in Block 6)"},
+        {step_of(Technique::pointing, {cell(1, 1), cell(1, 2)}, bit(5), {box(1), row(1)}, {}, {},
+                 {at(1, 8, 5), at(1, 9, 5)}),
+         "pointing: 5 in box 1 lies only in row 1, so r1c8 <> 5, r1c9 <> 5",
+         "gesperrte Kandidaten im Block: 5 in Block 1 liegt nur in Zeile 1, also r1c8 <> 5, r1c9 <> 5"},
+        {step_of(Technique::claiming, {cell(7, 9), cell(9, 9)}, bit(7), {column(9), box(9)}, {}, {}, {at(8, 7, 7)}),
+         "claiming: 7 in column 9 lies only in box 9, so r8c7 <> 7",
+         "gesperrte Kandidaten in der Reihe: 7 in Spalte 9 liegt nur in Block 9, also r8c7 <> 7"},
+        {step_of(Technique::naked_pair, {cell(1, 1), cell(1, 5)}, d12, {row(1)}, {}, {}, {at(1, 8, 1), at(1, 9, 2)}),
+         "naked pair: r1c1, r1c5 hold only 1/2 in row 1, so r1c8 <> 1, r1c9 <> 2",
+         "nacktes Paar: r1c1, r1c5 enthalten nur 1/2 in Zeile 1, also r1c8 <> 1, r1c9 <> 2"},
+        {step_of(Technique::hidden_pair, {cell(2, 1), cell(8, 1)}, bit(6) | bit(7), {column(1)}, {}, {},
+                 {at(2, 1, 1), at(8, 1, 4)}),
+         "hidden pair: 6/7 only in r2c1, r8c1 in column 1, so r2c1 <> 1, r8c1 <> 4",
+         "verstecktes Paar: 6/7 nur in r2c1, r8c1 in Spalte 1, also r2c1 <> 1, r8c1 <> 4"},
+        {step_of(Technique::naked_triple, {cell(5, 1), cell(5, 2), cell(5, 9)}, d12 | bit(3), {row(5)}, {}, {},
+                 {at(5, 4, 3)}),
+         "naked triple: r5c1, r5c2, r5c9 hold only 1/2/3 in row 5, so r5c4 <> 3",
+         "nackter Dreier: r5c1, r5c2, r5c9 enthalten nur 1/2/3 in Zeile 5, also r5c4 <> 3"},
+        {step_of(Technique::hidden_triple, {cell(7, 7), cell(8, 8), cell(9, 9)}, d12 | bit(3), {box(9)}, {}, {},
+                 {at(7, 7, 4)}),
+         "hidden triple: 1/2/3 only in r7c7, r8c8, r9c9 in box 9, so r7c7 <> 4",
+         "versteckter Dreier: 1/2/3 nur in r7c7, r8c8, r9c9 in Block 9, also r7c7 <> 4"},
+        {step_of(Technique::naked_quad, {cell(9, 1), cell(9, 2), cell(9, 3), cell(9, 4)}, 0xF, {row(9)}, {}, {},
+                 {at(9, 5, 1)}),
+         "naked quad: r9c1, r9c2, r9c3, r9c4 hold only 1/2/3/4 in row 9, so r9c5 <> 1",
+         "nackter Vierer: r9c1, r9c2, r9c3, r9c4 enthalten nur 1/2/3/4 in Zeile 9, also r9c5 <> 1"},
+        {step_of(Technique::hidden_quad, {cell(1, 5), cell(3, 5), cell(6, 5), cell(9, 5)}, 0x1E0, {column(5)}, {}, {},
+                 {at(1, 5, 1)}),
+         "hidden quad: 6/7/8/9 only in r1c5, r3c5, r6c5, r9c5 in column 5, so r1c5 <> 1",
+         "versteckter Vierer: 6/7/8/9 nur in r1c5, r3c5, r6c5, r9c5 in Spalte 5, also r1c5 <> 1"},
+        {step_of(Technique::x_wing, {cell(2, 3), cell(2, 8), cell(7, 3), cell(7, 8)}, bit(4),
+                 {row(2), row(7), column(3), column(8)}, {}, {}, {at(5, 3, 4), at(5, 8, 4)}),
+         "X-wing: 4 in rows 2, 7 lies only in columns 3, 8, so r5c3 <> 4, r5c8 <> 4",
+         "X-Wing: 4 in Zeilen 2, 7 liegt nur in Spalten 3, 8, also r5c3 <> 4, r5c8 <> 4"},
+        {step_of(Technique::swordfish, {}, bit(7), {column(2), column(5), column(8), row(1), row(5), row(9)}, {}, {},
+                 {at(3, 5, 7)}),
+         "swordfish: 7 in columns 2, 5, 8 lies only in rows 1, 5, 9, so r3c5 <> 7",
+         "Schwertfisch: 7 in Spalten 2, 5, 8 liegt nur in Zeilen 1, 5, 9, also r3c5 <> 7"},
+        {step_of(Technique::jellyfish, {}, bit(3),
+                 {row(1), row(4), row(5), row(7), column(1), column(4), column(6), column(9)}, {}, {}, {at(9, 6, 3)}),
+         "jellyfish: 3 in rows 1, 4, 5, 7 lies only in columns 1, 4, 6, 9, so r9c6 <> 3",
+         "Qualle: 3 in Zeilen 1, 4, 5, 7 liegt nur in Spalten 1, 4, 6, 9, also r9c6 <> 3"},
+        {step_of(Technique::skyscraper, {cell(1, 2), cell(6, 2), cell(1, 7), cell(5, 7)}, bit(4), {}, {}, {},
+                 {at(5, 1, 4)}),
+         "skyscraper: 4 on r1c2, r6c2, r1c7, r5c7, so r5c1 <> 4",
+         "Wolkenkratzer: 4 auf r1c2, r6c2, r1c7, r5c7, also r5c1 <> 4"},
+        {step_of(Technique::two_string_kite, {}, bit(8), {},
+                 {at(1, 5, 8), at(1, 2, 8), at(2, 1, 8), at(7, 1, 8)}, {}, {at(7, 5, 8)}),
+         "two-string kite: 8 on (8)r1c5=r1c2-r2c1=r7c1, so r7c5 <> 8",
+         "Drachen: 8 auf (8)r1c5=r1c2-r2c1=r7c1, also r7c5 <> 8"},
+        {step_of(Technique::xy_wing, {cell(1, 1), cell(1, 5), cell(4, 1)}, d12 | bit(3), {}, {}, {}, {at(4, 5, 3)}),
+         "XY-wing: pivot r1c1, pincers r1c5, r4c1 with 1/2/3, so r4c5 <> 3",
+         "XY-Wing: Angelpunkt r1c1, Zangen r1c5, r4c1 mit 1/2/3, also r4c5 <> 3"},
+        {step_of(Technique::xyz_wing, {cell(2, 2), cell(2, 8), cell(3, 1)}, d12 | bit(3), {}, {}, {}, {at(2, 1, 3)}),
+         "XYZ-wing: pivot r2c2, pincers r2c8, r3c1 with 1/2/3, so r2c1 <> 3",
+         "XYZ-Wing: Angelpunkt r2c2, Zangen r2c8, r3c1 mit 1/2/3, also r2c1 <> 3"},
+        {step_of(Technique::w_wing, {cell(1, 1), cell(5, 9), cell(3, 1), cell(3, 9)}, d12, {}, {}, {}, {at(1, 9, 2)}),
+         "W-wing: 1/2 on r1c1, r5c9, r3c1, r3c9, so r1c9 <> 2",
+         "W-Wing: 1/2 auf r1c1, r5c9, r3c1, r3c9, also r1c9 <> 2"},
+        {step_of(Technique::simple_colouring, {}, bit(6), {}, {at(1, 1, 6), at(1, 4, 6), at(5, 4, 6), at(5, 8, 6)}, {},
+                 {at(1, 8, 6)}),
+         "simple colouring: 6 on (6)r1c1=r1c4-r5c4=r5c8, so r1c8 <> 6",
+         "einfaches Färben: 6 auf (6)r1c1=r1c4-r5c4=r5c8, also r1c8 <> 6"},
+        {step_of(Technique::unique_rectangle_1, {cell(1, 1), cell(1, 5), cell(4, 1), cell(4, 5)}, d12, {}, {}, {},
+                 {at(4, 5, 1), at(4, 5, 2)}),
+         "unique rectangle type 1: r1c1, r1c5, r4c1, r4c5 with 1/2 would have two solutions, so r4c5 <> 1, r4c5 <> 2",
+         "eindeutiges Rechteck Typ 1: r1c1, r1c5, r4c1, r4c5 mit 1/2 hätten zwei Lösungen, also r4c5 <> 1, "
+         "r4c5 <> 2"},
+        {step_of(Technique::x_chain, {}, bit(5), {}, {at(1, 2, 5), at(1, 7, 5), at(3, 9, 5), at(6, 9, 5)}, {},
+                 {at(6, 2, 5)}),
+         "X-chain: (5)r1c2=r1c7-r3c9=r6c9, so r6c2 <> 5", "X-Kette: (5)r1c2=r1c7-r3c9=r6c9, also r6c2 <> 5"},
+        {step_of(Technique::xy_chain, {}, d12 | bit(3), {}, {at(1, 1, 1), at(1, 1, 2), at(1, 5, 2), at(1, 5, 3)}, {},
+                 {at(1, 9, 1)}),
+         "XY-chain: (1)r1c1=(2)r1c1-r1c5=(3)r1c5, so r1c9 <> 1",
+         "XY-Kette: (1)r1c1=(2)r1c1-r1c5=(3)r1c5, also r1c9 <> 1"},
+        {step_of(Technique::alternating_chain, {}, 0, {}, {at(2, 2, 4), at(2, 6, 4), at(2, 6, 7), at(8, 6, 7)},
+                 {at(2, 2, 4)}, {at(8, 2, 7)}),
+         "alternating inference chain: (4)r2c2=r2c6-(7)r2c6=r8c6, so r2c2 = 4, r8c2 <> 7",
+         "alternierende Kette: (4)r2c2=r2c6-(7)r2c6=r8c6, also r2c2 = 4, r8c2 <> 7"},
+        {step_of(Technique::trial, {cell(7, 6)}, bit(3), {}, {at(7, 6, 3)}, {}, {at(7, 6, 3)}),
+         "trial: r7c6 = 3 leads to a contradiction, so r7c6 <> 3",
+         "Versuch: r7c6 = 3 führt zu einem Widerspruch, also r7c6 <> 3"},
+        {step_of(Technique::trial, {cell(8, 7)}, bit(9), {}, {at(8, 7, 9)}, {at(8, 7, 9)}, {}),
+         "trial: r8c7 = 9 (no digit leads to a contradiction: the solution's digit)",
+         "Versuch: r8c7 = 9 (keine Ziffer führt zu einem Widerspruch: die Ziffer der Lösung)"},
+    };
+    bool seen[kTechniques] = {};
+    for (const Line& l : lines) {
+        EXPECT_EQ(explain(l.step, Language::english), l.english);
+        EXPECT_EQ(explain(l.step, Language::german), l.german);
+        seen[static_cast<int>(l.step.technique)] = true;
+    }
+    for (int t = 0; t < kTechniques; ++t)
+        EXPECT_TRUE(seen[t]) << technique_name(static_cast<Technique>(t), Language::english);
+}
+
+// A finder's own record reads as the line above: the contract of step.h
+// holds for the finders of this branch.
+TEST(Explanation, AFindersStepReadsAsItsLine) {
+    Candidates grid(grid_of(std::string(9, '.') + "....1...." + ".......1." + ".1......." + std::string(18, '.') +
+                            "..1......" + std::string(18, '.')));
+    std::optional<Step> step = find_hidden_single(grid);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(explain(*step, Language::english), "hidden single: r1c1 = 1 (only place in box 1)");
+    step = find_x_wing(places_of(4, {"xx.xxxx.x", "..x....x.", "xx.xxxx.x", "xx.xxxx.x", "xxxxxxxxx", "xx.xxxx.x",
+                                     "..x....x.", "xx.xxxx.x", "xx.xxxx.x"}));
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(explain(*step, Language::german),
+              "X-Wing: 4 in Zeilen 2, 7 liegt nur in Spalten 3, 8, also r5c3 <> 4, r5c8 <> 4");
+}
+
+TEST(Explanation, NamesOfTechniquesAndLevels) {
+    for (const TechniqueInfo& t : techniques()) EXPECT_STREQ(t.name, technique_name(t.technique, Language::english));
+    const char* const english[] = {"easy", "medium", "hard", "expert", "extreme"};
+    const char* const german[] = {"leicht", "mittel", "schwer", "experte", "extrem"};
+    for (int k = 0; k < kLevels; ++k) {
+        Level level = static_cast<Level>(k);
+        EXPECT_STREQ(level_word(level, Language::english), english[k]);
+        EXPECT_STREQ(level_word(level, Language::german), german[k]);
+        EXPECT_STREQ(level_name(level), english[k]);
+        EXPECT_EQ(level_of(english[k]), level);
+        EXPECT_EQ(level_from_word(german[k], Language::german), level);
+    }
+    EXPECT_EQ(level_of("leicht"), std::nullopt);
+    EXPECT_EQ(level_from_word("easy", Language::german), std::nullopt);
+    EXPECT_EQ(level_of("Easy"), std::nullopt);
+}
