@@ -36,7 +36,7 @@ struct CellBits {
         return low != 0 ? CellBits{low & (low - 1), high} : CellBits{0, high & (high - 1)};
     }
     // Exactly two cells. Tested without a popcount, which may be a library
-    // call on the target (so is holds() below).
+    // call on the target.
     constexpr bool two() const {
         CellBits rest = without_first();
         return !empty() && !rest.empty() && rest.without_first().empty();
@@ -73,15 +73,6 @@ inline constexpr std::array<CellBits, 81> kPeerBits = [] {
         for (std::uint8_t peer : kPeers[cell]) p[cell].add(peer);
     return p;
 }();
-
-// Whether a mask holds exactly n digits, tested without a popcount.
-constexpr bool holds(Mask m, int n) {
-    for (; n > 0; --n) {
-        if (m == 0) return false;
-        m &= static_cast<Mask>(m - 1);
-    }
-    return m == 0;
-}
 
 // The nine cells of every unit.
 inline constexpr std::array<CellBits, 27> kUnitBits = [] {

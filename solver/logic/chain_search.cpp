@@ -50,7 +50,7 @@ public:
         index_.fill(-1);
         for (int cell = 0; cell < 81; ++cell) {
             Mask m = grid.candidates(cell);
-            if (kind.bivalue_only && !holds(m, 2)) continue;
+            if (kind.bivalue_only && count(m) != 2) continue;
             for (Mask rest = m; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
                 index_[9 * cell + first_digit(rest) - 1] = static_cast<std::int16_t>(size_);
                 node_[size_++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(first_digit(rest))};
@@ -62,7 +62,7 @@ public:
         if (kind.strong_in_cells)
             for (int cell = 0; cell < 81; ++cell) {
                 Mask m = grid.candidates(cell);
-                if (holds(m, 2)) link_strong(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
+                if (count(m) == 2) link_strong(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
             }
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)

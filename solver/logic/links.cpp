@@ -17,8 +17,9 @@ DigitPairs conjugate_pairs(const DigitCells& where) {
         std::array<unsigned, 9> row;
         for (int r = 0; r < 9; ++r) {
             row[r] = where[digit].row_bits(r);
-            if (holds(static_cast<Mask>(row[r]), 2)) pair(r, 9 * r + std::countr_zero(row[r]), 9 * r + second(row[r]));
+            if (count(static_cast<Mask>(row[r])) == 2) pair(r, 9 * r + std::countr_zero(row[r]), 9 * r + second(row[r]));
         }
+        of.rows = of.size;
         // The columns with two places: counted over the rows, bit by bit.
         unsigned once = 0, twice = 0, more = 0;
         for (unsigned bits : row) {
@@ -33,10 +34,11 @@ DigitPairs conjugate_pairs(const DigitCells& where) {
                 if (row[r] >> c & 1) at[n++] = 9 * r + c;
             pair(9 + c, at[0], at[1]);
         }
+        of.columns = of.size - of.rows;
         for (int box = 0; box < 9; ++box) {
             int top = box / 3 * 3, left = box % 3 * 3;
             unsigned bits = (row[top] >> left & 7) | (row[top + 1] >> left & 7) << 3 | (row[top + 2] >> left & 7) << 6;
-            if (!holds(static_cast<Mask>(bits), 2)) continue;
+            if (count(static_cast<Mask>(bits)) != 2) continue;
             auto cell = [&](int k) { return 9 * (top + k / 3) + left + k % 3; };
             pair(18 + box, cell(std::countr_zero(bits)), cell(second(bits)));
         }

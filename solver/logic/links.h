@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "solver/logic/cell_bits.h"
 
@@ -21,9 +22,14 @@ struct ConjugatePair {
 struct ConjugatePairs {
     std::array<ConjugatePair, 27> pair;
     int size = 0;
+    int rows = 0, columns = 0;  // the pairs of rows, then those of columns
 
     const ConjugatePair* begin() const { return pair.data(); }
     const ConjugatePair* end() const { return pair.data() + size; }
+    std::span<const ConjugatePair> in_rows() const { return {pair.data(), static_cast<std::size_t>(rows)}; }
+    std::span<const ConjugatePair> in_columns() const {
+        return {pair.data() + rows, static_cast<std::size_t>(columns)};
+    }
 };
 
 // Every digit's pairs (index 1 to 9).

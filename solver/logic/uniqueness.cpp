@@ -19,7 +19,7 @@ std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
     for (int r1 = 0; r1 < 9; ++r1)
         for (int c1 = 0; c1 < 9; ++c1) {
             Mask pair = grid.candidates(9 * r1 + c1);
-            if (!holds(pair, 2)) continue;
+            if (count(pair) != 2) continue;
             for (int c2 = c1 + 1; c2 < 9; ++c2) {
                 if (grid.candidates(9 * r1 + c2) != pair) continue;
                 for (int r2 = 0; r2 < 9; ++r2) {

@@ -29,18 +29,21 @@ std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits 
 
 // Pivot, then the pincers in cell order.
 std::optional<Step> find_xy_wing(const Candidates& grid) {
-    const DigitCells& where = facts_of(grid).where;
+    const GridFacts& facts = facts_of(grid);
     for (int pivot = 0; pivot < 81; ++pivot) {
+        if (!facts.bivalue.has(pivot)) continue;
         Mask xy = grid.candidates(pivot);
-        if (!holds(xy, 2)) continue;
-        for (std::uint8_t p1 : kPeers[pivot]) {
+        CellBits pincers = kPeerBits[pivot] & facts.bivalue;
+        for (CellBits first = pincers; !first.empty(); first = first.without_first()) {
+            int p1 = first.first();
             Mask xz = grid.candidates(p1);
-            if (!holds(xz, 2) || !holds(static_cast<Mask>(xz & xy), 1)) continue;
+            if (count(static_cast<Mask>(xz & xy)) != 1) continue;
             Mask z = xz & static_cast<Mask>(~xy);
-            for (std::uint8_t p2 : kPeers[pivot]) {
-                if (p2 <= p1 || grid.candidates(p2) != ((xy & ~xz) | z)) continue;
+            for (CellBits second = first.without_first(); !second.empty(); second = second.without_first()) {
+                int p2 = second.first();
+                if (grid.candidates(p2) != ((xy & ~xz) | z)) continue;
                 int digit = first_digit(z);
-                CellBits targets = common_peers(p1, p2) & where[digit];
+                CellBits targets = common_peers(p1, p2) & facts.where[digit];
                 if (auto step = wing_step(Technique::xy_wing, xy | z, digit, targets, {pivot, p1, p2})) return step;
             }
         }
@@ -50,18 +53,21 @@ std::optional<Step> find_xy_wing(const Candidates& grid) {
 
 // Pivot, then the pincers in cell order.
 std::optional<Step> find_xyz_wing(const Candidates& grid) {
-    const DigitCells& where = facts_of(grid).where;
+    const GridFacts& facts = facts_of(grid);
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xyz = grid.candidates(pivot);
-        if (!holds(xyz, 3)) continue;
-        for (std::uint8_t p1 : kPeers[pivot]) {
+        if (count(xyz) != 3) continue;
+        CellBits pincers = kPeerBits[pivot] & facts.bivalue;
+        for (CellBits first = pincers; !first.empty(); first = first.without_first()) {
+            int p1 = first.first();
             Mask xz = grid.candidates(p1);
-            if (!holds(xz, 2) || (xz & ~xyz) != 0) continue;
-            for (std::uint8_t p2 : kPeers[pivot]) {
+            if ((xz & ~xyz) != 0) continue;
+            for (CellBits second = first.without_first(); !second.empty(); second = second.without_first()) {
+                int p2 = second.first();
                 Mask yz = grid.candidates(p2);
-                if (p2 <= p1 || !holds(yz, 2) || (yz & ~xyz) != 0 || yz == xz) continue;
+                if ((yz & ~xyz) != 0 || yz == xz) continue;
                 int digit = first_digit(static_cast<Mask>(xz & yz));
-                CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & where[digit];
+                CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & facts.where[digit];
                 if (auto step = wing_step(Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return step;
             }
         }
@@ -76,10 +82,14 @@ std::optional<Step> find_w_wing(const Candidates& grid) {
     const GridFacts& facts = facts_of(grid);
     const DigitCells& where = facts.where;
     const DigitPairs& pairs = facts.pairs;
-    for (int c1 = 0; c1 < 81; ++c1) {
+    std::array<int, 81> cells;  // the cells with two candidates, in order
+    int n = 0;
+    facts.bivalue.for_each([&](int cell) { cells[n++] = cell; });
+    for (int i = 0; i < n; ++i) {
+        int c1 = cells[i];
         Mask xy = grid.candidates(c1);
-        if (!holds(xy, 2)) continue;
-        for (int c2 = c1 + 1; c2 < 81; ++c2) {
+        for (int j = i + 1; j < n; ++j) {
+            int c2 = cells[j];
             if (grid.candidates(c2) != xy || sees(c1, c2)) continue;
             for (int x : {first_digit(xy), first_digit(static_cast<Mask>(xy & (xy - 1)))}) {
                 int y = first_digit(static_cast<Mask>(xy & ~bit(x)));
