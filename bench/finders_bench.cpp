@@ -8,6 +8,17 @@
 // per grid (grid_facts.h): the benchmark calls each finder on the same grid
 // again and again, so it times the finder without them; BM_grid_facts
 // times making them.
+//
+// Medians of 3 (Release, one core), Inkala's / the half-solved grid, in us:
+// skyscraper 0.09 / 0.49, two-string kite 0.08 / 0.61, XY-wing 0.10 / 0.46,
+// XYZ-wing 0.11 / 0.35, W-wing 0.02 / 0.63, simple colouring 1.7 / 1.8,
+// unique rectangle 0.08 / 0.10, X-chain 2.3 / 5.8, XY-chain 0.45 / 3.0
+// (finds a step), alternating inference chain 1.8 / 7.5 (finds a step);
+// the grid's facts 0.8. Inside rate() over 10,000 puzzles of 56 to 62 free
+// fields the calls cost more (a fresh grid for most, colder caches): about
+// 2 to 3 us for the hard ones, 8 us for an X- or XY-chain, 20 us for an
+// alternating inference chain; all of them together take half of the
+// rating's time, the chains a third.
 #include <benchmark/benchmark.h>
 
 #include <optional>

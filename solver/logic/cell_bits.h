@@ -35,12 +35,6 @@ struct CellBits {
     constexpr CellBits without_first() const {
         return low != 0 ? CellBits{low & (low - 1), high} : CellBits{0, high & (high - 1)};
     }
-    // Exactly two cells. Tested without a popcount, which may be a library
-    // call on the target.
-    constexpr bool two() const {
-        CellBits rest = without_first();
-        return !empty() && !rest.empty() && rest.without_first().empty();
-    }
     // The lowest cell; the set must not be empty.
     constexpr int first() const { return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 
@@ -63,7 +57,6 @@ struct CellBits {
     constexpr CellBits operator&(const CellBits& o) const { return {low & o.low, high & o.high}; }
     constexpr CellBits operator|(const CellBits& o) const { return {low | o.low, high | o.high}; }
     constexpr CellBits operator-(const CellBits& o) const { return {low & ~o.low, high & ~o.high}; }
-    constexpr bool operator==(const CellBits&) const = default;
 };
 
 // The 20 peers of every cell.

@@ -12,6 +12,7 @@
 // least once), an odd number for a wrap (both ends of one colour).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
@@ -78,7 +79,7 @@ Step colouring_step(const Partners& graph, int digit, int from, int to) {
 // sees another of its colour): that colour loses the digit.
 std::optional<Step> colour_wrap(const Partners& graph, int digit, const std::array<CellBits, 2>& colours) {
     for (const CellBits& colour : colours)
-        for (CellBits rest = colour; !rest.empty(); rest.remove(rest.first())) {
+        for (CellBits rest = colour; !rest.empty(); rest = rest.without_first()) {
             int first = rest.first();
             CellBits others = kPeerBits[first] & colour;
             if (others.empty()) continue;
