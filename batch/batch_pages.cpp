@@ -7,6 +7,7 @@
 #include "batch/shown_puzzle.h"
 #include "generator/grid_lines.h"
 #include "gridwright/platform/cp437.h"
+#include "solver/logic/explanation.h"
 
 namespace {
 
@@ -45,9 +46,11 @@ void new_page(std::string& doc) {
 
 std::string remake_command(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts) {
     std::string command = texts.program;
-    command += " --free " + std::to_string(options.free);
+    if (options.free != 0) command += " --free " + std::to_string(options.free);
+    if (options.difficulty) command += std::string(" --difficulty ") + solver::logic::level_word(*options.difficulty, texts.words);
+    if (options.symmetry != Symmetry::none) command += " --symmetry " + std::string(symmetry_name(options.symmetry));
     if (options.letters) command += " --letters";
-    if (options.unique) command += " --unique";
+    if (options.unique && !options.difficulty) command += " --unique";
     command += " --count " + std::to_string(options.count);
     if (options.solutions) command += " --solutions";
     command += " --seed " + std::to_string(seed);

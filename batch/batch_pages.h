@@ -4,7 +4,8 @@
 // A puzzle page is its heading ("Puzzle k of K", for a rated puzzle
 // "Puzzle k of K · hard") on column 9 and an empty line, then the printout's
 // page: the 37 grid lines with the frame on column 9 and the trailer with
-// the number of free fields. The first puzzle page of a batch sheet ends,
+// the number of free fields (the puzzle's own: with --difficulty alone they
+// differ). The first puzzle page of a batch sheet ends,
 // after an empty line, with the command that makes the whole sheet again.
 // An answer page is its heading ("Solution of puzzle k of K") centred over
 // the frame, then the grid of the solution, and the steps to it when they
@@ -36,6 +37,7 @@ SheetForm sheet_form(const BatchOptions& options, std::uint64_t seed, const Comm
 std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& options, std::uint64_t seed,
                   const Language& language, const CommandLineTexts& texts);
 
-// The command that makes the same sheet again:
-// "PROGRAM --free N [--letters] [--unique] --count K [--solutions] --seed S".
+// The command that makes the same sheet again: "PROGRAM [--free N]
+// [--difficulty LEVEL] [--symmetry S] [--letters] [--unique] --count K
+// [--solutions] --seed S" (--unique only without a level, which implies it).
 std::string remake_command(const BatchOptions& options, std::uint64_t seed, const CommandLineTexts& texts);

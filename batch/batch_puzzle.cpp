@@ -1,9 +1,7 @@
 // Making one batch puzzle: plain draws, redraws until unique, freeing the
-// drawn cells one at a time while the puzzle stays unique, or the walk over
-// minimal puzzles.
+// drawn cells (or orbits) one at a time while the puzzle stays unique, or
+// the walk over minimal puzzles.
 #include "batch_puzzle.h"
-
-#include <bitset>
 
 #include "batch_clock.h"
 #include "grid_shuffle.h"
@@ -17,6 +15,13 @@ namespace {
 constexpr unsigned always_unique_free = 3;
 
 bool unique(const solver::Grid& puzzle) { return solver::count_solutions(puzzle, 2) == 1; }
+
+// The cells of grid in cells set to what from holds (0: freed).
+void set_cells(solver::Grid& grid, CellSet cells, const solver::Grid& from) {
+    for (int cell = 0; cell < 81; ++cell)
+        if (cells.has(cell)) grid[cell] = from[cell];
+}
+constexpr solver::Grid no_digits{};
 
 // Whether a unique puzzle stays unique with cell (holding value) freed: its
 // one solution stays, so it does unless another digit there leads to a
@@ -33,52 +38,71 @@ bool unique_without(solver::Grid& puzzle, int cell, std::uint8_t value) {
     return !other;
 }
 
-bool past(const PuzzleSearch& search) { return std::chrono::steady_clock::now() >= search.deadline; }
-
-void next_try(PuzzleSearch& search) {
-    ++search.tries;
-    if (search.on_try) search.on_try(search.tries);
+// The same for a whole orbit freed at once: one search for a solution other
+// than the main field. Leaves the orbit free.
+bool unique_without(solver::Grid& puzzle, CellSet orbit, const solver::Grid& main_field) {
+    if (orbit.size() == 1) return unique_without(puzzle, orbit.first(), main_field[orbit.first()]);
+    set_cells(puzzle, orbit, no_digits);
+    solver::Grid other;
+    return !solver::find_other_solution(puzzle, main_field, other);
 }
 
-// Frees drawn cells in the distribution's order, keeping a cell free only
-// while the puzzle stays unique. A cell that had to stay is never tried
-// again (freeing more cells only adds solutions), and stays a given to the
-// end: once more than 81 - n cells had to stay, n free fields are out of
-// reach and the try gives up.
-std::optional<solver::Grid> free_one_by_one(const solver::Grid& main_field, unsigned n) {
+// Frees the orbits of drawn cells in the distribution's order, keeping an
+// orbit free only while the puzzle stays unique. An orbit that had to stay
+// is never tried again (freeing more cells only adds solutions), and stays
+// given to the end: once the orbits still open cannot make the rest of the
+// n free fields, they are out of reach and the try gives up.
+std::optional<solver::Grid> free_one_by_one(const solver::Grid& main_field, unsigned n, const Orbits& pattern) {
     solver::Grid puzzle = main_field;
-    std::bitset<81> kept;
+    CellSet open = CellSet::all();  // neither freed nor kept
     unsigned made = 0;
     while (made < n) {
-        if (kept.count() > 81 - n) return std::nullopt;
+        if (!pattern.can_make(n - made, open)) return std::nullopt;
         int cell = draw_cell();
-        if (puzzle[cell] == 0 || kept[cell]) continue;
-        if (made < always_unique_free || unique_without(puzzle, cell, main_field[cell])) {
-            puzzle[cell] = 0;
-            ++made;
+        if (!pattern.can_take(cell, n - made, open)) continue;
+        CellSet orbit = pattern.orbit(cell);
+        unsigned size = static_cast<unsigned>(orbit.size());
+        open -= orbit;
+        if (made + size <= always_unique_free || unique_without(puzzle, orbit, main_field)) {
+            set_cells(puzzle, orbit, no_digits);
+            made += size;
         } else {
-            puzzle[cell] = main_field[cell];
-            kept.set(cell);
+            set_cells(puzzle, orbit, main_field);
         }
     }
     return puzzle;
 }
 
 // Walks from fresh minimal puzzles, each walk a try, until one reaches
-// 81 - n givens or fewer; given cells are then added back up to 81 - n.
-std::optional<solver::Grid> walk_to(const solver::Grid& main_field, unsigned n, PuzzleSearch& search) {
+// 81 - n givens or fewer (with the pattern's free cells for n free and room
+// to give whole orbits up to 81 - n); given orbits are then added back.
+// Without a pattern the walks of one main field reach that soon enough; the
+// symmetric minimal puzzles of some main fields all have many more givens
+// than others', so with a pattern each walk starts on a new main field.
+std::optional<solver::Grid> walk_to(solver::Grid& main_field, unsigned n, PuzzleSearch& search, const Orbits& pattern) {
     const unsigned givens = 81 - n;
-    MinimalWalk walk(main_field);
-    while (!past(search)) {
-        next_try(search);
-        walk.start();
-        while (walk.givens() > givens && !past(search) && walk.step()) {}
-        if (walk.givens() <= givens) return walk.puzzle(givens);
+    std::optional<MinimalWalk> walk;
+    while (!search.past()) {
+        search.next_try();
+        if (!walk || pattern.symmetry() != Symmetry::none) {
+            if (walk) main_field = new_main_field();
+            walk.emplace(main_field, pattern, pattern.free_for(n));
+        }
+        walk->start();
+        while (!walk->reaches(givens) && !search.past() && walk->step()) {}
+        if (walk->reaches(givens)) return walk->puzzle(givens);
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+bool PuzzleSearch::past() const { return std::chrono::steady_clock::now() >= deadline; }
+
+void PuzzleSearch::next_try() {
+    ++tries;
+    if (on_try) on_try(tries);
+}
 
 solver::Grid new_main_field() {
     make_main_field(false);
@@ -95,38 +119,68 @@ int draw_cell() {
     return 9 * (r - 1) + c - 1;
 }
 
-solver::Grid distribute(const solver::Grid& main_field, unsigned n) {
-    solver::Grid puzzle = main_field;
-    for (unsigned made = 0; made < n;) {
-        std::uint8_t& cell = puzzle[draw_cell()];
-        if (cell != 0) ++made;
-        cell = 0;
+unsigned draw_below(unsigned k) {
+    unsigned span = 9, digits = 1;
+    while (span < k) {
+        span *= 9;
+        ++digits;
     }
+    for (;;) {
+        unsigned value = 0;
+        for (unsigned d = 0; d < digits; ++d) value = 9 * value + static_cast<unsigned>(draw_digit() - 1);
+        if (value < span - span % k) return value % k;
+    }
+}
+
+int draw_cell_of(CellSet cells) { return cells.nth(static_cast<int>(draw_below(static_cast<unsigned>(cells.size())))); }
+
+solver::Grid with_givens(const solver::Grid& main_field, CellSet givens) {
+    solver::Grid grid{};
+    set_cells(grid, givens, main_field);
+    return grid;
+}
+
+CellSet draw_orbits(const Orbits& orbits, CellSet available, unsigned count) {
+    CellSet taken;
+    for (unsigned made = 0; made < count;) {
+        int cell = draw_cell();
+        if (!orbits.can_take(cell, count - made, available)) continue;
+        CellSet orbit = orbits.orbit(cell);
+        taken |= orbit;
+        available -= orbit;
+        made += static_cast<unsigned>(orbit.size());
+    }
+    return taken;
+}
+
+solver::Grid distribute(const solver::Grid& main_field, unsigned n, const Orbits& pattern) {
+    solver::Grid puzzle = main_field;
+    set_cells(puzzle, draw_orbits(pattern, CellSet::all(), n), no_digits);
     return puzzle;
 }
 
-std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearch& search) {
+std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearch& search, const Orbits& pattern) {
     BatchPuzzle p;
     p.solution = new_main_field();
     if (!unique_only) {
-        next_try(search);
-        p.puzzle = distribute(p.solution, n);
+        search.next_try();
+        p.puzzle = distribute(p.solution, n, pattern);
         return p;
     }
     if (n > search.most_free_one_at_a_time) {
-        std::optional<solver::Grid> puzzle = walk_to(p.solution, n, search);
+        std::optional<solver::Grid> puzzle = walk_to(p.solution, n, search, pattern);
         if (!puzzle) return std::nullopt;
         p.puzzle = *puzzle;
         return p;
     }
     for (;;) {
-        if (past(search)) return std::nullopt;
-        next_try(search);
+        if (search.past()) return std::nullopt;
+        search.next_try();
         if (n <= search.most_free_for_redraw) {
-            p.puzzle = distribute(p.solution, n);
+            p.puzzle = distribute(p.solution, n, pattern);
             if (unique(p.puzzle)) return p;
         } else {
-            if (std::optional<solver::Grid> puzzle = free_one_by_one(p.solution, n)) {
+            if (std::optional<solver::Grid> puzzle = free_one_by_one(p.solution, n, pattern)) {
                 p.puzzle = *puzzle;
                 return p;
             }

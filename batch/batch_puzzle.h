@@ -2,7 +2,9 @@
 // shuffled, and its free fields drawn by the dialog's distribution rule;
 // with "unique", only a puzzle with exactly one solution: by redrawing, by
 // freeing drawn cells one at a time, or, for the fewest givens, by the walk
-// over minimal puzzles (minimal_walk.h).
+// over minimal puzzles (minimal_walk.h). With a symmetry (symmetry.h) each
+// of these frees and gives whole orbits, so the free fields form its
+// pattern.
 //
 // All random choices are draw_digit() (batch_clock.h): zuf of the platform
 // clock, which the batch mode's host makes a virtual clock.
@@ -13,8 +15,10 @@
 #include <functional>
 #include <optional>
 
+#include "cell_set.h"
 #include "solver/logic/logical_solver.h"
 #include "solver/solver.h"
+#include "symmetry.h"
 
 struct BatchPuzzle {
     solver::Grid solution;  // the main field, digits 1 to 9
@@ -36,8 +40,25 @@ solver::Grid new_main_field();
 // from the next.
 int draw_cell();
 
-// The main field with n different drawn cells (1 to 79) free.
-solver::Grid distribute(const solver::Grid& main_field, unsigned n);
+// A choice from 0 to k - 1 (k from 1 to 729) made of one to three digits
+// read in base 9; values at or above the largest multiple of k are drawn
+// again, so each choice is as likely as the digits allow.
+unsigned draw_below(unsigned k);
+// A drawn cell of cells (not empty), each as likely.
+int draw_cell_of(CellSet cells);
+
+// The grid with the main field's digits in givens, the rest free.
+solver::Grid with_givens(const solver::Grid& main_field, CellSet givens);
+
+// Whole orbits of drawn cells of available until they make count cells
+// (which whole orbits of available must be able to make): each drawn cell's
+// orbit is taken when it can be one of them (Orbits::can_take). Without a
+// symmetry, count different drawn cells of available.
+CellSet draw_orbits(const Orbits& orbits, CellSet available, unsigned count);
+
+// The main field with n different drawn cells (1 to 79) free, whole orbits
+// of the pattern (n must fit it).
+solver::Grid distribute(const solver::Grid& main_field, unsigned n, const Orbits& pattern = Orbits());
 
 // The search for one puzzle.
 struct PuzzleSearch {
@@ -52,10 +73,14 @@ struct PuzzleSearch {
     // walk from a fresh minimal puzzle a try.
     unsigned most_free_one_at_a_time = 57;
     std::uint64_t tries = 0;  // tries made
+
+    bool past() const;  // the deadline has come
+    void next_try();    // counts a try and reports it
 };
 
-// A puzzle with n free fields; with unique, one with exactly one solution
-// (the search ends only at the deadline where there is none). Nothing when
-// the deadline passed before one was found.
+// A puzzle with n free fields in the pattern (n must fit it); with unique,
+// one with exactly one solution (the search ends only at the deadline where
+// there is none). Nothing when the deadline passed before one was found.
 // Without unique the first try always gives the puzzle.
-std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search);
+std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search,
+                                       const Orbits& pattern = Orbits());

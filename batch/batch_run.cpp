@@ -1,5 +1,6 @@
 // The batch run: a virtual clock seeded by --seed (or by the real time), the
-// puzzles one after the other under one time bound, the sheet built whole
+// puzzles one after the other under one time bound (each of the level
+// asked for, rated, or of N free fields), the sheet built whole
 // from those made in time, then written to standard output or handed to the
 // printer.
 #include "batch_run.h"
@@ -15,10 +16,12 @@
 
 #include "batch_clock.h"
 #include "batch_puzzle.h"
+#include "level_search.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
+#include "solver/logic/explanation.h"
 #include "sheet_output.h"
 #include "solve_run.h"
 
@@ -83,6 +86,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
     std::uint64_t seed = options.seed.value_or(seed_from_real_time());
     ClockHost host(seed);
     Progress progress(texts, options.count);
+    const Orbits pattern(options.symmetry);
     steady::time_point deadline = steady::now() + options.time_limit;
 
     std::vector<BatchPuzzle> puzzles;
@@ -93,16 +97,22 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
         PuzzleSearch search;
         search.deadline = deadline;
         search.on_try = [&](std::uint64_t t) { progress.show(k, t); };
-        std::optional<BatchPuzzle> p = make_puzzle(options.free, options.unique, search);
+        std::optional<BatchPuzzle> p = options.difficulty
+                                           ? make_level_puzzle(*options.difficulty, options.free, search, pattern)
+                                           : make_puzzle(options.free, options.unique, search, pattern);
         tries = search.tries;
         if (!p) break;
-        puzzles.push_back(*p);
+        puzzles.push_back(std::move(*p));
     }
     progress.wipe();
     if (puzzles.empty()) {
-        say(fill(texts, texts.gave_up,
-                 {std::to_string(options.time_limit.count()), std::to_string(options.free), "1",
-                  std::to_string(options.count), std::to_string(tries)}));
+        const std::string limit = std::to_string(options.time_limit.count()), free = std::to_string(options.free),
+                          count = std::to_string(options.count), tried = std::to_string(tries);
+        if (!options.difficulty)
+            say(fill(texts, texts.gave_up, {limit, free, "1", count, tried}));
+        else
+            say(fill(texts, options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level,
+                     {limit, solver::logic::level_word(*options.difficulty, texts.words), "1", count, tried, free}));
         return 1;
     }
     int status = deliver(options, document(puzzles, sheet_form(options, seed, texts), language, texts), puzzles.size(),

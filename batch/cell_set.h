@@ -1,6 +1,7 @@
 // A set of the 81 cells of a grid (cell 9 * (r - 1) + c - 1) as two words
 // of bits, for the search over minimal puzzles: givens, and the cells in
-// which another solution differs from the main field.
+// which another solution differs from the main field; and for the orbits of
+// a symmetry (symmetry.h).
 #pragma once
 
 #include <bit>
@@ -32,11 +33,7 @@ struct CellSet {
     constexpr CellSet without_first() const {
         return low != 0 ? CellSet{low & (low - 1), high} : CellSet{0, high & (high - 1)};
     }
-    constexpr int size() const {
-        int n = 0;
-        for (CellSet s = *this; !s.empty(); s = s.without_first()) ++n;
-        return n;
-    }
+    constexpr int size() const { return std::popcount(low) + std::popcount(high); }
     // The k-th lowest cell (k from 0); k must be below size().
     constexpr int nth(int k) const {
         CellSet s = *this;
@@ -45,7 +42,10 @@ struct CellSet {
     }
 
     constexpr CellSet operator&(const CellSet& o) const { return {low & o.low, high & o.high}; }
+    constexpr CellSet operator|(const CellSet& o) const { return {low | o.low, high | o.high}; }
     constexpr CellSet operator-(const CellSet& o) const { return {low & ~o.low, high & ~o.high}; }
     constexpr CellSet& operator&=(const CellSet& o) { return *this = *this & o; }
+    constexpr CellSet& operator|=(const CellSet& o) { return *this = *this | o; }
+    constexpr CellSet& operator-=(const CellSet& o) { return *this = *this - o; }
     constexpr bool operator==(const CellSet&) const = default;
 };

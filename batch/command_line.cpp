@@ -1,6 +1,6 @@
 // The command-line reader: a table of the options, each argument looked up
 // in it, numbers read whole (decimal digits only) and checked against their
-// range.
+// range, words against their lists.
 #include "command_line.h"
 
 #include <algorithm>
@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "gridwright/platform/locale_text.h"
+#include "solver/logic/explanation.h"
+#include "solver/logic/techniques.h"
 
 namespace {
 
 enum class Option {
     free,
+    difficulty,
+    symmetry,
     letters,
     count,
     unique,
@@ -40,6 +44,8 @@ struct KnownOption {
 
 constexpr KnownOption options[] = {
     {"--free", Option::free, true},
+    {"--difficulty", Option::difficulty, true},
+    {"--symmetry", Option::symmetry, true},
     {"--letters", Option::letters, false},
     {"--count", Option::count, true},
     {"--unique", Option::unique, false},
@@ -65,6 +71,8 @@ bool takes_file(Option option) { return option == Option::solve || option == Opt
 bool makes_puzzles(Option option) {
     switch (option) {
         case Option::free:
+        case Option::difficulty:
+        case Option::symmetry:
         case Option::count:
         case Option::unique:
         case Option::solutions:
@@ -103,6 +111,12 @@ std::optional<std::uint64_t> number(std::string_view text, std::uint64_t low, st
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     if (value < low || value > high) return std::nullopt;
     return value;
+}
+
+// A level by its English word, which both builds take, or by the build's own.
+std::optional<solver::logic::Level> level_of_word(std::string_view word, const CommandLineTexts& texts) {
+    if (std::optional<solver::logic::Level> level = solver::logic::level_of(word)) return level;
+    return solver::logic::level_from_word(word, texts.words);
 }
 
 class Reader {
@@ -153,15 +167,21 @@ public:
             refuse(texts_.explain_needs_solve, {});
             return result_;
         }
-        if (!free_given_) {
+        if (!mode_given_) {
             if (!first_batch_option_.empty()) refuse(texts_.needs_free, {first_batch_option_});
             return result_;
         }
         result_.action = CommandLine::Action::batch;
-        const BatchOptions& b = result_.batch;
+        BatchOptions& b = result_.batch;
+        if (b.difficulty) b.unique = true;
+        const unsigned most_free = b.unique ? batch_limits::most_unique_free : batch_limits::most_free;
+        const Orbits pattern(b.symmetry);
         if (b.unique && b.free > batch_limits::most_unique_free)
             refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
                                          std::to_string(batch_limits::fewest_unique_givens)});
+        else if (b.free != 0 && !pattern.fits(b.free))
+            refuse(texts_.symmetry_misfit,
+                   {std::to_string(b.free), std::to_string(nearest_fitting(pattern, b.free, batch_limits::fewest_free, most_free))});
         else
             check_append();
         return result_;
@@ -209,8 +229,8 @@ private:
     }
 
     void take(const KnownOption& known, std::string_view value) {
-        if (known.option == Option::free)
-            free_given_ = true;
+        if (known.option == Option::free || known.option == Option::difficulty)
+            mode_given_ = true;
         else if (first_batch_option_.empty())
             first_batch_option_ = known.name;
         if (makes_puzzles(known.option) && first_making_option_.empty()) first_making_option_ = known.name;
@@ -220,6 +240,18 @@ private:
             case Option::free:
                 if (auto n = numeric(known.name, value, batch_limits::fewest_free, batch_limits::most_free))
                     b.free = static_cast<unsigned>(*n);
+                break;
+            case Option::difficulty:
+                if (auto level = level_of_word(value, texts_))
+                    b.difficulty = *level;
+                else
+                    refuse(texts_.wrong_difficulty, {value});
+                break;
+            case Option::symmetry:
+                if (auto symmetry = symmetry_of(value))
+                    b.symmetry = *symmetry;
+                else
+                    refuse(texts_.wrong_symmetry, {value});
                 break;
             case Option::count:
                 if (auto n = numeric(known.name, value, 1, batch_limits::most_puzzles)) b.count = static_cast<unsigned>(*n);
@@ -267,7 +299,7 @@ private:
     std::span<const std::string_view> args_;
     const CommandLineTexts& texts_;
     CommandLine result_;
-    bool free_given_ = false;
+    bool mode_given_ = false;  // --free or --difficulty
     std::string_view first_batch_option_;
     // The first option given that makes puzzles; the last of --solve and
     // --rate; whether each of them and --format were given.

@@ -1,7 +1,8 @@
 // The command line of both programs: no arguments run the dialog; --help
-// (-h) and --version print and end; --free N and its companions make a sheet of
-// puzzles in the batch mode; --solve and --rate read puzzles and solve or
-// rate them. Anything else is refused with one line.
+// (-h) and --version print and end; --free N (or --difficulty LEVEL) and
+// their companions make a sheet of puzzles in the batch mode; --solve and
+// --rate read puzzles and solve or rate them. Anything else is refused with
+// one line.
 #pragma once
 
 #include <chrono>
@@ -12,6 +13,8 @@
 #include <string_view>
 
 #include "command_line_texts.h"
+#include "solver/logic/step.h"
+#include "symmetry.h"
 
 // The limits of the batch mode's values.
 namespace batch_limits {
@@ -31,10 +34,13 @@ inline constexpr unsigned longest_time_limit_s = 86400;
 enum class Format { page, line, csv };
 
 struct BatchOptions {
-    unsigned free = 0;             // N, free fields per puzzle
+    unsigned free = 0;             // N, free fields per puzzle; 0: as the level's search reaches
     bool letters = false;
     unsigned count = 1;            // K, puzzles
-    bool unique = false;
+    bool unique = false;           // also set by difficulty
+    // Only puzzles the logical solver rates at this level.
+    std::optional<solver::logic::Level> difficulty;
+    Symmetry symmetry = Symmetry::none;  // the pattern of the free fields
     bool solutions = false;
     // "-": standard output; "lp", "lp:QUEUE": the spooler; any other name a
     // path (a file is replaced, or with append added to).
@@ -65,7 +71,9 @@ struct CommandLine {
 // --version ends the reading where it stands, the first wrong argument
 // refuses the line. Options with a value take it as "--opt=value" or as the
 // next argument; --solve and --rate take the next argument as their file
-// unless it begins with "--". --append needs a file or device for --output.
-// --solve and --rate go without the options that make puzzles; --rate
-// writes lines unless --format says otherwise.
+// unless it begins with "--". --difficulty implies --unique; a --symmetry
+// that N free fields cannot form is refused, naming the nearest N that fits.
+// --append needs a file or device for --output. --solve and --rate go
+// without the options that make puzzles; --rate writes lines unless
+// --format says otherwise.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

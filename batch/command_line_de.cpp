@@ -6,7 +6,8 @@ const CommandLineTexts german_command_line = {
     .program = "feldwirk",
     .help =
         "Aufruf: feldwirk\n"
-        "        feldwirk --free N [--letters] [--count K] [--unique] [--solutions]\n"
+        "        feldwirk [--free N] [--difficulty STUFE] [--symmetry S] [--letters]\n"
+        "                 [--count K] [--unique] [--solutions]\n"
         "                 [--output ZIEL [--append]] [--seed S] [--time-limit T]\n"
         "                 [--format page|line|csv]\n"
         "        feldwirk --solve [DATEI] [--explain] [--letters] [--format F]\n"
@@ -23,12 +24,21 @@ const CommandLineTexts german_command_line = {
         "der Antwort v auf der Seite des Gesamtfelds, bei der Druckfrage oder bei der\n"
         "letzten Frage.\n"
         "\n"
-        "Mit --free entsteht ein Bogen von Rätseln (Stapelbetrieb), ohne Terminal und\n"
-        "ohne Fragen. Jedes Rätsel ist eine Seite im Layout des Ausdrucks mit der\n"
-        "Überschrift „Rätsel k von K“, die Seiten sind durch Seitenvorschübe getrennt.\n"
-        "Die erste Seite endet mit dem Befehl, der denselben Bogen wieder erzeugt,\n"
-        "samt Startwert.\n"
+        "Mit --free oder --difficulty (oder beiden) entsteht ein Bogen von Rätseln\n"
+        "(Stapelbetrieb), ohne Terminal und ohne Fragen. Jedes Rätsel ist eine Seite\n"
+        "im Layout des Ausdrucks mit der Überschrift „Rätsel k von K“, die Seiten sind\n"
+        "durch Seitenvorschübe getrennt. Die erste Seite endet mit dem Befehl, der\n"
+        "denselben Bogen wieder erzeugt, samt Startwert.\n"
         "  --free N        N freie Felder in jedem Rätsel (1 bis 79)\n"
+        "  --difficulty STUFE\n"
+        "                  nur Rätsel dieser Stufe: leicht, mittel, schwer, experte\n"
+        "                  oder extrem (auch easy, medium, hard, expert, extreme),\n"
+        "                  nach der schwersten Technik, die ein Mensch zum Lösen\n"
+        "                  braucht; schließt --unique ein. Ohne --free hat ein Rätsel\n"
+        "                  so viele freie Felder, wie die Suche nach der Stufe erreicht\n"
+        "  --symmetry S    die freien Felder bilden ein Muster: none (ohne Angabe),\n"
+        "                  rotate180, rotate90 (N durch 4 teilbar oder um 1 größer),\n"
+        "                  mirror (links-rechts), flip (oben-unten) oder diagonal\n"
         "  --letters       die Buchstaben A bis I statt der Ziffern 1 bis 9\n"
         "  --count K       K Rätsel (1 bis 1000; ohne Angabe 1)\n"
         "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 62: mit\n"
@@ -89,8 +99,11 @@ const CommandLineTexts german_command_line = {
     .takes_no_value = "{0}: {1} nimmt keinen Wert",
     .wrong_number = "{0}: {1} nimmt eine ganze Zahl von {2} bis {3}, nicht „{4}“",
     .empty_destination = "{0}: {1} braucht ein Ziel: - für die Standardausgabe, lp, lp:WARTESCHLANGE oder einen Pfad",
-    .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N angeben",
+    .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben",
     .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
+    .wrong_difficulty = "{0}: --difficulty nimmt leicht, mittel, schwer, experte oder extrem (auch easy, medium, hard, expert, extreme), nicht „{1}“",
+    .wrong_symmetry = "{0}: --symmetry nimmt none, rotate180, rotate90, mirror, flip oder diagonal, nicht „{1}“",
+    .symmetry_misfit = "{0}: --symmetry rotate90 gibt ganze Gruppen von vier Feldern frei und vielleicht die Mitte, N muss also durch 4 teilbar oder um 1 größer sein, nicht {1}; das nächste passende N ist {2}",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
     .wrong_format = "{0}: --format nimmt page, line oder csv, nicht „{1}“",
     .not_with_solve = "{0}: {1} dient dem Erzeugen von Rätseln und passt nicht zu {2}",
@@ -101,6 +114,10 @@ const CommandLineTexts german_command_line = {
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
                "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Weniger freie Felder oder ein längeres --time-limit können helfen.",
+    .gave_up_level = "{0}: aufgegeben: kein Rätsel der Stufe {2} innerhalb von {1} s gefunden (Rätsel {3} von {4}, Versuch {5}); "
+                     "nichts wurde ausgegeben. Eine andere Stufe oder ein längeres --time-limit können helfen.",
+    .gave_up_level_free = "{0}: aufgegeben: kein Rätsel der Stufe {2} mit {6} freien Feldern innerhalb von {1} s gefunden "
+                          "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Eine andere Zahl freier Felder oder ein längeres --time-limit können helfen.",
     .print_failed = "{0}: der Bogen konnte nicht auf {1} gedruckt werden: {2}",
     .write_failed = "{0}: der Bogen konnte nicht auf die Standardausgabe geschrieben werden: {1}",
     .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",

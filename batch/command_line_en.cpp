@@ -6,7 +6,8 @@ const CommandLineTexts english_command_line = {
     .program = "gridwright",
     .help =
         "Usage: gridwright\n"
-        "       gridwright --free N [--letters] [--count K] [--unique] [--solutions]\n"
+        "       gridwright [--free N] [--difficulty LEVEL] [--symmetry S] [--letters]\n"
+        "                  [--count K] [--unique] [--solutions]\n"
         "                  [--output DEST [--append]] [--seed S] [--time-limit T]\n"
         "                  [--format page|line|csv]\n"
         "       gridwright --solve [FILE] [--explain] [--letters] [--format F]\n"
@@ -22,11 +23,20 @@ const CommandLineTexts english_command_line = {
         "confirmed with Enter. To leave the program, answer l on the main-field\n"
         "screen, on the print question or on the last question.\n"
         "\n"
-        "With --free it makes a sheet of puzzles (the batch mode), without a terminal\n"
-        "and without questions. Each puzzle is a page in the printout's layout, headed\n"
-        "\"Puzzle k of K\", pages are separated by form feeds. The first page ends with\n"
-        "the command that makes the same sheet again, its seed included.\n"
+        "With --free or --difficulty (or both) it makes a sheet of puzzles (the batch\n"
+        "mode), without a terminal and without questions. Each puzzle is a page in\n"
+        "the printout's layout, headed \"Puzzle k of K\", pages are separated by form\n"
+        "feeds. The first page ends with the command that makes the same sheet again,\n"
+        "its seed included.\n"
         "  --free N        N free fields in each puzzle (1 to 79)\n"
+        "  --difficulty LEVEL\n"
+        "                  only puzzles of that level: easy, medium, hard, expert or\n"
+        "                  extreme, by the hardest technique a person needs to solve\n"
+        "                  them; implies --unique. Without --free a puzzle has as many\n"
+        "                  free fields as the search for the level reaches\n"
+        "  --symmetry S    the free fields form a pattern: none (the default),\n"
+        "                  rotate180, rotate90 (N must be 0 or 1 modulo 4), mirror\n"
+        "                  (left-right), flip (top-bottom) or diagonal\n"
         "  --letters       the letters A to I instead of the digits 1 to 9\n"
         "  --count K       K puzzles (1 to 1000; default 1)\n"
         "  --unique        only puzzles with exactly one solution; N at most 62:\n"
@@ -80,8 +90,11 @@ const CommandLineTexts english_command_line = {
     .takes_no_value = "{0}: {1} takes no value",
     .wrong_number = "{0}: {1} takes a whole number from {2} to {3}, not \"{4}\"",
     .empty_destination = "{0}: {1} needs a destination: - for standard output, lp, lp:QUEUE or a path",
-    .needs_free = "{0}: {1} belongs to the batch mode: give --free N as well",
+    .needs_free = "{0}: {1} belongs to the batch mode: give --free N or --difficulty LEVEL as well",
     .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
+    .wrong_difficulty = "{0}: --difficulty takes easy, medium, hard, expert or extreme, not \"{1}\"",
+    .wrong_symmetry = "{0}: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"{1}\"",
+    .symmetry_misfit = "{0}: --symmetry rotate90 frees whole groups of four fields and perhaps the centre, so N must be 0 or 1 modulo 4, not {1}; the nearest N that fits is {2}",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
     .wrong_format = "{0}: --format takes page, line or csv, not \"{1}\"",
     .not_with_solve = "{0}: {1} is for making puzzles and does not go with {2}",
@@ -92,6 +105,10 @@ const CommandLineTexts english_command_line = {
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
                "(puzzle {3} of {4}, try {5}); nothing was printed. Fewer free fields or a longer --time-limit may do.",
+    .gave_up_level = "{0}: gave up: no {2} puzzle found within {1} s (puzzle {3} of {4}, try {5}); nothing was printed. "
+                     "Another level or a longer --time-limit may do.",
+    .gave_up_level_free = "{0}: gave up: no {2} puzzle with {6} free fields found within {1} s (puzzle {3} of {4}, try {5}); "
+                          "nothing was printed. Another number of free fields or a longer --time-limit may do.",
     .print_failed = "{0}: the sheet could not be printed on {1}: {2}",
     .write_failed = "{0}: the sheet could not be written to standard output: {1}",
     .time_limit = "{0}: time limit: {1} of {2} puzzles written",

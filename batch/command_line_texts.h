@@ -26,8 +26,11 @@ struct CommandLineTexts {
     const char* takes_no_value;        // {1} the option
     const char* wrong_number;          // {1} the option, {2} lowest, {3} highest, {4} what was given
     const char* empty_destination;     // {1} the option
-    const char* needs_free;            // {1} the option that needs --free
+    const char* needs_free;            // {1} the option that needs --free or --difficulty
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
+    const char* wrong_difficulty;      // {1} what was given
+    const char* wrong_symmetry;        // {1} what was given
+    const char* symmetry_misfit;       // {1} N, {2} the nearest N that fits
     const char* append_needs_file;     // {1} the --output destination
     const char* wrong_format;          // {1} what was given
     const char* not_with_solve;        // {1} an option that makes puzzles, {2} --solve or --rate
@@ -38,6 +41,8 @@ struct CommandLineTexts {
     // The batch mode at work.
     const char* progress;              // {1} puzzle k, {2} of K, try {3}
     const char* gave_up;               // {1} seconds, {2} free fields, {3} puzzle k, {4} of K, try {5}
+    const char* gave_up_level;         // the same, {2} the level, with --difficulty alone
+    const char* gave_up_level_free;    // the same, {2} the level, {6} free fields
     const char* print_failed;          // {1} destination, {2} reason
     const char* write_failed;          // {1} reason
     const char* time_limit;            // {1} puzzles written, {2} of K asked for

@@ -19,37 +19,12 @@ constexpr unsigned most_steps_without_fewer = 200;
 // a step's pass over them stays short in a long search.
 constexpr std::size_t most_others = 20000;
 
-// A choice from 0 to k - 1 (k from 1 to 729) made of one to three digits
-// read in base 9; values at or above the largest multiple of k are drawn
-// again, so each choice is as likely as the digits allow.
-unsigned draw_below(unsigned k) {
-    unsigned span = 9, digits = 1;
-    while (span < k) {
-        span *= 9;
-        ++digits;
-    }
-    for (;;) {
-        unsigned value = 0;
-        for (unsigned d = 0; d < digits; ++d) value = 9 * value + static_cast<unsigned>(draw_digit() - 1);
-        if (value < span - span % k) return value % k;
-    }
-}
-
-int drawn_cell_of(CellSet cells) { return cells.nth(static_cast<int>(draw_below(static_cast<unsigned>(cells.size())))); }
-
 // The cells of a set in drawn order (a Fisher-Yates shuffle).
 std::vector<int> drawn_order(CellSet cells) {
     std::vector<int> order;
     for (; !cells.empty(); cells = cells.without_first()) order.push_back(cells.first());
     for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[draw_below(static_cast<unsigned>(k))]);
     return order;
-}
-
-solver::Grid grid_of(const solver::Grid& main_field, CellSet givens) {
-    solver::Grid grid{};
-    for (int cell = 0; cell < 81; ++cell)
-        if (givens.has(cell)) grid[cell] = main_field[cell];
-    return grid;
 }
 
 CellSet differing_cells(const solver::Grid& a, const solver::Grid& b) {
@@ -61,23 +36,26 @@ CellSet differing_cells(const solver::Grid& a, const solver::Grid& b) {
 
 }  // namespace
 
+// The givens here are whole orbits, each named by its lowest cell (without
+// a symmetry, every cell is an orbit of its own).
 struct MinimalWalk::Near {
-    std::vector<int> order;       // the givens in drawn order
-    std::array<int, 81> place{};  // a given's place in order
+    const Orbits* pattern = nullptr;
+    std::vector<int> order;       // the given orbits in drawn order
+    std::array<int, 81> place{};  // a given orbit's place in order, at each of its cells
     std::vector<CellSet> one;     // [i]: what the other solutions missing only order[i] all differ in
     std::vector<CellSet> two;     // [i * n + k]: the same for those missing only order[i] and order[k]
 
     // Another solution whose differing cells hit the givens in one or two
-    // cells narrows that given's or that pair's entry; one that hits more
+    // orbits narrows that orbit's or that pair's entry; one that hits more
     // plays no part in a move that frees at most two.
     void note(CellSet differs, CellSet givens) {
         CellSet hit = differs & givens;
         if (hit.empty()) return;
-        CellSet rest = hit.without_first();
+        CellSet rest = hit - pattern->orbit(hit.first());
         std::size_t x = static_cast<std::size_t>(place[hit.first()]);
         if (rest.empty()) {
             one[x] &= differs;
-        } else if (rest.without_first().empty()) {
+        } else if ((rest - pattern->orbit(rest.first())).empty()) {
             std::size_t y = static_cast<std::size_t>(place[rest.first()]);
             two[x * order.size() + y] &= differs;
             two[y * order.size() + x] &= differs;
@@ -85,10 +63,11 @@ struct MinimalWalk::Near {
     }
 };
 
-MinimalWalk::MinimalWalk(const solver::Grid& main_field) : main_field_(main_field) {}
+MinimalWalk::MinimalWalk(const solver::Grid& main_field, const Orbits& pattern, CellSet kept_free)
+    : main_field_(main_field), pattern_(pattern), kept_free_(kept_free) {}
 
 void MinimalWalk::start() {
-    givens_ = CellSet::all();
+    givens_ = CellSet::all() - kept_free_;
     steps_without_fewer_ = 0;
     free_what_can_go();
 }
@@ -102,15 +81,13 @@ bool MinimalWalk::step() {
     return sideways(n) && ++steps_without_fewer_ <= most_steps_without_fewer;
 }
 
+bool MinimalWalk::reaches(unsigned n) const {
+    return givens() <= n && pattern_.can_make(n - givens(), CellSet::all() - givens_ - kept_free_);
+}
+
 solver::Grid MinimalWalk::puzzle(unsigned n) const {
-    CellSet givens = givens_;
-    for (unsigned made = givens_.size(); made < n;) {
-        int cell = draw_cell();
-        if (givens.has(cell)) continue;
-        givens.add(cell);
-        ++made;
-    }
-    return grid_of(main_field_, givens);
+    CellSet added = draw_orbits(pattern_, CellSet::all() - givens_ - kept_free_, n - givens());
+    return with_givens(main_field_, givens_ | added);
 }
 
 bool MinimalWalk::unique(CellSet givens) {
@@ -121,8 +98,8 @@ bool MinimalWalk::unique(CellSet givens) {
 
 bool MinimalWalk::unique_by_solver(CellSet givens) {
     solver::Grid other;
-    if (!solver::find_other_solution(grid_of(main_field_, givens), main_field_, other)) return true;
-    learn(differing_cells(other, main_field_));
+    if (!solver::find_other_solution(with_givens(main_field_, givens), main_field_, other)) return true;
+    learn(pattern_.closure(differing_cells(other, main_field_)));
     return false;
 }
 
@@ -132,25 +109,27 @@ void MinimalWalk::learn(CellSet differs) {
 }
 
 void MinimalWalk::free_what_can_go() {
-    for (int cell : drawn_order(givens_)) {
-        CellSet fewer = givens_;
-        fewer.remove(cell);
+    for (int cell : drawn_order(givens_ & pattern_.representatives())) {
+        CellSet fewer = givens_ - pattern_.orbit(cell);
         if (unique(fewer)) givens_ = fewer;
     }
 }
 
 MinimalWalk::Near MinimalWalk::near() const {
     Near near;
-    near.order = drawn_order(givens_);
+    near.pattern = &pattern_;
+    near.order = drawn_order(givens_ & pattern_.representatives());
     std::size_t n = near.order.size();
-    for (std::size_t i = 0; i < n; ++i) near.place[near.order[i]] = static_cast<int>(i);
+    for (std::size_t i = 0; i < n; ++i)
+        for (CellSet o = pattern_.orbit(near.order[i]); !o.empty(); o = o.without_first())
+            near.place[o.first()] = static_cast<int>(i);
     near.one.assign(n, CellSet::all());
     near.two.assign(n * n, CellSet::all());
     for (const CellSet& other : others_) near.note(other, givens_);
     return near;
 }
 
-// Two givens freed and one other cell given instead.
+// Two given orbits freed and one other orbit given instead.
 bool MinimalWalk::fewer(Near& near) {
     for (std::size_t i = 0; i < near.order.size(); ++i)
         for (std::size_t k = i + 1; k < near.order.size(); ++k)
@@ -158,27 +137,28 @@ bool MinimalWalk::fewer(Near& near) {
     return false;
 }
 
-// One given freed and one other cell given instead.
+// One given orbit freed and one other orbit, no larger, given instead.
 bool MinimalWalk::sideways(Near& near) {
     for (std::size_t i = 0; i < near.order.size(); ++i)
         if (replace(near, i, i)) return true;
     return false;
 }
 
-// Frees order[i] and order[k] (one given when k is i) and gives instead a
-// drawn cell that every known other solution missing only those differs in.
-// Each cell the solver turns down is a new other solution, which narrows
-// the cells further, until one is taken or none is left.
+// Frees the orbits order[i] and order[k] (one orbit when k is i) and gives
+// instead the orbit of a drawn cell that every known other solution missing
+// only those differs in (the known solutions' cells are whole orbits, so
+// the orbit meets each), an orbit smaller than the two freed or no larger
+// than the one. Each orbit the solver turns down is a new other solution,
+// which narrows the cells further, until one is taken or none is left.
 bool MinimalWalk::replace(Near& near, std::size_t i, std::size_t k) {
-    CellSet freed = givens_;
-    freed.remove(near.order[i]);
-    freed.remove(near.order[k]);
+    CellSet out = pattern_.orbit(near.order[i]) | pattern_.orbit(near.order[k]);
+    CellSet freed = givens_ - out;
+    CellSet small = pattern_.in_orbits_up_to(i == k ? out.size() : out.size() - 1);
     for (;;) {
         CellSet pair = i == k ? CellSet::all() : near.two[i * near.order.size() + k];
-        CellSet cells = (near.one[i] & near.one[k] & pair) - givens_;
+        CellSet cells = (near.one[i] & near.one[k] & pair & small) - givens_ - kept_free_;
         if (cells.empty()) return false;
-        CellSet moved = freed;
-        moved.add(drawn_cell_of(cells));
+        CellSet moved = freed | pattern_.orbit(draw_cell_of(cells));
         if (unique_by_solver(moved)) {
             givens_ = moved;
             free_what_can_go();

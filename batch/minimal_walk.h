@@ -10,6 +10,11 @@
 // gives a cell of every such set, so most candidate moves are ruled out by
 // these sets alone, and the solver is asked only about the rest.
 //
+// With a symmetry the walk frees and gives whole orbits (symmetry.h), so
+// every puzzle on its way has its pattern: a move to fewer givens frees two
+// orbits and gives a smaller one, a move sideways frees one and gives one
+// no larger.
+//
 // All random choices are draw_digit() (batch_clock.h).
 #pragma once
 
@@ -18,21 +23,27 @@
 
 #include "cell_set.h"
 #include "solver/solver.h"
+#include "symmetry.h"
 
 class MinimalWalk {
 public:
-    explicit MinimalWalk(const solver::Grid& main_field);
+    // The cells of kept_free (whole orbits) stay free all the way.
+    explicit MinimalWalk(const solver::Grid& main_field, const Orbits& pattern = Orbits(), CellSet kept_free = {});
 
-    // Starts from every cell given, freed in drawn order while the puzzle
-    // stays unique: a fresh minimal puzzle.
+    // Starts from every cell given but kept_free, the orbits freed in drawn
+    // order while the puzzle stays unique: a fresh minimal puzzle.
     void start();
     // One move. False when the walk is stuck: no move is left, or it has
     // gone on long without reaching fewer givens; start() again then.
     bool step();
 
     unsigned givens() const { return static_cast<unsigned>(givens_.size()); }
-    // The walk's puzzle with further drawn cells given until it has n
-    // givens (n at least givens()): still unique.
+    CellSet given_cells() const { return givens_; }
+    // Whether the walk's puzzle has n givens or fewer, and whole free orbits
+    // outside kept_free make up the difference.
+    bool reaches(unsigned n) const;
+    // The walk's puzzle with the orbits of further drawn cells given until
+    // it has n givens (reaches(n) must hold): still unique.
     solver::Grid puzzle(unsigned n) const;
 
 private:
@@ -51,7 +62,9 @@ private:
     bool replace(Near& near, std::size_t i, std::size_t k);
 
     solver::Grid main_field_;
+    Orbits pattern_;
+    CellSet kept_free_;
     CellSet givens_;
-    std::vector<CellSet> others_;  // the cells each known other solution differs in
+    std::vector<CellSet> others_;  // the orbits of the cells each known other solution differs in
     unsigned steps_without_fewer_ = 0;
 };

@@ -22,8 +22,8 @@ from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
-OPTIONS = ("--free", "--letters", "--count", "--unique", "--solutions", "--output", "--append", "--seed",
-           "--time-limit", "--format", "--solve", "--rate", "--explain", "-h", "--help", "--version")
+OPTIONS = ("--free", "--difficulty", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output",
+           "--append", "--seed", "--time-limit", "--format", "--solve", "--rate", "--explain", "-h", "--help", "--version")
 
 
 def project_version():
@@ -74,6 +74,24 @@ def count_solutions(cells, limit=2):
 
     search()
     return found
+
+
+# Each symmetry's image of the cell at row r, column c (from 0).
+IMAGES = {
+    "none": lambda r, c: (r, c),
+    "rotate180": lambda r, c: (8 - r, 8 - c),
+    "rotate90": lambda r, c: (c, 8 - r),
+    "mirror": lambda r, c: (r, 8 - c),
+    "flip": lambda r, c: (8 - r, c),
+    "diagonal": lambda r, c: (c, r),
+}
+
+
+def forms_pattern(cells, symmetry):
+    """Whether every free cell's image under the symmetry is free too."""
+    image = IMAGES[symmetry]
+    return all(cells[9 * r + c] != " " or cells[9 * image(r, c)[0] + image(r, c)[1]] == " "
+               for r in range(9) for c in range(9))
 
 
 def is_solved(cells):
@@ -170,6 +188,83 @@ class Sheets(unittest.TestCase):
                 self.assertEqual(puzzle.count(" "), n)
                 self.assertTrue(is_solved(answer))
                 self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
+
+    def test_a_sheet_of_one_level_checks_out_and_repeats_with_its_seed(self):
+        # Every puzzle has exactly one solution, its answer, the free fields
+        # its trailer names, the level in its heading, and --rate rates the
+        # sheet's puzzles at that level.
+        args = ("--difficulty", "hard", "--count", "20", "--solutions", "--seed", "3")
+        first = self.run_program("gridwright", *args)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        self.assertEqual(first.stderr, b"")
+        text = first.stdout.decode("utf-8")
+        pages = text.split("\f")
+        self.assertEqual(len(pages), 40)
+        self.assertEqual(remake_line(text), " " * 9 + "gridwright " + " ".join(args))
+        for k in range(20):
+            puzzle = pages[k]
+            self.assertEqual(puzzle.split("\n")[0].strip(), "Puzzle %d of 20 · hard" % (k + 1))
+            cells = cells_of(puzzle)
+            self.assertIn("This SUDOKU puzzle contains %d empty fields." % cells.count(" "), puzzle)
+            self.assertEqual(count_solutions(cells), [cells_of(pages[20 + k], answer=True)], "puzzle %d" % (k + 1))
+        with tempfile.NamedTemporaryFile(suffix=".txt") as sheet:
+            sheet.write(first.stdout)
+            sheet.flush()
+            rated = self.run_program("gridwright", "--rate", sheet.name)
+        self.assertEqual(rated.returncode, 0, rated.stderr)
+        lines = rated.stdout.decode("utf-8").splitlines()
+        self.assertEqual(len(lines), 20)
+        for k, line in enumerate(lines):
+            cells, level, _score = line.split(" ")
+            self.assertEqual(cells.replace(".", " "), "".join(cells_of(pages[k])))
+            self.assertEqual(level, "hard", "puzzle %d" % (k + 1))
+        self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout, "the same seed gave another sheet")
+
+    def test_a_level_and_a_number_of_free_fields_both_hold_in_german_words(self):
+        args = ("--difficulty", "leicht", "--free", "40", "--letters", "--symmetry", "diagonal", "--count", "3",
+                "--solutions", "--seed", "2")
+        result = self.run_program("feldwirk", *args)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        text = result.stdout.decode("utf-8")
+        pages = text.split("\f")
+        self.assertEqual(len(pages), 6)
+        # Too long for column 9 within 80 columns: on column 0.
+        self.assertEqual(remake_line(text), "feldwirk --free 40 --difficulty leicht --symmetry diagonal --letters "
+                                            "--count 3 --solutions --seed 2")
+        for k in range(3):
+            cells = cells_of(pages[k])
+            self.assertEqual(cells.count(" "), 40)
+            self.assertTrue(forms_pattern(cells, "diagonal"))
+            self.assertEqual(count_solutions(cells), [cells_of(pages[3 + k], answer=True)], "puzzle %d" % (k + 1))
+        self.assertEqual(result.stdout, self.run_program("feldwirk", *args[:1], "easy", *args[2:]).stdout,
+                         "the English word makes the same sheet")
+
+    def test_the_free_fields_form_the_pattern_asked_for(self):
+        for symmetry in IMAGES:
+            for program, n, unique in (("gridwright", "41", True), ("feldwirk", "56", False)):
+                with self.subTest(symmetry=symmetry, program=program):
+                    args = ("--free", n, "--symmetry", symmetry, "--count", "3", "--solutions", "--seed", "5")
+                    args += ("--unique",) if unique else ()
+                    result = self.run_program(program, *args)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    text = result.stdout.decode("utf-8")
+                    pages = text.split("\f")
+                    self.assertEqual(len(pages), 6)
+                    self.assertIn(" --symmetry %s " % symmetry if symmetry != "none" else " --free ", remake_line(text))
+                    for k in range(3):
+                        cells, answer = cells_of(pages[k]), cells_of(pages[3 + k], answer=True)
+                        self.assertEqual(cells.count(" "), int(n))
+                        self.assertTrue(forms_pattern(cells, symmetry), "puzzle %d" % (k + 1))
+                        # With an odd N the centre is free under rotate180 and rotate90.
+                        if symmetry in ("rotate180", "rotate90"):
+                            self.assertEqual(cells[40] == " ", int(n) % 2 == 1)
+                        if unique:
+                            self.assertEqual(count_solutions(cells), [answer], "puzzle %d" % (k + 1))
+                        else:
+                            self.assertTrue(is_solved(answer))
+                    again = self.run_program(program, *args)
+                    self.assertEqual(again.stdout, result.stdout, "the same seed gave another sheet")
+        self.assertFalse(forms_pattern(list("1" + " " * 80), "mirror"), "the check itself can fail")
 
     def test_a_failing_standard_output_is_reported(self):
         for output in ("-", "/dev/stdout"):
@@ -303,6 +398,8 @@ class Refusals(unittest.TestCase):
         ("--free", "30", "extra"), ("--free", "30", "--output", ""),
         ("--free", "30", "--append"), ("--free", "30", "--append", "--output", "-"),
         ("--free", "30", "--output", "lp", "--append"), ("--free", "30", "--append", "--output", "lp:office"),
+        ("--free", "30", "--symmetry", "spiral"), ("--symmetry", "mirror"), ("--difficulty", "tricky"),
+        ("--difficulty",), ("--difficulty", "hard", "--free", "63"),
     )
 
     def test_wrong_values_give_one_line_status_2_and_nothing_printed(self):
@@ -325,6 +422,29 @@ class Refusals(unittest.TestCase):
                 self.assertIn("--frobnicate", line)
                 self.assertIn(program + " --help", line)
                 self.assertEqual(result.stdout, b"")
+
+    def test_rotate90_refuses_a_count_it_cannot_form_at_once_naming_the_nearest(self):
+        for program, words in (("gridwright", "the nearest N that fits is %s"), ("feldwirk", "das nächste passende N ist %s")):
+            for n, nearest, extra in (("2", "1", ()), ("3", "4", ()), ("58", "57", ("--unique",)),
+                                      ("62", "61", ("--difficulty", "hard"))):
+                with self.subTest(program=program, n=n):
+                    started = time.monotonic()
+                    result = run_detached(program, ("--free", n, "--symmetry", "rotate90", "--count", "1000") + extra)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    lines = result.stderr.decode("utf-8").splitlines()
+                    self.assertEqual(len(lines), 1, lines)
+                    self.assertTrue(lines[0].startswith(program + ": --symmetry rotate90 "), lines[0])
+                    self.assertTrue(lines[0].endswith(words % nearest), lines[0])
+                    self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
+
+    def test_only_feldwirk_takes_the_german_level_words(self):
+        result = run_detached("gridwright", ("--difficulty", "schwer"))
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         'gridwright: --difficulty takes easy, medium, hard, expert or extreme, not "schwer"\n')
+        result = run_detached("feldwirk", ("--difficulty", "schwer", "--time-limit", "1", "--free", "1"))
+        self.assertEqual(result.returncode, 1, "searched for, and no hard puzzle has 80 givens")
 
     def test_unique_above_62_is_refused_at_once_with_the_limit_and_the_reason(self):
         for program, limit, reason in (
@@ -370,6 +490,21 @@ class TimeBound(unittest.TestCase):
                 for k in (0, made - 1):  # (the solver here is slow at 59 free fields)
                     puzzle, answer = cells_of(pages[k]), cells_of(pages[made + k], answer=True)
                     self.assertEqual(count_solutions(puzzle), [answer], "puzzle %d" % (k + 1))
+
+    def test_a_level_that_cannot_be_found_in_time_gives_up(self):
+        # No hard puzzle has 71 givens.
+        for program, line in (
+                ("gridwright", r"gridwright: gave up: no hard puzzle with 10 free fields found within 1 s "
+                               r"\(puzzle 1 of 5, try \d+\); nothing was printed\. .*"),
+                ("feldwirk", r"feldwirk: aufgegeben: kein Rätsel der Stufe schwer mit 10 freien Feldern innerhalb von 1 s "
+                             r"gefunden \(Rätsel 1 von 5, Versuch \d+\); nichts wurde ausgegeben\. .*")):
+            with self.subTest(program=program):
+                result = run_detached(program, ("--difficulty", "hard", "--free", "10", "--count", "5", "--time-limit", "1"))
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, b"")
+                lines = result.stderr.decode("utf-8").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertRegex(lines[0], line)
 
     def test_progress_shows_on_a_terminal_and_is_wiped(self):
         master, slave = os.openpty()

@@ -153,6 +153,24 @@ TEST(BatchPages, HeadingsCountThePuzzlesOnTheSheet) {
     EXPECT_TRUE(pages[0].ends_with("--count 20 --solutions --seed 9\n"));
 }
 
+// With --difficulty alone the puzzles of a sheet have their own numbers of
+// free fields: each page's trailer names its own.
+TEST(BatchPages, EachTrailerNamesItsPuzzlesFreeFields) {
+    BatchPuzzle fewer = puzzle(0);
+    fewer.puzzle[0] = fewer.solution[0];
+    ASSERT_EQ(free_of(fewer), 26u);
+    std::vector<BatchPuzzle> two{fewer, puzzle(1)};
+    BatchOptions options = options_for(2);
+    options.free = 0;
+    options.difficulty = solver::logic::Level::medium;
+    options.unique = true;
+    std::vector<std::string> pages = pages_of(sheet(two, options, 5, english, english_command_line));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find(printout_of(two[0], false, english)), std::string::npos);
+    EXPECT_NE(pages[0].find("contains 26 empty fields."), std::string::npos);
+    EXPECT_TRUE(pages[1].ends_with(printout_of(two[1], false, english)));
+}
+
 TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
     struct Case {
         bool letters, unique, solutions;
@@ -160,7 +178,10 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         std::uint64_t seed;
         const CommandLineTexts* texts;
         const char* command;
+        std::optional<solver::logic::Level> difficulty = std::nullopt;
+        Symmetry symmetry = Symmetry::none;
     };
+    using solver::logic::Level;
     const Case cases[] = {
         {false, false, false, 45, 1, 0, &english_command_line, "gridwright --free 45 --count 1 --seed 0"},
         {false, true, true, 45, 20, 12345, &english_command_line,
@@ -168,6 +189,14 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         {true, true, true, 64, 1000, 18446744073709551615u, &german_command_line,
          "feldwirk --free 64 --letters --unique --count 1000 --solutions --seed 18446744073709551615"},
         {true, false, false, 3, 7, 42, &german_command_line, "feldwirk --free 3 --letters --count 7 --seed 42"},
+        // A level implies --unique, which the line leaves out; without --free it has none.
+        {false, true, true, 0, 20, 7, &english_command_line,
+         "gridwright --difficulty hard --count 20 --solutions --seed 7", Level::hard},
+        {true, true, false, 40, 2, 1, &german_command_line,
+         "feldwirk --free 40 --difficulty experte --symmetry rotate180 --letters --count 2 --seed 1", Level::expert,
+         Symmetry::rotate180},
+        {false, false, false, 45, 1, 3, &english_command_line, "gridwright --free 45 --symmetry diagonal --count 1 --seed 3",
+         std::nullopt, Symmetry::diagonal},
     };
     for (const Case& c : cases) {
         BatchOptions options;
@@ -176,6 +205,8 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         options.letters = c.letters;
         options.unique = c.unique;
         options.solutions = c.solutions;
+        options.difficulty = c.difficulty;
+        options.symmetry = c.symmetry;
         // What --output, --time-limit and a given seed say does not change the sheet.
         options.output = "sheet.txt";
         options.time_limit = std::chrono::seconds(5);

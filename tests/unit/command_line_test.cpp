@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/command_line.h"
+#include "solver/logic/techniques.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--fre=30"}, "gridwright: unknown option \"--fre\"; \"gridwright --help\" lists the options"},
         {{"-x"}, "gridwright: unknown option \"-x\"; \"gridwright --help\" lists the options"},
         {{"-h=1"}, "gridwright: unknown option \"-h=1\"; \"gridwright --help\" lists the options"},
-        {{"--append"}, "gridwright: --append belongs to the batch mode: give --free N as well"},
+        {{"--append"}, "gridwright: --append belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--free", "30", "--append"}, "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
         {{"--free", "30", "--append", "--output", "-"},
          "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
@@ -124,8 +125,8 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--"}, "gridwright: unknown option \"--\"; \"gridwright --help\" lists the options"},
         {{"puzzle"}, "gridwright: unexpected argument \"puzzle\"; \"gridwright --help\" lists the options"},
         {{"--free", "30", "-"}, "gridwright: unexpected argument \"-\"; \"gridwright --help\" lists the options"},
-        {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N as well"},
-        {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N as well"},
+        {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
+        {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--free", "63", "--unique"},
          "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
          "givens are too rare to be found in time"},
@@ -133,6 +134,18 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
          "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
          "givens are too rare to be found in time"},
         {{"--free", "0", "--bogus"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
+        {{"--symmetry", "mirror"}, "gridwright: --symmetry belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
+        {{"--free", "30", "--symmetry", "rotate270"},
+         "gridwright: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"rotate270\""},
+        {{"--free", "30", "--symmetry="},
+         "gridwright: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"\""},
+        {{"--difficulty", "schwer"},
+         "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"schwer\""},
+        {{"--difficulty", "Hard"}, "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"Hard\""},
+        {{"--difficulty"}, "gridwright: --difficulty needs a value; \"gridwright --help\" lists the options"},
+        {{"--difficulty", "hard", "--free", "63"},
+         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
+         "givens are too rare to be found in time"},
     };
     for (const Case& k : cases) {
         CommandLine line = parse(k.args);
@@ -141,6 +154,95 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         EXPECT_EQ(line.error.find('\n'), std::string::npos);
     }
     EXPECT_EQ(parse({"--free", "62", "--unique"}).action, Action::batch);
+}
+
+// rotate90 frees groups of four fields and perhaps the centre: any other N
+// is refused at once, with the nearest N that fits (within --unique's limit
+// when it holds).
+TEST(CommandLine, ASymmetryThatNCannotFormIsRefusedWithTheNearestThatFits) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* n;
+        const char* nearest;  // nothing: accepted
+    };
+    const Case cases[] = {
+        {{"--free", "2", "--symmetry", "rotate90"}, "2", "1"},
+        {{"--free", "3", "--symmetry", "rotate90"}, "3", "4"},
+        {{"--symmetry=rotate90", "--free", "58"}, "58", "57"},
+        {{"--free", "59", "--symmetry", "rotate90", "--unique"}, "59", "60"},
+        {{"--free", "62", "--symmetry", "rotate90", "--unique"}, "62", "61"},
+        {{"--free", "62", "--symmetry", "rotate90", "--difficulty", "easy"}, "62", "61"},
+        {{"--free", "79", "--symmetry", "rotate90"}, "79", "77"},
+        {{"--free", "60", "--symmetry", "rotate90"}, "60", nullptr},
+        {{"--free", "61", "--symmetry", "rotate90", "--unique"}, "61", nullptr},
+        {{"--free", "1", "--symmetry", "rotate90"}, "1", nullptr},
+        {{"--difficulty", "hard", "--symmetry", "rotate90"}, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse(c.args);
+        if (!c.nearest) {
+            EXPECT_EQ(line.action, Action::batch) << line.error;
+            EXPECT_EQ(line.batch.symmetry, Symmetry::rotate90);
+            continue;
+        }
+        EXPECT_EQ(line.action, Action::refuse);
+        EXPECT_EQ(line.error, std::string("gridwright: --symmetry rotate90 frees whole groups of four fields and perhaps the "
+                                          "centre, so N must be 0 or 1 modulo 4, not ") +
+                                  c.n + "; the nearest N that fits is " + c.nearest);
+    }
+    EXPECT_EQ(parse({"--free", "58", "--symmetry", "rotate90"}, german_command_line).error,
+              "feldwirk: --symmetry rotate90 gibt ganze Gruppen von vier Feldern frei und vielleicht die Mitte, N muss "
+              "also durch 4 teilbar oder um 1 größer sein, nicht 58; das nächste passende N ist 57");
+    // Every other pattern fits every N.
+    for (std::string_view s : {"none", "rotate180", "mirror", "flip", "diagonal"})
+        for (std::string_view n : {"1", "2", "3", "62", "79"}) {
+            CommandLine line = parse({"--free", n, "--symmetry", s});
+            EXPECT_EQ(line.action, Action::batch) << s << " " << n << ": " << line.error;
+            EXPECT_EQ(symmetry_name(line.batch.symmetry), s);
+        }
+    EXPECT_EQ(parse({"--free", "30"}).batch.symmetry, Symmetry::none);
+}
+
+// --difficulty selects the batch mode as --free does and implies --unique;
+// with --free both hold. feldwirk takes its German words and the English
+// ones, gridwright only the English.
+TEST(CommandLine, DifficultySelectsTheBatchModeAndImpliesUnique) {
+    using solver::logic::Level;
+    struct Case {
+        const CommandLineTexts* texts;
+        std::string_view word;
+        Level level;
+    };
+    const Case cases[] = {
+        {&english_command_line, "easy", Level::easy},       {&english_command_line, "medium", Level::medium},
+        {&english_command_line, "hard", Level::hard},       {&english_command_line, "expert", Level::expert},
+        {&english_command_line, "extreme", Level::extreme}, {&german_command_line, "leicht", Level::easy},
+        {&german_command_line, "mittel", Level::medium},    {&german_command_line, "schwer", Level::hard},
+        {&german_command_line, "experte", Level::expert},   {&german_command_line, "extrem", Level::extreme},
+        {&german_command_line, "hard", Level::hard},        {&german_command_line, "easy", Level::easy},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse({"--difficulty", c.word}, *c.texts);
+        ASSERT_EQ(line.action, Action::batch) << c.word << ": " << line.error;
+        EXPECT_EQ(line.batch.difficulty, c.level) << c.word;
+        EXPECT_TRUE(line.batch.unique) << c.word;
+        EXPECT_EQ(line.batch.free, 0u) << "no --free: as the search reaches";
+        EXPECT_EQ(line.batch.count, 1u);
+    }
+    CommandLine both = parse({"--count", "20", "--difficulty=medium", "--free", "50", "--solutions"});
+    ASSERT_EQ(both.action, Action::batch) << both.error;
+    EXPECT_EQ(both.batch.difficulty, Level::medium);
+    EXPECT_EQ(both.batch.free, 50u);
+    EXPECT_EQ(both.batch.count, 20u);
+    EXPECT_TRUE(both.batch.unique);
+    EXPECT_FALSE(parse({"--free", "50"}).batch.difficulty.has_value());
+    EXPECT_EQ(parse({"--difficulty", "mittel"}, german_command_line).batch.difficulty, Level::medium);
+    EXPECT_EQ(parse({"--difficulty", "schwer"}).action, Action::refuse) << "German words only in feldwirk";
+    EXPECT_EQ(parse({"--difficulty", "hart"}, german_command_line).error,
+              "feldwirk: --difficulty nimmt leicht, mittel, schwer, experte oder extrem (auch easy, medium, hard, expert, "
+              "extreme), nicht „hart“");
+    EXPECT_EQ(parse({"--count", "3"}, german_command_line).error,
+              "feldwirk: --count gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben");
 }
 
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
@@ -229,7 +331,9 @@ TEST(CommandLine, SolvingIsRefusedWithTheOptionsThatMakePuzzles) {
          "gridwright: --explain writes the steps as lines: give --format page or line, not csv"},
         {{"--solve", "--append"}, "gridwright: --append adds the sheet to a file: give --output FILE, not -"},
         {{"--solve", "a", "b"}, "gridwright: unexpected argument \"b\"; \"gridwright --help\" lists the options"},
-        {{"--format", "csv"}, "gridwright: --format belongs to the batch mode: give --free N as well"},
+        {{"--format", "csv"}, "gridwright: --format belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
+        {{"--solve", "--difficulty", "hard"}, "gridwright: --difficulty is for making puzzles and does not go with --solve"},
+        {{"--symmetry", "mirror", "--rate"}, "gridwright: --symmetry is for making puzzles and does not go with --rate"},
     };
     for (const Case& k : cases) {
         CommandLine line = parse(k.args);

@@ -1,0 +1,83 @@
+// Speed of the level search (--difficulty): one puzzle of each level, easy
+// to expert, median and worst of 100 puzzles, each from its own seed, each
+// bounded by the default 60 s; the same with a number of free fields and
+// with a symmetry; and extreme, which may take long or end at its limit:
+// 10 tries with a 600 s limit each, the counter "found" the share found.
+// A symmetric --unique puzzle near the fewest givens a symmetry reaches is
+// here too.
+//
+// Run by hand (GRIDWRIGHT_BENCH=ON), e.g.
+//   build-bench/benchmarks --benchmark_filter=BM_level_puzzle
+// README.md has the figures.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "batch/batch_clock.h"
+#include "batch/batch_puzzle.h"
+#include "batch/level_search.h"
+
+namespace {
+
+using solver::logic::Level;
+
+double maximum(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+void per_puzzle(benchmark::internal::Benchmark* b, int puzzles) {
+    b->Iterations(1)->Repetitions(puzzles)->ComputeStatistics("max", maximum)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+void hundred_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 100); }
+void ten_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 10); }
+
+std::uint64_t next_seed = 1;
+
+// range(0): the level; range(1): free fields (0: as the search reaches);
+// range(2): the symmetry; range(3): the time limit in seconds. The counter
+// "found" is 1 when the puzzle was found in time (its mean the share found),
+// "free" its free fields.
+void BM_level_puzzle(benchmark::State& state) {
+    ClockHost host(next_seed++);
+    std::uint64_t tries = 0;
+    std::optional<BatchPuzzle> p;
+    for (auto _ : state) {
+        PuzzleSearch search;
+        search.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(state.range(3));
+        p = make_level_puzzle(static_cast<Level>(state.range(0)), static_cast<unsigned>(state.range(1)), search,
+                              Orbits(static_cast<Symmetry>(state.range(2))));
+        tries = search.tries;
+    }
+    state.counters["tries"] = static_cast<double>(tries);
+    state.counters["found"] = p ? 1 : 0;
+    state.counters["free"] = p ? static_cast<double>(std::count(p->puzzle.begin(), p->puzzle.end(), 0)) : 0;
+}
+constexpr int none = static_cast<int>(Symmetry::none);
+constexpr int rotate180 = static_cast<int>(Symmetry::rotate180);
+BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})
+    ->Args({0, 0, none, 60})->Args({1, 0, none, 60})->Args({2, 0, none, 60})->Args({3, 0, none, 60})
+    ->Args({0, 45, none, 60})->Args({1, 55, none, 60})->Args({2, 56, none, 60})->Args({3, 58, none, 60})
+    ->Args({0, 0, rotate180, 60})->Args({1, 0, rotate180, 60})->Args({2, 0, rotate180, 60})->Args({3, 0, rotate180, 60})
+    ->Apply(hundred_puzzles);
+BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})->Args({4, 0, none, 600})->Apply(ten_puzzles);
+
+// range(0): free fields; range(1): the symmetry. A unique puzzle with its
+// free fields in the pattern, as the program makes it.
+void BM_symmetric_unique_puzzle(benchmark::State& state) {
+    ClockHost host(next_seed++);
+    bool found = false;
+    for (auto _ : state) {
+        PuzzleSearch search;
+        search.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        found = make_puzzle(static_cast<unsigned>(state.range(0)), true, search, Orbits(static_cast<Symmetry>(state.range(1)))).has_value();
+    }
+    state.counters["found"] = found ? 1 : 0;
+}
+BENCHMARK(BM_symmetric_unique_puzzle)->ArgNames({"N", "symmetry"})
+    ->Args({50, rotate180})->Args({57, rotate180})->Args({59, rotate180})->Args({57, static_cast<int>(Symmetry::rotate90)})
+    ->Args({59, static_cast<int>(Symmetry::mirror)})->Args({59, static_cast<int>(Symmetry::diagonal)})
+    ->Args({60, rotate180})->Args({60, static_cast<int>(Symmetry::mirror)})->Args({60, static_cast<int>(Symmetry::diagonal)})
+    ->Args({61, static_cast<int>(Symmetry::diagonal)})
+    ->Apply(ten_puzzles);
+
+}  // namespace
