@@ -37,6 +37,18 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::x_wing, Level::hard, 120, "X-wing", find_x_wing, false},
     {Technique::swordfish, Level::hard, 140, "swordfish", find_swordfish, false},
     {Technique::jellyfish, Level::hard, 160, "jellyfish", find_jellyfish, false},
+    {Technique::skyscraper, Level::hard, 170, "skyscraper", find_skyscraper, false},
+    {Technique::two_string_kite, Level::hard, 180, "two-string kite", find_two_string_kite, false},
+    {Technique::xy_wing, Level::hard, 190, "XY-wing", find_xy_wing, false},
+    {Technique::xyz_wing, Level::hard, 200, "XYZ-wing", find_xyz_wing, false},
+    {Technique::w_wing, Level::hard, 210, "W-wing", find_w_wing, false},
+    {Technique::simple_colouring, Level::hard, 220, "simple colouring", find_simple_colouring, false},
+    // Only on a puzzle with exactly one solution: the counting search runs
+    // before its first step.
+    {Technique::unique_rectangle_1, Level::hard, 240, "unique rectangle type 1", find_unique_rectangle_1, true},
+    {Technique::x_chain, Level::expert, 300, "X-chain", find_x_chain, false},
+    {Technique::xy_chain, Level::expert, 340, "XY-chain", find_xy_chain, false},
+    {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},
     // The trial runs when nothing above makes progress; it needs the
     // solution, so the counting search runs before its first step.
     {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},

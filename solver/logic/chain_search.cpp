@@ -1,0 +1,295 @@
+// The chain search: the candidates and their links as a graph, then
+// breadth-first searches from every candidate over the states "assumed
+// false" and "assumed true", deepening one strong link at a time, so the
+// first chain found is one of the shortest. The searches are bit-parallel:
+// the candidates are numbered, a level of a search is a set of those
+// numbers in a few words, and one link step ORs the link sets of the
+// level's candidates.
+#include "solver/logic/chain_search.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "solver/logic/cell_bits.h"
+#include "solver/logic/grid_facts.h"
+
+namespace solver::logic {
+
+namespace {
+
+constexpr int kMostWords = (729 + 63) / 64;
+constexpr int kLevels = 2 * kMostStrongLinks;  // a chain's candidates
+
+using Word = std::uint64_t;
+
+// A set of candidate numbers in the graph's words.
+using Set = std::array<Word, kMostWords>;
+
+bool has(const Word* set, int k) { return (set[k / 64] >> (k % 64) & 1) != 0; }
+void add(Word* set, int k) { set[k / 64] |= Word{1} << (k % 64); }
+
+// Calls f(k) for every number in the set, lowest first.
+template <class F>
+void for_each(const Word* set, int words, F f) {
+    for (int w = 0; w < words; ++w)
+        for (Word bits = set[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
+}
+
+// The candidates a chain of the kind may use, numbered 0 to size() - 1 by
+// cell, then digit, and each one's strong and weak links as sets of those
+// numbers. A weak link goes only to a candidate with a strong link, as a
+// chain goes on from there by one; a candidate's weak links are made when
+// first asked for, as most candidates are never reached.
+class Graph {
+public:
+    Graph(const Candidates& grid, const ChainKind& kind, const DigitCells& where, const DigitPairs& pairs)
+        : grid_(grid), kind_(kind), where_(where) {
+        index_.fill(-1);
+        for (int cell = 0; cell < 81; ++cell) {
+            Mask m = grid.candidates(cell);
+            if (kind.bivalue_only && count(m) != 2) continue;
+            for (Mask rest = m; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+                index_[9 * cell + first_digit(rest) - 1] = static_cast<std::int16_t>(size_);
+                node_[size_++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(first_digit(rest))};
+            }
+        }
+        words_ = (size_ + 63) / 64;
+        strong_.assign(static_cast<std::size_t>(size_) * words_, 0);
+        weak_.assign(static_cast<std::size_t>(size_) * words_, 0);
+        if (kind.strong_in_cells)
+            for (int cell = 0; cell < 81; ++cell) {
+                Mask m = grid.candidates(cell);
+                if (count(m) == 2) link_strong(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
+            }
+        if (kind.strong_in_units)
+            for (int digit = 1; digit <= 9; ++digit)
+                for (const ConjugatePair& pair : pairs[digit]) link_strong(pair.a, digit, pair.b, digit);
+    }
+
+    int size() const { return size_; }
+    int words() const { return words_; }
+    CellDigit node(int k) const { return node_[k]; }
+    const Word* strong(int k) const { return &strong_[static_cast<std::size_t>(k) * words_]; }
+    bool has_strong(int k) const { return linked_[node_[k].digit].has(node_[k].cell); }
+    const Word* weak(int k) {
+        Word* set = &weak_[static_cast<std::size_t>(k) * words_];
+        if (!has(weak_made_.data(), k)) {
+            add(weak_made_.data(), k);
+            int cell = node_[k].cell, digit = node_[k].digit;
+            auto link = [&](int other_cell, int other_digit) { add(set, index_[9 * other_cell + other_digit - 1]); };
+            if (kind_.weak_in_cells)
+                for (Mask rest = static_cast<Mask>(grid_.candidates(cell) & ~bit(digit)); rest != 0;
+                     rest &= static_cast<Mask>(rest - 1))
+                    if (linked_[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
+            (kPeerBits[cell] & linked_[digit]).for_each([&](int peer) { link(peer, digit); });
+        }
+        return set;
+    }
+
+private:
+    void link_strong(int cell_a, int digit_a, int cell_b, int digit_b) {
+        int a = index_[9 * cell_a + digit_a - 1], b = index_[9 * cell_b + digit_b - 1];
+        if (a < 0 || b < 0) return;
+        add(&strong_[static_cast<std::size_t>(a) * words_], b);
+        add(&strong_[static_cast<std::size_t>(b) * words_], a);
+        linked_[digit_a].add(cell_a);
+        linked_[digit_b].add(cell_b);
+    }
+
+    const Candidates& grid_;
+    const ChainKind& kind_;
+    const DigitCells& where_;
+    int size_ = 0, words_ = 0;
+    std::array<std::int16_t, 729> index_;  // a candidate's number (by 9 * cell + digit - 1), -1 when not in the graph
+    std::array<CellDigit, 729> node_;      // a number's candidate
+    std::vector<Word> strong_, weak_;
+    DigitCells linked_;  // the candidates with a strong link
+    Set weak_made_{};
+};
+
+// Breadth-first searches from a start, and the step at the first end that
+// eliminates something.
+class Search {
+public:
+    Search(const Candidates& grid, const ChainKind& kind, Graph& graph, const DigitCells& where)
+        : grid_(grid), kind_(kind), graph_(graph), where_(where), words_(graph.words()) {}
+
+    // The first chain from start with exactly links strong links that
+    // eliminates something, its levels kept for finding the chain.
+    std::optional<Step> from(int start, int links) {
+        // Level 2k - 1: the candidates first reached true after k strong
+        // links; level 2k: those first reached false after k weak ones.
+        Set reached_true, reached_false;
+        for (Set* set : {&reached_true, &reached_false, &level_[0]}) {
+            set->fill(0);
+            add(set->data(), start);  // the start is never reached again
+        }
+        for (int link = 1; link <= links; ++link) {
+            if (!step(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true))
+                return std::nullopt;
+            if (link == links) break;
+            if (!step(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false))
+                return std::nullopt;
+        }
+        std::optional<Step> found;
+        for_each(level_[2 * links - 1].data(), words_, [&](int end) {
+            if (!found) found = end_step(start, end, links);
+        });
+        return found;
+    }
+
+    // One link step from a level to the next: the candidates linked to it
+    // and not reached before. False when there are none.
+    bool step(const Word* from, Word* to, Word* reached, bool strong) {
+        Set linked{};  // of a constant length, so cleared without a call to memset
+        for_each(from, words_, [&](int k) {
+            const Word* links = strong ? graph_.strong(k) : graph_.weak(k);
+            for (int w = 0; w < words_; ++w) linked[w] |= links[w];
+        });
+        Word any = 0;
+        for (int w = 0; w < words_; ++w) {
+            to[w] = linked[w] & ~reached[w];
+            reached[w] |= to[w];
+            any |= to[w];
+        }
+        return any != 0;
+    }
+
+    // What the ends rule out, chain or not: a digit in the cells that see
+    // both ends, or a few candidates of the ends' cells.
+    struct RuledOut {
+        CellBits targets;
+        std::array<CellDigit, 8> few;
+        int n_few = 0;
+        bool empty() const { return targets.empty() && n_few == 0; }
+    };
+    RuledOut ruled_out(int start, int end) const {
+        CellDigit s = graph_.node(start), e = graph_.node(end);
+        RuledOut out;
+        auto rule_out = [&](int cell, int digit) {
+            out.few[out.n_few++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
+        };
+        if (s.digit == e.digit) {
+            out.targets = common_peers(s.cell, e.cell) & where_[s.digit];
+        } else if (kind_.mixed_ends && s.cell == e.cell) {
+            for (Mask rest = static_cast<Mask>(grid_.candidates(s.cell) & ~(bit(s.digit) | bit(e.digit))); rest != 0;
+                 rest &= static_cast<Mask>(rest - 1))
+                rule_out(s.cell, first_digit(rest));
+        } else if (kind_.mixed_ends && sees(s.cell, e.cell)) {
+            CellDigit first = s.cell < e.cell ? s : e, second = s.cell < e.cell ? e : s;
+            if (grid_.has(first.cell, second.digit)) rule_out(first.cell, second.digit);
+            if (grid_.has(second.cell, first.digit)) rule_out(second.cell, first.digit);
+        }
+        return out;
+    }
+
+private:
+    // The chain of 2 * links candidates from the start to end (assumed
+    // true): from each candidate back to the lowest of the level before
+    // that links to it and is not on the chain yet. False when there is none.
+    bool chain(int end, int links, std::array<int, kLevels>& path) {
+        int n = 2 * links;
+        path[n - 1] = end;
+        for (int k = n - 1; k > 0; --k) {
+            // A true candidate came by a strong link, a false one by a weak link.
+            const Word* linked = k % 2 == 1 ? graph_.strong(path[k]) : graph_.weak(path[k]);
+            int previous = -1;
+            for (int w = 0; w < words_ && previous < 0; ++w)
+                for (Word bits = linked[w] & level_[k - 1][w]; bits != 0 && previous < 0; bits &= bits - 1) {
+                    int candidate = 64 * w + std::countr_zero(bits);
+                    if (std::find(path.begin() + k, path.begin() + n, candidate) == path.begin() + n)
+                        previous = candidate;
+                }
+            if (previous < 0) return false;
+            path[k - 1] = previous;
+        }
+        return true;
+    }
+
+    std::optional<Step> end_step(int start, int end, int links) {
+        RuledOut out = ruled_out(start, end);
+        if (out.empty()) return std::nullopt;
+        CellDigit s = graph_.node(start);
+        std::array<int, kLevels> path;
+        if (!chain(end, links, path)) return std::nullopt;
+        std::array<CellDigit, kLevels> candidates;
+        for (int k = 0; k < 2 * links; ++k) candidates[k] = graph_.node(path[k]);
+        auto on_chain = [&](CellDigit c) {
+            return std::find(candidates.begin(), candidates.begin() + 2 * links, c) != candidates.begin() + 2 * links;
+        };
+        // Nothing on the chain itself.
+        for (int k = 0; k < 2 * links; ++k)
+            if (candidates[k].digit == s.digit) out.targets.remove(candidates[k].cell);
+        int kept = 0;
+        for (int k = 0; k < out.n_few; ++k)
+            if (!on_chain(out.few[k])) out.few[kept++] = out.few[k];
+        out.n_few = kept;
+        if (out.empty()) return std::nullopt;
+        Step step = new_step(kind_.technique);
+        step.chain.assign(candidates.begin(), candidates.begin() + 2 * links);
+        eliminate_all(step.eliminations, out.targets, s.digit);
+        step.eliminations.insert(step.eliminations.end(), out.few.begin(), out.few.begin() + out.n_few);
+        for (const CellDigit& c : step.chain) {
+            if (std::find(step.cells.begin(), step.cells.end(), c.cell) == step.cells.end())
+                step.cells.push_back(c.cell);
+            step.digits |= bit(c.digit);
+        }
+        return step;
+    }
+
+    const Candidates& grid_;
+    const ChainKind& kind_;
+    Graph& graph_;
+    const DigitCells& where_;
+    int words_;
+    std::array<Set, kLevels> level_;
+};
+
+}  // namespace
+
+// The searches from all starts at once, one strong link at a time, each
+// with its own sets of candidates reached; from the first start whose new
+// level holds an end that rules something out, its search is run again
+// with its levels kept, to find the chain.
+std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
+    const GridFacts& facts = facts_of(grid);
+    const DigitCells& where = facts.where;
+    Graph graph(grid, kind, where, facts.pairs);
+    Search search(grid, kind, graph, where);
+    const int words = graph.words();
+    std::vector<int> starts;
+    for (int k = 0; k < graph.size(); ++k)
+        if (graph.has_strong(k)) starts.push_back(k);
+    // For each start: the candidates reached true, reached false, and the
+    // level it searches from.
+    std::vector<Word> state(3 * starts.size() * words, 0);
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        for (std::size_t j = 0; j < 3; ++j) add(&state[(3 * i + j) * words], starts[i]);
+    std::vector<char> alive(starts.size(), 1);
+    Set on;
+    for (int links = 1; links <= kMostStrongLinks; ++links) {
+        bool any = false;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (!alive[i]) continue;
+            Word *reached_true = &state[3 * i * words], *reached_false = reached_true + words,
+                 *level = reached_false + words;
+            alive[i] = search.step(level, on.data(), reached_true, true);
+            if (!alive[i]) continue;
+            bool rules_out = false;
+            if (links >= 2)
+                for_each(on.data(), words,
+                         [&](int end) { rules_out = rules_out || !search.ruled_out(starts[i], end).empty(); });
+            if (rules_out)
+                if (auto step = search.from(starts[i], links)) return step;
+            alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);
+            any = any || alive[i];
+        }
+        if (!any) break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace solver::logic

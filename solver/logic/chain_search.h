@@ -1,0 +1,43 @@
+// The search behind the chain finders: alternating inference chains over
+// the candidates, found breadth-first, shortest first.
+//
+// A chain starts at a candidate assumed false and alternates strong links
+// (one of the two is true: from a false one to a true one) and weak links
+// (not both are true: from a true one to a false one), beginning and ending
+// with a strong link, so that at least one of its two ends is true. Which
+// links it may use makes the kind of chain.
+#pragma once
+
+#include <optional>
+
+#include "solver/logic/step.h"
+
+namespace solver::logic {
+
+struct ChainKind {
+    Technique technique{};
+    bool strong_in_units = false;  // a digit with two places in a unit
+    bool strong_in_cells = false;  // a cell with two candidates
+    bool weak_in_cells = false;    // two candidates of one cell
+    bool bivalue_only = false;     // only the candidates of cells with two
+    // Ends of different digits count too: in one cell, the cell's other
+    // candidates go; in two cells that see each other, each end's digit
+    // goes from the other end's cell. Ends of one digit in two cells: every
+    // cell that sees both loses it. (The same digit in cells that see each
+    // other is always a weak link.)
+    bool mixed_ends = false;
+};
+
+// At least two strong links, at most this many (a chain of up to 16
+// candidates). Longer chains are hard for a person to follow and were never
+// needed: with up to 12, not one of 10,000 generated puzzles (56 to 62 free
+// fields) needed a trial less; with up to 6, six more did.
+inline constexpr int kMostStrongLinks = 8;
+
+// The shortest chain of that kind that eliminates a candidate not on it;
+// among equally short ones the first by its start (cell, then digit), then
+// by the search's order. Its step: the chain; cells: the chain's cells in
+// order, each once; digits: the chain's digits; eliminations.
+std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind);
+
+}  // namespace solver::logic

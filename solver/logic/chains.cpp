@@ -1,0 +1,27 @@
+// The chain finders, each a kind of chain for the chain search
+// (chain_search.h): X-chains (one digit, strong links in units), XY-chains
+// (cells with two candidates, strong inside them, weak between cells on one
+// digit) and alternating inference chains (every link of both sorts, ends
+// of one digit or of two).
+#include "solver/logic/chain_search.h"
+#include "solver/logic/finders.h"
+
+namespace solver::logic {
+
+std::optional<Step> find_x_chain(const Candidates& grid) {
+    return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true});
+}
+
+std::optional<Step> find_xy_chain(const Candidates& grid) {
+    return find_chain(grid, {.technique = Technique::xy_chain, .strong_in_cells = true, .bivalue_only = true});
+}
+
+std::optional<Step> find_alternating_chain(const Candidates& grid) {
+    return find_chain(grid, {.technique = Technique::alternating_chain,
+                             .strong_in_units = true,
+                             .strong_in_cells = true,
+                             .weak_in_cells = true,
+                             .mixed_ends = true});
+}
+
+}  // namespace solver::logic

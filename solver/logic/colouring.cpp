@@ -1,0 +1,145 @@
+// Simple colouring: the cells of one digit joined by conjugate pairs take
+// two colours, one of which holds the digit throughout. Colour wrap: two
+// cells of one colour share a unit, so that colour is false everywhere.
+// Colour trap: a cell outside the cluster that sees cells of both colours
+// loses the digit.
+//
+// The step names two cells of the cluster: for a wrap the two of one colour
+// in one unit (units: that unit), for a trap a cell of each colour that the
+// eliminated cells see. Its chain is the shortest path of conjugate pairs
+// between them, so colours alternate along it: an even number of cells for
+// a trap (a chain of strong and weak links whose ends hold the digit at
+// least once), an odd number for a wrap (both ends of one colour).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/logic/cell_bits.h"
+#include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
+
+namespace solver::logic {
+
+namespace {
+
+// The shortest path from one cell to another of its cluster, both included.
+std::vector<std::uint8_t> shortest_path(const Partners& graph, int from, int to) {
+    std::array<std::int8_t, 81> parent;
+    parent.fill(-1);
+    std::array<std::uint8_t, 81> queue;
+    int head = 0, tail = 0;
+    queue[tail++] = static_cast<std::uint8_t>(from);
+    parent[from] = static_cast<std::int8_t>(from);
+    while (head < tail && parent[to] < 0) {
+        int cell = queue[head++];
+        for (int k = 0; k < graph.degree[cell]; ++k) {
+            int next = graph.partner[cell][k];
+            if (parent[next] >= 0) continue;
+            parent[next] = static_cast<std::int8_t>(cell);
+            queue[tail++] = static_cast<std::uint8_t>(next);
+        }
+    }
+    std::vector<std::uint8_t> cells;
+    for (int cell = to; cell != from; cell = parent[cell]) cells.insert(cells.begin(), static_cast<std::uint8_t>(cell));
+    cells.insert(cells.begin(), static_cast<std::uint8_t>(from));
+    return cells;
+}
+
+// The two colours of the cluster of start.
+std::array<CellBits, 2> colours_of(const Partners& graph, int start) {
+    std::array<CellBits, 2> colours;
+    std::array<std::uint8_t, 81> queue;
+    std::array<std::uint8_t, 81> colour_of{};
+    int head = 0, tail = 0;
+    queue[tail++] = static_cast<std::uint8_t>(start);
+    colours[0].add(start);
+    while (head < tail) {
+        int cell = queue[head++];
+        for (int k = 0; k < graph.degree[cell]; ++k) {
+            int next = graph.partner[cell][k];
+            if ((colours[0] | colours[1]).has(next)) continue;
+            colour_of[next] = static_cast<std::uint8_t>(1 - colour_of[cell]);
+            colours[colour_of[next]].add(next);
+            queue[tail++] = static_cast<std::uint8_t>(next);
+        }
+    }
+    return colours;
+}
+
+Step colouring_step(const Partners& graph, int digit, int from, int to) {
+    Step step = new_step(Technique::simple_colouring);
+    step.cells = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
+    step.digits = bit(digit);
+    for (std::uint8_t cell : shortest_path(graph, from, to))
+        step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
+    return step;
+}
+
+// Two cells of one colour in one unit (the first cell, in cell order, that
+// sees another of its colour): that colour loses the digit.
+std::optional<Step> colour_wrap(const Partners& graph, int digit, const std::array<CellBits, 2>& colours) {
+    for (const CellBits& colour : colours)
+        for (CellBits rest = colour; !rest.empty(); rest = rest.without_first()) {
+            int first = rest.first();
+            CellBits others = kPeerBits[first] & colour;
+            if (others.empty()) continue;
+            int second = others.first();
+            Step step = colouring_step(graph, digit, first, second);
+            for (int unit : {row_unit(first), column_unit(first), box_unit(first)})
+                if (kUnitBits[unit].has(second)) {
+                    step.units.push_back(static_cast<std::uint8_t>(unit));
+                    break;
+                }
+            eliminate_all(step.eliminations, colour, digit);
+            return step;
+        }
+    return std::nullopt;
+}
+
+// The first cell that sees both colours, by the pair of its colour cells
+// with the shortest path; every cell that sees that pair loses the digit.
+std::optional<Step> colour_trap(const Partners& graph, int digit, CellBits where,
+                                const std::array<CellBits, 2>& colours) {
+    CellBits outside = where - (colours[0] | colours[1]);
+    std::array<CellBits, 2> seen;  // the cells that see a cell of each colour
+    for (int k : {0, 1}) colours[k].for_each([&](int cell) { seen[k] = seen[k] | kPeerBits[cell]; });
+    CellBits trapped = outside & seen[0] & seen[1];
+    if (trapped.empty()) return std::nullopt;
+    int target = trapped.first();
+    int best_from = -1, best_to = -1;
+    std::size_t best = 82;
+    (kPeerBits[target] & colours[0]).for_each([&](int from) {
+        (kPeerBits[target] & colours[1]).for_each([&](int to) {
+            std::size_t length = shortest_path(graph, from, to).size();
+            if (length >= best) return;
+            best = length;
+            best_from = from;
+            best_to = to;
+        });
+    });
+    Step step = colouring_step(graph, digit, best_from, best_to);
+    eliminate_all(step.eliminations, common_peers(best_from, best_to) & outside, digit);
+    return step;
+}
+
+}  // namespace
+
+std::optional<Step> find_simple_colouring(const Candidates& grid) {
+    const GridFacts& facts = facts_of(grid);
+    const DigitCells& where = facts.where;
+    const DigitPairs& pairs = facts.pairs;
+    for (int digit = 1; digit <= 9; ++digit) {
+        Partners graph(pairs[digit]);
+        CellBits coloured;
+        for (int start = 0; start < 81; ++start) {
+            if (graph.degree[start] == 0 || coloured.has(start)) continue;
+            std::array<CellBits, 2> colours = colours_of(graph, start);
+            coloured = coloured | colours[0] | colours[1];
+            if (auto step = colour_wrap(graph, digit, colours)) return step;
+            if (auto step = colour_trap(graph, digit, where[digit], colours)) return step;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace solver::logic
