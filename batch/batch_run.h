@@ -19,7 +19,7 @@ int run_program(int argc, const char* const* argv, const Language& language, con
 
 // The batch mode: makes the sheet in memory, then delivers it whole, so a
 // run that fails prints nothing. Drawn pages for standard output on a
-// terminal are refused before any puzzle is made. At the time limit the puzzles made by then
-// are delivered, with one line on stderr (none made: nothing is). Progress
-// goes to stderr while stderr is a terminal.
+// terminal are refused before any puzzle is made. At the time limit the
+// puzzles made by then are delivered, with one line on stderr (none made:
+// nothing is). Progress goes to stderr while stderr is a terminal.
 int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts);

@@ -91,7 +91,7 @@ TEST_F(PrintoutToSpooler, OnePdfPageOfThePuzzleAsTheBatchModeLaysItOut) {
         sheet.puzzles.back().cells = cells;
         sheet.puzzles.back().count_line = c.line;
         sheet.paper = render::system_paper();
-        const render::GridPlace& p = render::plan_pages(sheet).front().grids.front();
+        const render::GridPlace p = render::plan_pages(sheet).front().grids.front();
         double cell = p.grid.width / 9;
         std::size_t givens = 0;
         for (int k = 0; k < 81; ++k) {
