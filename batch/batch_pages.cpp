@@ -59,16 +59,11 @@ std::string remake_command(const BatchOptions& options, std::uint64_t seed, cons
 
 std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
                   const CommandLineTexts& texts) {
-    using Outcome = solver::logic::Rating::Outcome;
     std::string doc;
-    std::string total = std::to_string(puzzles.size());
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         const BatchPuzzle& p = puzzles[k];
-        const solver::logic::Rating* rating = rated(p);
         new_page(doc);
-        std::string heading = fill(texts, texts.puzzle_heading, {std::to_string(k + 1), total});
-        if (rating) heading += " · "_cp437 + level_text(rating->level, texts);
-        line(doc, heading);
+        line(doc, puzzle_heading(k, puzzles.size(), p, texts));
         doc += '\n';
         grid(doc, p.puzzle, in_letters(p, form.letters));
         doc += language.trailer_first;
@@ -77,11 +72,7 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
         doc += '\n';
         if (form.results && p.rating) {
             doc += '\n';
-            if (rating)
-                line(doc, fill(texts, texts.page_rated, {level_text(rating->level, texts), std::to_string(rating->score)}));
-            else
-                line(doc, p.rating->outcome == Outcome::no_solution ? texts.page_no_solution
-                                                                     : texts.page_several_solutions);
+            line(doc, result_line(p, texts));
         }
         if (k == 0 && !form.remake.empty()) {
             doc += '\n';
@@ -95,7 +86,7 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
         const solver::Grid* solution = shown_solution(puzzles[k]);
         if (!solution) continue;
         new_page(doc);
-        std::string heading = fill(texts, texts.solution_heading, {std::to_string(k + 1), total});
+        std::string heading = solution_heading(k, puzzles.size(), texts);
         doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
         doc += heading;
         doc += '\n';
@@ -115,6 +106,8 @@ SheetForm sheet_form(const BatchOptions& options, std::uint64_t seed, const Comm
     form.solutions = options.solutions;
     form.remake = remake_command(options, seed, texts);
     form.seed = seed;
+    form.per_page = options.per_page;
+    form.paper = options.paper;
     return form;
 }
 

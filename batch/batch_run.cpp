@@ -17,6 +17,7 @@
 #include "batch_clock.h"
 #include "batch_puzzle.h"
 #include "level_search.h"
+#include "generator/printout_pdf.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
@@ -83,6 +84,7 @@ int show(const std::string& text, const CommandLineTexts& texts) {
 }  // namespace
 
 int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts) {
+    if (!output_takes(options, texts)) return 2;
     std::uint64_t seed = options.seed.value_or(seed_from_real_time());
     ClockHost host(seed);
     Progress progress(texts, options.count);
@@ -115,8 +117,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
                      {limit, solver::logic::level_word(*options.difficulty, texts.words), "1", count, tried, free}));
         return 1;
     }
-    int status = deliver(options, document(puzzles, sheet_form(options, seed, texts), language, texts), puzzles.size(),
-                         texts);
+    int status = write_out(puzzles, sheet_form(options, seed, texts), options, language, texts);
     if (status != 0 || puzzles.size() == options.count) return status;
     say(fill(texts, texts.time_limit, {std::to_string(puzzles.size()), std::to_string(options.count)}));
     return 1;
@@ -125,6 +126,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
 int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
                 int (*dialog)()) {
     platform::set_printout_title(cp437::to_utf8(language.printout_title));
+    set_printout_creator(program_version(texts));
     if (argc <= 1) return dialog();
     // Values and paths in messages are read, and the messages written, in
     // the user's character set, as the dialog does.
@@ -134,7 +136,7 @@ int run_program(int argc, const char* const* argv, const Language& language, con
     switch (line.action) {
         case CommandLine::Action::dialog: return dialog();
         case CommandLine::Action::help: return show(texts.help, texts);
-        case CommandLine::Action::version: return show(std::string(texts.program) + " " + GRIDWRIGHT_VERSION + "\n", texts);
+        case CommandLine::Action::version: return show(program_version(texts) + "\n", texts);
         case CommandLine::Action::refuse: say(line.error); return 2;
         case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
         case CommandLine::Action::solve: return run_solve(line.solve, line.batch, language, texts);

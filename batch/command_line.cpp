@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "gridwright/platform/locale_text.h"
 #include "solver/logic/explanation.h"
 #include "solver/logic/techniques.h"
+#include "render/paper.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ enum class Option {
     seed,
     time_limit,
     format,
+    per_page,
+    paper,
     solve,
     rate,
     explain,
@@ -55,6 +59,8 @@ constexpr KnownOption options[] = {
     {"--seed", Option::seed, true},
     {"--time-limit", Option::time_limit, true},
     {"--format", Option::format, true},
+    {"--per-page", Option::per_page, true},
+    {"--paper", Option::paper, true},
     {"--solve", Option::solve, false},
     {"--rate", Option::rate, false},
     {"--explain", Option::explain, false},
@@ -82,6 +88,8 @@ bool makes_puzzles(Option option) {
         case Option::output:
         case Option::append:
         case Option::format:
+        case Option::per_page:
+        case Option::paper:
         case Option::solve:
         case Option::rate:
         case Option::explain:
@@ -92,10 +100,26 @@ bool makes_puzzles(Option option) {
 }
 
 constexpr std::pair<std::string_view, Format> formats[] = {
-    {"page", Format::page},
-    {"line", Format::line},
-    {"csv", Format::csv},
+    {"page", Format::page}, {"line", Format::line}, {"csv", Format::csv},
+    {"pdf", Format::pdf},   {"svg", Format::svg},   {"png", Format::png},
 };
+
+// The formats an --output file's extension chooses.
+constexpr Format file_formats[] = {Format::pdf, Format::svg, Format::png, Format::csv};
+
+bool to_spooler(std::string_view output) { return output == "lp" || output.starts_with("lp:"); }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The pages of a drawn batch sheet of all the puzzles asked for.
+unsigned sheet_pages(const BatchOptions& b) {
+    auto pages = [&](unsigned per_page) { return (b.count + per_page - 1) / per_page; };
+    return pages(b.per_page) + (b.solutions ? pages(render::answers_per_page) : 0);
+}
 
 const KnownOption* find_option(std::string_view name) {
     for (const KnownOption& known : options)
@@ -162,6 +186,7 @@ public:
             take(*known, value.value_or(takes_file(known->option) ? "-" : ""));
         }
         if (result_.action == CommandLine::Action::refuse) return result_;
+        settle_format();
         if (!solve_option_.empty()) return solve();
         if (result_.solve.explain) {
             refuse(texts_.explain_needs_solve, {});
@@ -183,7 +208,7 @@ public:
             refuse(texts_.symmetry_misfit,
                    {std::to_string(b.free), std::to_string(nearest_fitting(pattern, b.free, batch_limits::fewest_free, most_free))});
         else
-            check_append();
+            check_output(sheet_pages(b));
         return result_;
     }
 
@@ -197,18 +222,42 @@ private:
             refuse(texts_.not_with_solve, {first_making_option_, solve_option_});
         else if (s.explain && s.rate_only)
             refuse(texts_.explain_needs_solve, {});
-        else if (s.explain && result_.batch.format == Format::csv)
-            refuse(texts_.explain_not_csv, {});
+        else if (s.explain && result_.batch.format != Format::page && result_.batch.format != Format::line)
+            refuse(texts_.explain_needs_lines, {format_name(result_.batch.format)});
         else
-            check_append();
-        if (s.rate_only && !format_given_) result_.batch.format = Format::line;
+            check_output(0);
         return result_;
     }
 
-    void check_append() {
+    // The format when --format named none: by the --output file's
+    // extension, else by its destination.
+    void settle_format() {
+        if (format_given_) return;
+        BatchOptions& b = result_.batch;
+        if (std::optional<Format> f = format_of_file(b.output))
+            b.format = *f;
+        else if (to_spooler(b.output))
+            b.format = Format::pdf;
+        else if (!solve_option_.empty() && result_.solve.rate_only)
+            b.format = Format::line;
+    }
+
+    // What the format and the destination allow together. pages: how many
+    // pages the sheet will have when drawn, 0 while that is not known.
+    void check_output(unsigned pages) {
         const BatchOptions& b = result_.batch;
-        if (b.append && (b.output == "-" || b.output == "lp" || b.output.starts_with("lp:")))
+        std::string_view format = format_name(b.format);
+        bool files = b.format == Format::svg || b.format == Format::png;
+        if (b.append && (b.output == "-" || to_spooler(b.output)))
             refuse(texts_.append_needs_file, {b.output});
+        else if (!drawn(b.format) && !layout_option_.empty())
+            refuse(texts_.drawn_only, {layout_option_, format});
+        else if (drawn(b.format) && b.append)
+            refuse(texts_.append_not_drawn, {format});
+        else if (files && to_spooler(b.output))
+            refuse(texts_.files_not_spooler, {format});
+        else if (files && b.output == "-" && pages > 1)
+            refuse(texts_.one_file_only, {format, std::to_string(pages)});
     }
 
     // The values as the user gave them, every byte visible.
@@ -283,6 +332,23 @@ private:
                 format_given_ = true;
                 break;
             }
+            case Option::per_page: {
+                const auto* found = std::find_if(std::begin(render::per_page_choices), std::end(render::per_page_choices),
+                                                 [&](unsigned n) { return value == std::to_string(n); });
+                if (found == std::end(render::per_page_choices))
+                    refuse(texts_.wrong_per_page, {value});
+                else
+                    b.per_page = *found;
+                if (layout_option_.empty()) layout_option_ = known.name;
+                break;
+            }
+            case Option::paper:
+                if (std::optional<render::Paper> paper = render::paper_named(value))
+                    b.paper = paper->name;
+                else
+                    refuse(texts_.wrong_paper, {value});
+                if (layout_option_.empty()) layout_option_ = known.name;
+                break;
             case Option::solve:
             case Option::rate:
                 (known.option == Option::solve ? solve_given_ : rate_given_) = true;
@@ -308,9 +374,27 @@ private:
     bool solve_given_ = false;
     bool rate_given_ = false;
     bool format_given_ = false;
+    // The first of --per-page and --paper given.
+    std::string_view layout_option_;
 };
 
 }  // namespace
+
+std::string_view format_name(Format format) {
+    for (const auto& [name, f] : formats)
+        if (f == format) return name;
+    return {};
+}
+
+std::optional<Format> format_of_file(std::string_view output) {
+    if (output == "-" || to_spooler(output)) return std::nullopt;
+    std::string_view name = output.substr(output.rfind('/') + 1);
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    for (Format f : file_formats)
+        if (same_ignoring_case(name.substr(dot + 1), format_name(f))) return f;
+    return std::nullopt;
+}
 
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts) {
     return Reader(args, texts).read();

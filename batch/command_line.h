@@ -29,9 +29,19 @@ inline constexpr unsigned most_puzzles = 1000;
 inline constexpr unsigned longest_time_limit_s = 86400;
 }  // namespace batch_limits
 
-// How a run writes its puzzles: pages (the printout's layout), one line
-// each, or CSV (puzzle_formats.h).
-enum class Format { page, line, csv };
+// How a run writes its puzzles: text pages (the printout's layout), one line
+// each, or CSV (puzzle_formats.h); or pages drawn (render/): one PDF
+// document, or an SVG or PNG file per page.
+enum class Format { page, line, csv, pdf, svg, png };
+
+inline bool drawn(Format format) { return format == Format::pdf || format == Format::svg || format == Format::png; }
+
+// The format's name as --format takes it, which is also its files' extension.
+std::string_view format_name(Format format);
+
+// The format that the extension of an --output file names (.pdf, .svg, .png,
+// .csv, in any case); none for another or none, and for "-" and lp.
+std::optional<Format> format_of_file(std::string_view output);
 
 struct BatchOptions {
     unsigned free = 0;             // N, free fields per puzzle; 0: as the level's search reaches
@@ -49,10 +59,15 @@ struct BatchOptions {
     std::optional<std::uint64_t> seed;
     std::chrono::seconds time_limit{60};
     Format format = Format::page;
+    // Drawn pages: puzzles on a page (1, 2, 4 or 6), and the paper by
+    // libpaper's name; empty, the system's paper.
+    unsigned per_page = 1;
+    std::string paper;
 };
 
 // --solve and --rate: the puzzles of a file rated, and solved unless only
-// rated. Of BatchOptions they take letters, format, output and append.
+// rated. Of BatchOptions they take letters, format, output, append,
+// per_page and paper.
 struct SolveOptions {
     std::string input = "-";  // a path; "-" standard input
     bool rate_only = false;   // --rate: level and score only
@@ -74,6 +89,11 @@ struct CommandLine {
 // unless it begins with "--". --difficulty implies --unique; a --symmetry
 // that N free fields cannot form is refused, naming the nearest N that fits.
 // --append needs a file or device for --output. --solve and --rate go
-// without the options that make puzzles; --rate writes lines unless
-// --format says otherwise.
+// without the options that make puzzles.
+// The format: --format when given; else the extension of the --output file
+// (.pdf, .svg, .png, .csv, in any case); else pdf for lp and lp:QUEUE; else
+// lines for --rate and pages for the rest. --per-page and --paper go with
+// drawn pages only; these are written whole (no --append), SVG and PNG to
+// files only (not lp), to standard output only when a sheet is one page.
+// Whether standard output is a terminal is the run's to check.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

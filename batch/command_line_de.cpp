@@ -9,11 +9,11 @@ const CommandLineTexts german_command_line = {
         "        feldwirk [--free N] [--difficulty STUFE] [--symmetry S] [--letters]\n"
         "                 [--count K] [--unique] [--solutions]\n"
         "                 [--output ZIEL [--append]] [--seed S] [--time-limit T]\n"
-        "                 [--format page|line|csv]\n"
+        "                 [--format F] [--per-page P] [--paper NAME]\n"
         "        feldwirk --solve [DATEI] [--explain] [--letters] [--format F]\n"
-        "                 [--output ZIEL [--append]]\n"
+        "                 [--output ZIEL [--append]] [--per-page P] [--paper NAME]\n"
         "        feldwirk --rate [DATEI] [--letters] [--format F]\n"
-        "                 [--output ZIEL [--append]]\n"
+        "                 [--output ZIEL [--append]] [--per-page P] [--paper NAME]\n"
         "        feldwirk -h | --help | --version\n"
         "\n"
         "Erzeugt SUDOKU-Rätsel mit 9 x 9 Feldern und druckt sie aus.\n"
@@ -57,7 +57,16 @@ const CommandLineTexts german_command_line = {
         "  --format F      page: die Seiten (ohne Angabe); line: eine Zeile je Rätsel,\n"
         "                  seine 81 Felder mit . für ein freies Feld, mit --solutions\n"
         "                  ein Leerzeichen und die Lösung; csv: die Spalten puzzle,\n"
-        "                  solution, free, level, score, technique, seed\n"
+        "                  solution, free, level, score, technique, seed; pdf, svg,\n"
+        "                  png: die Seiten gezeichnet wie in einem Rätselheft, die\n"
+        "                  Lösungen 9 je Seite (svg und png eine Datei je Seite,\n"
+        "                  NAME-1.svg ... NAME-1-solution.svg, wenn es mehrere sind).\n"
+        "                  Ohne --format bestimmt die Endung der Datei von --output\n"
+        "                  (.pdf, .svg, .png, .csv), lp bekommt pdf, alles andere page\n"
+        "  --per-page P    gezeichnete Seiten: 1, 2, 4 oder 6 Rätsel je Seite (ohne\n"
+        "                  Angabe 1)\n"
+        "  --paper NAME    gezeichnete Seiten: das Papier, etwa a4 oder letter (ohne\n"
+        "                  Angabe das des Systems, aus PAPERSIZE oder /etc/papersize)\n"
         "Die Rätsel des Dialogs, und die des Bogens ohne --unique, können mehr als\n"
         "eine Lösung haben; --unique sichert genau eine zu.\n"
         "\n"
@@ -67,8 +76,8 @@ const CommandLineTexts german_command_line = {
         "keine oder mehrere Lösungen hat. Ein Rätsel ist eine Zeile mit 81 Feldern\n"
         "(1 bis 9 oder A bis I, . oder 0 für ein freies Feld), eine csv-Zeile oder\n"
         "ein Gitter aus 9 Zeilen mit oder ohne Striche; die Bögen dieses Programms\n"
-        "lassen sich wieder einlesen. Dazu passen --letters, --format, --output und\n"
-        "--append.\n"
+        "lassen sich wieder einlesen. Dazu passen --letters, --format, --output,\n"
+        "--append, --per-page und --paper.\n"
         "  --solve [DATEI] die Rätsel aus DATEI lösen\n"
         "  --rate [DATEI]  sie nur bewerten: Stufe und Punktzahl, als Zeilen, wenn\n"
         "                  --format nichts anderes sagt\n"
@@ -81,15 +90,17 @@ const CommandLineTexts german_command_line = {
         "  SUDOKU_PRINTER  wohin der Dialog druckt: ein Datei- oder Gerätepfad (wird\n"
         "                  angehängt), lp, lp:WARTESCHLANGE oder der Name einer\n"
         "                  Warteschlange; nicht gesetzt: /dev/lp0, wenn es das gibt,\n"
-        "                  sonst der CUPS-Standarddrucker\n"
+        "                  sonst der CUPS-Standarddrucker. CUPS bekommt eine PDF-Seite\n"
+        "  SUDOKU_PRINT_FORMAT\n"
+        "                  text: die Ausdrucke des Dialogs gehen als Text an CUPS\n"
         "  SUDOKU_SOUND    Töne: auto (Vorgabe), speaker, alsa, bell, off oder log:DATEI\n"
         "  NO_COLOR        wenn gesetzt, zeigt der Dialog keine Farben\n"
         "\n"
         "Rückgabewert: 0, wenn alles gelang; 1, wenn die Zeitgrenze den Bogen\n"
-        "verkürzte oder er nicht ausgegeben werden konnte, oder ein zu lösendes Rätsel\n"
-        "keine oder mehrere Lösungen hat; 2 bei einer falschen Option oder einem\n"
-        "falschen Wert, oder einer Zeile der zu lösenden Rätsel, die wie ein Rätsel\n"
-        "beginnt, aber keines ist.\n"
+        "verkürzte oder er nicht gezeichnet oder ausgegeben werden konnte, oder ein zu\n"
+        "lösendes Rätsel keine oder mehrere Lösungen hat; 2 bei einer falschen Option\n"
+        "oder einem falschen Wert, gezeichneten Seiten für ein Terminal, oder einer\n"
+        "Zeile der zu lösenden Rätsel, die wie ein Rätsel beginnt, aber keines ist.\n"
         "\n"
         "Ausführlich: man -L de feldwirk\n",
 
@@ -105,11 +116,18 @@ const CommandLineTexts german_command_line = {
     .wrong_symmetry = "{0}: --symmetry nimmt none, rotate180, rotate90, mirror, flip oder diagonal, nicht „{1}“",
     .symmetry_misfit = "{0}: --symmetry rotate90 gibt ganze Gruppen von vier Feldern frei und vielleicht die Mitte, N muss also durch 4 teilbar oder um 1 größer sein, nicht {1}; das nächste passende N ist {2}",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
-    .wrong_format = "{0}: --format nimmt page, line oder csv, nicht „{1}“",
+    .wrong_format = "{0}: --format nimmt page, line, csv, pdf, svg oder png, nicht „{1}“",
     .not_with_solve = "{0}: {1} dient dem Erzeugen von Rätseln und passt nicht zu {2}",
     .solve_or_rate = "{0}: --solve und --rate passen nicht zusammen: bitte eines davon angeben",
     .explain_needs_solve = "{0}: --explain gehört zu --solve",
-    .explain_not_csv = "{0}: --explain schreibt die Schritte als Zeilen: bitte --format page oder line angeben, nicht csv",
+    .explain_needs_lines = "{0}: --explain schreibt die Schritte als Zeilen: bitte --format page oder line angeben, nicht {1}",
+    .wrong_per_page = "{0}: --per-page nimmt 1, 2, 4 oder 6, nicht „{1}“",
+    .wrong_paper = "{0}: --paper nimmt ein Papierformat wie a4, letter oder legal, nicht „{1}“",
+    .drawn_only = "{0}: {1} ordnet gezeichnete Seiten an: bitte --format pdf, svg oder png angeben, oder eine Datei mit dieser Endung für --output (das Format ist {2})",
+    .append_not_drawn = "{0}: --append hängt Text an eine Datei an; eine {1}-Datei wird ganz geschrieben: bitte --append weglassen",
+    .files_not_spooler = "{0}: {1} schreibt eine Datei je Seite; lp nimmt pdf, page, line oder csv",
+    .one_file_only = "{0}: der Bogen ergibt {2} {1}-Dateien, eine je Seite; die Standardausgabe nimmt eine: bitte --output NAME.{1} angeben",
+    .not_to_terminal = "{0}: {1} geht nicht auf ein Terminal: bitte --output DATEI.{1} angeben oder die Standardausgabe in eine Datei oder ein Programm leiten",
 
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
@@ -122,6 +140,7 @@ const CommandLineTexts german_command_line = {
     .write_failed = "{0}: der Bogen konnte nicht auf die Standardausgabe geschrieben werden: {1}",
     .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",
     .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
+    .draw_failed = "{0}: der Bogen konnte nicht gezeichnet werden: {1}",
 
     .standard_input = "Standardeingabe",
     .read_failed = "{0}: {1} kann nicht gelesen werden: {2}",

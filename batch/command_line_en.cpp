@@ -9,11 +9,11 @@ const CommandLineTexts english_command_line = {
         "       gridwright [--free N] [--difficulty LEVEL] [--symmetry S] [--letters]\n"
         "                  [--count K] [--unique] [--solutions]\n"
         "                  [--output DEST [--append]] [--seed S] [--time-limit T]\n"
-        "                  [--format page|line|csv]\n"
+        "                  [--format F] [--per-page P] [--paper NAME]\n"
         "       gridwright --solve [FILE] [--explain] [--letters] [--format F]\n"
-        "                  [--output DEST [--append]]\n"
+        "                  [--output DEST [--append]] [--per-page P] [--paper NAME]\n"
         "       gridwright --rate [FILE] [--letters] [--format F]\n"
-        "                  [--output DEST [--append]]\n"
+        "                  [--output DEST [--append]] [--per-page P] [--paper NAME]\n"
         "       gridwright -h | --help | --version\n"
         "\n"
         "Creates 9 x 9 SUDOKU puzzles and prints them.\n"
@@ -52,7 +52,15 @@ const CommandLineTexts english_command_line = {
         "  --format F      page: the pages (the default); line: a line per puzzle, its\n"
         "                  81 cells with . for a free field, with --solutions a blank\n"
         "                  and the solution; csv: the columns puzzle, solution, free,\n"
-        "                  level, score, technique, seed\n"
+        "                  level, score, technique, seed; pdf, svg, png: the pages\n"
+        "                  drawn as in a puzzle book, the answers 9 to a page (svg\n"
+        "                  and png a file per page, NAME-1.svg ... NAME-1-solution.svg\n"
+        "                  when there are several). Without --format the --output\n"
+        "                  file's extension chooses (.pdf, .svg, .png, .csv), lp gets\n"
+        "                  pdf, anything else page\n"
+        "  --per-page P    drawn pages: 1, 2, 4 or 6 puzzles to a page (default 1)\n"
+        "  --paper NAME    drawn pages: the paper, such as a4 or letter (default: the\n"
+        "                  system's, from PAPERSIZE or /etc/papersize)\n"
         "The dialog's puzzles, and the sheet's without --unique, may have more than\n"
         "one solution; --unique guarantees exactly one.\n"
         "\n"
@@ -61,7 +69,8 @@ const CommandLineTexts english_command_line = {
         "hard, expert, extreme) and its score, or that it has no solution or several.\n"
         "A puzzle is a line of 81 cells (1 to 9 or A to I, . or 0 for a free field),\n"
         "a csv row, or a grid of 9 rows with or without bars; the sheets of this\n"
-        "program read back. --letters, --format, --output and --append go with it.\n"
+        "program read back. --letters, --format, --output, --append, --per-page and\n"
+        "--paper go with it.\n"
         "  --solve [FILE]  solve the puzzles of FILE\n"
         "  --rate [FILE]   rate them only: level and score, as lines unless --format\n"
         "                  says otherwise\n"
@@ -73,14 +82,16 @@ const CommandLineTexts english_command_line = {
         "Settings (environment):\n"
         "  SUDOKU_PRINTER  where the dialog prints: a file or device path (appended),\n"
         "                  lp, lp:QUEUE or a queue name; unset: /dev/lp0 when it\n"
-        "                  exists, else the CUPS default printer\n"
+        "                  exists, else the CUPS default printer. CUPS gets a PDF page\n"
+        "  SUDOKU_PRINT_FORMAT\n"
+        "                  text: the dialog's printouts go to CUPS as text instead\n"
         "  SUDOKU_SOUND    tones: auto (default), speaker, alsa, bell, off or log:FILE\n"
         "  NO_COLOR        when set, the dialog shows no colours\n"
         "\n"
         "Exit status: 0 when all went well; 1 when the time limit cut the sheet short\n"
-        "or it could not be delivered, or a puzzle to solve has no solution or\n"
-        "several; 2 for a wrong option or value, or a line of the puzzles to solve\n"
-        "that begins like a puzzle but is none.\n"
+        "or it could not be drawn or delivered, or a puzzle to solve has no solution\n"
+        "or several; 2 for a wrong option or value, drawn pages for a terminal, or a\n"
+        "line of the puzzles to solve that begins like a puzzle but is none.\n"
         "\n"
         "The whole story: man gridwright\n",
 
@@ -96,11 +107,18 @@ const CommandLineTexts english_command_line = {
     .wrong_symmetry = "{0}: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"{1}\"",
     .symmetry_misfit = "{0}: --symmetry rotate90 frees whole groups of four fields and perhaps the centre, so N must be 0 or 1 modulo 4, not {1}; the nearest N that fits is {2}",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
-    .wrong_format = "{0}: --format takes page, line or csv, not \"{1}\"",
+    .wrong_format = "{0}: --format takes page, line, csv, pdf, svg or png, not \"{1}\"",
     .not_with_solve = "{0}: {1} is for making puzzles and does not go with {2}",
     .solve_or_rate = "{0}: --solve and --rate do not go together: give one of them",
     .explain_needs_solve = "{0}: --explain goes with --solve",
-    .explain_not_csv = "{0}: --explain writes the steps as lines: give --format page or line, not csv",
+    .explain_needs_lines = "{0}: --explain writes the steps as lines: give --format page or line, not {1}",
+    .wrong_per_page = "{0}: --per-page takes 1, 2, 4 or 6, not \"{1}\"",
+    .wrong_paper = "{0}: --paper takes a paper size such as a4, letter or legal, not \"{1}\"",
+    .drawn_only = "{0}: {1} lays out drawn pages: give --format pdf, svg or png, or an --output file of that extension (the format is {2})",
+    .append_not_drawn = "{0}: --append adds text to a file; a {1} file is written whole: leave out --append",
+    .files_not_spooler = "{0}: {1} writes a file per page; lp takes pdf, page, line or csv",
+    .one_file_only = "{0}: the sheet takes {2} {1} files, one per page; standard output takes one: give --output NAME.{1}",
+    .not_to_terminal = "{0}: {1} does not go to a terminal: give --output FILE.{1}, or send standard output to a file or a program",
 
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
@@ -113,6 +131,7 @@ const CommandLineTexts english_command_line = {
     .write_failed = "{0}: the sheet could not be written to standard output: {1}",
     .time_limit = "{0}: time limit: {1} of {2} puzzles written",
     .output_failed = "{0}: could not write to standard output: {1}",
+    .draw_failed = "{0}: the sheet could not be drawn: {1}",
 
     .standard_input = "standard input",
     .read_failed = "{0}: cannot read {1}: {2}",

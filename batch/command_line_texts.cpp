@@ -1,5 +1,7 @@
-// Filling the placeholders of a command-line text.
+// Filling the placeholders of a command-line text; the version line.
 #include "command_line_texts.h"
+
+std::string program_version(const CommandLineTexts& texts) { return std::string(texts.program) + " " + GRIDWRIGHT_VERSION; }
 
 std::string fill(const CommandLineTexts& texts, std::string_view text, std::span<const std::string_view> values) {
     std::string out;

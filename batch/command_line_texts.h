@@ -36,7 +36,14 @@ struct CommandLineTexts {
     const char* not_with_solve;        // {1} an option that makes puzzles, {2} --solve or --rate
     const char* solve_or_rate;         // both given
     const char* explain_needs_solve;
-    const char* explain_not_csv;
+    const char* explain_needs_lines;   // {1} the format
+    const char* wrong_per_page;        // {1} what was given
+    const char* wrong_paper;           // {1} what was given
+    const char* drawn_only;            // {1} --per-page or --paper, {2} the format
+    const char* append_not_drawn;      // {1} the format
+    const char* files_not_spooler;     // {1} svg or png
+    const char* one_file_only;         // {1} svg or png, {2} the number of pages
+    const char* not_to_terminal;       // {1} the format
 
     // The batch mode at work.
     const char* progress;              // {1} puzzle k, {2} of K, try {3}
@@ -47,6 +54,7 @@ struct CommandLineTexts {
     const char* write_failed;          // {1} reason
     const char* time_limit;            // {1} puzzles written, {2} of K asked for
     const char* output_failed;         // the help or version not written; {1} reason
+    const char* draw_failed;           // {1} reason
 
     // Reading and solving puzzles: {1} the input (a path, or standard_input),
     // {2} the line.
@@ -84,6 +92,9 @@ struct CommandLineTexts {
 
 extern const CommandLineTexts english_command_line;
 extern const CommandLineTexts german_command_line;
+
+// The program's name and version, e.g. "gridwright 2.0.0".
+std::string program_version(const CommandLineTexts& texts);
 
 // text with "{0}" replaced by the program's name and "{k}" by values[k - 1].
 // The values go in as they are: a value from outside (the user's, a path)

@@ -14,11 +14,12 @@ struct SheetForm {
     bool letters = false;
     bool solutions = false;
     // page: the last line of the first puzzle page, after an empty line;
-    // none when empty.
+    // drawn pages: the footer of every page after the program and its
+    // version; none when empty.
     std::string remake;
-    // page: below each count line, after an empty line, what the logical
-    // solver found: the level and the score, or that there is no solution
-    // or several (--solve, --rate).
+    // page and drawn pages: below each count line (on a text page after an
+    // empty line), what the logical solver found: the level and the score,
+    // or that there is no solution or several (--solve, --rate).
     bool results = false;
     // csv: the seed column; none, empty.
     std::optional<std::uint64_t> seed;
@@ -26,4 +27,8 @@ struct SheetForm {
     // 437), on its answer page below the grid, or below its line; empty:
     // none.
     std::span<const std::vector<std::string>> steps;
+    // Drawn pages: puzzles on a page, and the paper by libpaper's name
+    // (empty: the system's).
+    unsigned per_page = 1;
+    std::string paper;
 };

@@ -64,6 +64,7 @@ const char* problem_text(InputProblem::Kind kind, const CommandLineTexts& texts)
 
 int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
               const CommandLineTexts& texts) {
+    if (!output_takes(output, texts)) return 2;
     std::string name = solve.input == "-" ? texts.standard_input : platform::escaped(solve.input);
     std::optional<std::string> text = read_input(solve.input);
     if (!text) {
@@ -108,7 +109,9 @@ int run_solve(const SolveOptions& solve, const BatchOptions& output, const Langu
     form.solutions = !solve.rate_only;
     form.results = true;
     form.steps = steps;
-    int status = deliver(output, document(puzzles, form, language, texts), puzzles.size(), texts);
-    if (!input.problems.empty()) return 2;
+    form.per_page = output.per_page;
+    form.paper = output.paper;
+    int status = write_out(puzzles, form, output, language, texts);
+    if (!input.problems.empty() || status == 2) return 2;
     return all_unique ? status : 1;
 }

@@ -8,10 +8,12 @@
 #include "generator/language.h"
 
 // Reads, rates and writes the puzzles of solve.input; of output its letters,
-// format, output and append count. Each problem of the input, each puzzle
-// without exactly one solution and each failure gets a line on stderr. With
-// problems the puzzles read are still written. Returns 2 when the input
-// could not be read, held no puzzle or a problem; else 1 when a puzzle has
-// no solution or several, or the document could not be delivered; else 0.
+// format, output, append, per_page and paper count. Each problem of the
+// input, each puzzle without exactly one solution and each failure gets a
+// line on stderr. With problems the puzzles read are still written. Returns
+// 2 when the input could not be read, held no puzzle or a problem, or the
+// destination cannot take the format (write_out); else 1 when a puzzle has
+// no solution or several, or the document could not be drawn or delivered;
+// else 0.
 int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
               const CommandLineTexts& texts);

@@ -34,8 +34,12 @@ const render::Sheet& hundred_puzzles() {
             PuzzleSearch search;
             BatchPuzzle p = *make_puzzle(45, true, search);
             std::string of = std::to_string(k) + " of 100";
-            s.puzzles.push_back({cells_of(p.puzzle), "Puzzle " + of, "This SUDOKU puzzle contains 45 empty fields.",
-                                 cells_of(p.solution), "Solution of puzzle " + of});
+            render::SheetPuzzle& drawn = s.puzzles.emplace_back();
+            drawn.cells = cells_of(p.puzzle);
+            drawn.heading = "Puzzle " + of;
+            drawn.count_line = "This SUDOKU puzzle contains 45 empty fields.";
+            drawn.answer = cells_of(p.solution);
+            drawn.answer_heading = "Solution of puzzle " + of;
         }
         return s;
     }();

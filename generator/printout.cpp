@@ -1,13 +1,17 @@
 // The printout of the puzzle on the printer device, line by line in the
-// order of the screen drawing.
+// order of the screen drawing; to the spooler a page drawn instead.
 #include "printout.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "grid_lines.h"
 #include "main_field.h"
 #include "gridwright/platform/platform.h"
 #include "gridwright/platform/printer.h"
+#include "printout_pdf.h"
 
 namespace {
 
@@ -42,5 +46,10 @@ bool print_puzzle(unsigned n, const char* trailer_first, const char* trailer_las
         line(p, grid_lines::separator_after(r));
     }
     platform::fprintf(p, "%s%u%s\n", trailer_first, n, trailer_last);
+    // The spooler gets the page drawn, unless the text is asked for or the
+    // page cannot be drawn.
+    if (platform::goes_to_spooler(p) && printout_drawn())
+        if (std::optional<std::string> pdf = printout_pdf(n, trailer_first, trailer_last))
+            platform::set_spooler_document(p, std::move(*pdf), "application/pdf");
     return platform::fclose(p) != EOF;
 }

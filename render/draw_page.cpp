@@ -70,12 +70,14 @@ void grid(const Cairo& c, cairo_t* cr, const Sheet& sheet, const GridPlace& p) {
     const SheetPuzzle& puzzle = sheet.puzzles[p.puzzle];
     lines(c, cr, p, false);
     lines(c, cr, p, true);
-    givens(c, cr, p, p.answer ? *puzzle.answer : puzzle.cells, sheet.letters);
+    givens(c, cr, p, p.answer ? *puzzle.answer : puzzle.cells, sheet.letters || puzzle.letters);
     double centre = p.grid.x + p.grid.width / 2;
     centred_line(c, cr, p.answer ? puzzle.answer_heading : puzzle.heading, p.heading_size, centre,
                  p.heading_baseline, p.slot.width, true);
     if (p.count_size > 0)
         centred_line(c, cr, puzzle.count_line, p.count_size, centre, p.count_baseline, p.slot.width, false);
+    if (p.note_baseline > 0)
+        centred_line(c, cr, puzzle.note, p.count_size, centre, p.note_baseline, p.slot.width, false);
 }
 
 }  // namespace

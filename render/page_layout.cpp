@@ -38,13 +38,16 @@ constexpr double line_height = 1.25;               // a text line in font sizes
 double thin_for(double cell) { return std::max(0.5, cell / 60); }
 double thick_for(double cell) { return std::max(1.5, cell / 16); }
 
-GridPlace place_in(const Box& slot, const Arrangement& a) {
+// lines_below: the text lines under the grid, 1 or 2 (a note); none for an
+// answer key.
+GridPlace place_in(const Box& slot, const Arrangement& a, unsigned lines_below) {
     GridPlace p;
     p.slot = slot;
     p.heading_size = a.heading_size;
     p.count_size = a.count_size;
+    if (a.count_size == 0) lines_below = 0;
     double above = a.heading_size * line_height + text_gap;
-    double below = a.count_size > 0 ? text_gap + a.count_size * line_height : 0;
+    double below = lines_below > 0 ? text_gap + lines_below * a.count_size * line_height : 0;
     double side = std::min({slot.width, slot.height - above - below, largest_grid});
     side -= thick_for(side / 9);  // half a frame line stands outside the square on each side
     double cell = side / 9;
@@ -56,6 +59,7 @@ GridPlace place_in(const Box& slot, const Arrangement& a) {
     p.heading_baseline = top + a.heading_size;
     p.grid = {slot.x + (slot.width - side) / 2, top + above + p.thick / 2, side, side};
     p.count_baseline = p.grid.bottom() + p.thick / 2 + text_gap + a.count_size;
+    if (lines_below > 1) p.note_baseline = p.count_baseline + a.count_size * line_height;
     return p;
 }
 
@@ -80,13 +84,15 @@ void add_pages(std::vector<PagePlan>& pages, const Sheet& sheet, const std::vect
     double height = sheet.paper.height - 2 * page_margin - footer_size * line_height - footer_gap;
     double slot_width = (width - (a.columns - 1) * column_gap) / a.columns;
     double slot_height = (height - (a.rows - 1) * row_gap) / a.rows;
+    bool notes = std::any_of(sheet.puzzles.begin(), sheet.puzzles.end(),
+                             [](const SheetPuzzle& p) { return !p.note.empty(); });
     for (std::size_t first = 0; first < puzzles.size(); first += per_page) {
         PagePlan page = page_frame(sheet, answers, static_cast<unsigned>(first / per_page) + 1);
         for (std::size_t k = first; k < std::min(puzzles.size(), first + per_page); ++k) {
             auto at = static_cast<unsigned>(k - first);
             Box slot{page_margin + (at % a.columns) * (slot_width + column_gap),
                      page_margin + (at / a.columns) * (slot_height + row_gap), slot_width, slot_height};
-            GridPlace place = place_in(slot, a);
+            GridPlace place = place_in(slot, a, notes ? 2 : 1);
             place.puzzle = puzzles[k];
             place.answer = answers;
             page.grids.push_back(place);

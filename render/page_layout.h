@@ -6,7 +6,9 @@
 // A page is cut into equal slots (1 x 1, 1 x 2, 2 x 2 or 2 x 3 for puzzles,
 // 3 x 3 for answer keys) inside a margin of 15 mm, above the footer line.
 // In its slot a grid stands centred with its heading above and its count
-// line below, the whole block centred too.
+// line below (and a note below that, when a puzzle of the sheet has one:
+// every puzzle grid then leaves it room, so all are of one size), the whole
+// block centred too.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +43,7 @@ struct GridPlace {
     double heading_baseline = 0;
     double count_size = 0;  // 0: no count line (an answer key)
     double count_baseline = 0;
+    double note_baseline = 0;  // 0: no room for a note
     // Where line i (0 to 9, left to right or top to bottom) stands.
     double column_line(int i) const { return grid.x + grid.width * i / 9; }
     double row_line(int i) const { return grid.y + grid.height * i / 9; }

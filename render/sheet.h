@@ -19,8 +19,10 @@ struct SheetPuzzle {
     Cells cells{};
     std::string heading;     // above the grid, e.g. "Puzzle 3 of 12 · medium"; may be empty
     std::string count_line;  // below the grid, e.g. "This SUDOKU puzzle contains 45 empty fields."
+    std::string note;        // below the count line, e.g. "Level hard, score 1234."; may be empty
     std::optional<Cells> answer;  // drawn on the answer pages when there
     std::string answer_heading;   // e.g. "Solution of puzzle 3 of 12"
+    bool letters = false;         // drawn in letters whatever the sheet's symbols
 };
 
 // A paper size in PostScript points (1/72 inch), portrait.
@@ -32,7 +34,7 @@ struct Paper {
 
 struct Sheet {
     std::vector<SheetPuzzle> puzzles;
-    bool letters = false;
+    bool letters = false;   // every puzzle in letters
     unsigned per_page = 1;  // 1, 2, 4 or 6 puzzles on a page; answer keys always 9
     Paper paper;
     std::string footer;     // on every page, e.g. "gridwright 2.0.0 · gridwright --free 45 ..."

@@ -1,6 +1,6 @@
 // The printer device "LPT1": a stream that collects what the program writes
-// and delivers it at fclose, and print_document, which delivers a whole
-// document at once. Both go the one way of printer_target (printer.h says
+// (and a document for the spooler, when the program hands one) and delivers
+// it at fclose, and print_document, which delivers a whole document at once. Both go the one way of printer_target (printer.h says
 // where SUDOKU_PRINTER sends a printout and in which form).
 #include "gridwright/platform/printer.h"
 
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "gridwright/platform/message_language.h"
 #include "printer_target.h"
@@ -36,6 +37,10 @@ struct PrinterStream {
     printer_target::Target target;
     bool text_mode = true;
     std::string bytes;  // as the program wrote them
+    // The spooler's document in place of the bytes, and its MIME type; none
+    // when format is empty.
+    std::string document;
+    std::string format;
 };
 
 PrinterStream* fopen(const char* device, const char* mode) {
@@ -79,12 +84,25 @@ int fprintf(PrinterStream* stream, const char* fmt, ...) {
 
 int fclose(PrinterStream* stream) {
     if (!stream) return EOF;
-    bool delivered = printer_target::deliver(stream->target, stream->bytes, stream->text_mode, last_failure);
+    bool handed = goes_to_spooler(stream) && !stream->format.empty();
+    if (handed) stream->target.format = stream->format;
+    bool delivered = printer_target::deliver(stream->target, handed ? stream->document : stream->bytes,
+                                             stream->text_mode, last_failure);
     delete stream;
     return delivered ? 0 : EOF;
 }
 
 const PrinterFailure& printer_failure() { return last_failure; }
+
+bool goes_to_spooler(const PrinterStream* stream) {
+    return stream && stream->target.kind == printer_target::Target::Kind::spooler;
+}
+
+void set_spooler_document(PrinterStream* stream, std::string document, std::string format) {
+    if (!stream) return;
+    stream->document = std::move(document);
+    stream->format = std::move(format);
+}
 
 void set_printout_title(std::string title) { stream_title = std::move(title); }
 const std::string& printout_title() { return stream_title; }

@@ -34,12 +34,13 @@ constexpr std::string_view kDefaultIs = "system default destination: ";
 
 }  // namespace
 
-SpoolResult spool(const std::string& queue, const std::string& title, std::string_view text,
-                  const Deadline& deadline) {
+SpoolResult spool(const std::string& queue, const std::string& title, std::string_view document,
+                  const std::string& format, const Deadline& deadline) {
     std::vector<std::string> argv{"lp"};
     if (!queue.empty()) argv.insert(argv.end(), {"-d", queue});
     if (!title.empty()) argv.insert(argv.end(), {"-t", title});
-    ChildResult run = run_child(argv, {}, text, false, deadline);
+    if (!format.empty()) argv.insert(argv.end(), {"-o", "document-format=" + format});
+    ChildResult run = run_child(argv, {}, document, false, deadline);
     if (run.start_error != 0)
         return {false, false,
                 in_message_language("lp lässt sich nicht starten: ", "cannot start lp: ") + system_reason(run.start_error)};

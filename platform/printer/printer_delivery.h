@@ -83,11 +83,12 @@ struct SpoolResult {
     std::string reason;      // otherwise, when not ok: lp's first line on stderr, or what else failed
 };
 
-// Hands text to lp (lp -d queue, or plain lp for the default destination when
-// queue is empty; lp -t title unless title is empty). lp's standard output
-// (the request id) is discarded.
-SpoolResult spool(const std::string& queue, const std::string& title, std::string_view text,
-                  const Deadline& deadline);
+// Hands a document to lp (lp -d queue, or plain lp for the default
+// destination when queue is empty; lp -t title unless title is empty; lp -o
+// document-format=FORMAT unless format is empty, else lp takes it for text).
+// lp's standard output (the request id) is discarded.
+SpoolResult spool(const std::string& queue, const std::string& title, std::string_view document,
+                  const std::string& format, const Deadline& deadline);
 
 // Whether the scheduler knows the queue, as lpstat -p says: unknown when
 // lpstat did not answer in time; no when it fails or cannot be started.

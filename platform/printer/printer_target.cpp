@@ -7,7 +7,8 @@
 // form feed before a printout of pages appended to what is there), a device
 // or FIFO code page 437 with CR LF, the spooler UTF-8 with LF. On the command line a
 // regular file is replaced instead, and our own standard output or error or
-// a terminal gets UTF-8 with LF as it is.
+// a terminal gets UTF-8 with LF as it is. A document of another format than
+// text goes everywhere as it is, but never to a terminal.
 #include "printer_target.h"
 
 #include <algorithm>
@@ -54,6 +55,11 @@ std::string device_bytes(std::string_view bytes, bool text_mode) {
 
 // What text readers and CUPS get: UTF-8, the line ends and form feeds kept.
 std::string utf8_text(std::string_view bytes) { return cp437::to_utf8(bytes, true); }
+
+// The text in UTF-8, or a document of another format as it is.
+std::string readable(const Target& target, std::string_view bytes) {
+    return target.format.empty() ? utf8_text(bytes) : std::string(bytes);
+}
 
 bool spooler(Target& target, std::string queue, std::string destination, std::string_view setting,
              PrinterFailure& failure) {
@@ -104,6 +110,7 @@ bool open(std::string_view setting, const DocumentJob& job, Target& target, Prin
     target.title = job.title;
     target.pages = job.pages;
     target.head = job.head;
+    target.format = job.format;
     Deadline deadline;
     if (setting.empty()) return open_default(kFirstParallelPort, target, failure, deadline);
     if (setting == "lp") {
@@ -158,9 +165,10 @@ bool open(std::string_view setting, const DocumentJob& job, Target& target, Prin
 bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure) {
     Deadline deadline;
     int error = 0;
+    const bool document = !target.format.empty();
     switch (target.kind) {
         case Target::Kind::capture:
-            target.capture->append(device_bytes(bytes, text_mode));
+            target.capture->append(document ? std::string(bytes) : device_bytes(bytes, text_mode));
             return true;
         case Target::Kind::file: {
             long long size = 0;
@@ -170,12 +178,14 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
                 // another program cannot come between it and the write.
                 error = printer_delivery::lock_file(target.fd, deadline);
                 bool behind = error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0;
-                if (behind && !target.pages)
+                if (document)
+                    data = bytes;
+                else if (behind && !target.pages)
                     data = utf8_text(bytes.substr(std::min(target.head, bytes.size())));
                 else
                     data.append(behind ? "\f" : "").append(utf8_text(bytes));
             } else
-                data = device_bytes(bytes, text_mode);
+                data = document ? std::string(bytes) : device_bytes(bytes, text_mode);
             if (error == 0) error = printer_delivery::write_all(target.fd, data, deadline);
             int close_error = printer_delivery::close_fd(target.fd);
             target.fd = -1;
@@ -183,10 +193,17 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
             break;
         }
         case Target::Kind::text: {
+            if (document && ::isatty(target.fd) == 1) {
+                if (target.owns_fd) printer_delivery::close_fd(target.fd);
+                target.fd = -1;
+                failure = {PrinterFailure::Kind::terminal, target.destination,
+                           in_message_language("ein Terminal nimmt nur Text an", "a terminal takes text only")};
+                return false;
+            }
             // Our own standard output waits for its reader as standard output
             // does (a pager); a terminal of its own is a device like any.
             Deadline wait = target.owns_fd ? deadline : Deadline(printer_wait::Clock::time_point::max());
-            error = printer_delivery::write_all(target.fd, utf8_text(bytes), wait);
+            error = printer_delivery::write_all(target.fd, readable(target, bytes), wait);
             if (target.owns_fd) {
                 int close_error = printer_delivery::close_fd(target.fd);
                 if (error == 0) error = close_error;
@@ -195,10 +212,11 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
             break;
         }
         case Target::Kind::replace:
-            error = printer_delivery::replace_file(target.path, utf8_text(bytes), deadline);
+            error = printer_delivery::replace_file(target.path, readable(target, bytes), deadline);
             break;
         case Target::Kind::spooler: {
-            auto spooled = printer_delivery::spool(target.queue, target.title, utf8_text(bytes), deadline);
+            auto spooled =
+                printer_delivery::spool(target.queue, target.title, readable(target, bytes), target.format, deadline);
             if (spooled.ok) return true;
             if (spooled.timed_out) {
                 failure = failed(target.destination, printer_delivery::kTimedOut);

@@ -33,6 +33,7 @@ struct Target {
     bool bare_word = false;          // spooler: named by a bare word, which may have meant a file
     bool pages = true;               // file: appended behind a form feed, or
     std::size_t head = 0;            // without these first bytes (DocumentJob)
+    std::string format;              // a document's MIME type; empty for text (DocumentJob)
 };
 
 // Chooses and opens the destination of setting (empty: the default printer)
@@ -46,7 +47,8 @@ bool open_default(const std::string& port, Target& target, PrinterFailure& failu
                   const printer_wait::Deadline& deadline);
 
 // Delivers bytes (code page 437, "\n" line ends; with text_mode false a
-// device gets "\n" as it is) as the target wants them, and closes it.
+// device gets "\n" as it is) as the target wants them, and closes it. A
+// document of target.format goes as it is; a terminal refuses it.
 bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure);
 
 }  // namespace gridwright::platform::printer_target

@@ -47,6 +47,7 @@ import atexit
 import fcntl
 import json
 import os
+import re
 import shutil
 import signal as _signal
 import subprocess
@@ -69,6 +70,12 @@ def build_dir():
     """The build folder: $SUDOKU_BUILD_DIR, or ../../build from this file."""
     path = os.environ.get("SUDOKU_BUILD_DIR") or os.path.join(HERE, "..", "..", "build")
     return os.path.abspath(path)
+
+
+def project_version():
+    """The version the project's CMakeLists.txt gives."""
+    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt")) as f:
+        return re.search(r"project\(\s*gridwright\s+VERSION\s+([0-9.]+)", f.read()).group(1)
 
 
 def program_path(name):

@@ -17,18 +17,14 @@ import threading
 import time
 import unittest
 
-from harness import program_path, run_detached
+from harness import program_path, project_version, run_detached
 from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
 OPTIONS = ("--free", "--difficulty", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output",
-           "--append", "--seed", "--time-limit", "--format", "--solve", "--rate", "--explain", "-h", "--help", "--version")
-
-
-def project_version():
-    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt")) as f:
-        return re.search(r"project\(\s*gridwright\s+VERSION\s+([0-9.]+)", f.read()).group(1)
+           "--append", "--seed", "--time-limit", "--format", "--per-page", "--paper", "--solve", "--rate", "--explain",
+           "-h", "--help", "--version")
 
 
 def cells_of(page, answer=False):
@@ -361,7 +357,7 @@ class SheetsToPrinters(unittest.TestCase):
         self.assertEqual(len(lines), 1, lines)
         self.assertTrue(lines[0].startswith("feldwirk: der Bogen konnte nicht auf " + path), lines[0])
 
-    def test_lp_gets_the_whole_run_as_one_job(self):
+    def test_lp_gets_the_whole_run_as_one_text_job_when_asked(self):
         cupsd, lpstat = find_program("cupsd"), find_program("lpstat")
         if not cupsd or not lpstat or not find_program("lp"):
             raise RuntimeError("cupsd and lp are needed (scripts/setup installs cups, cups-client, cups-bsd)")
@@ -369,7 +365,8 @@ class SheetsToPrinters(unittest.TestCase):
         cups = Scheduler(self.top)
         self.addCleanup(cups.stop)
         cups.start(cupsd)
-        result = run_detached("gridwright", self.ARGS + ("--output", "lp:feld"), env=cups.client_env("unused"))
+        result = run_detached("gridwright", self.ARGS + ("--output", "lp:feld", "--format", "page"),
+                              env=cups.client_env("unused"))
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout, b"")
         # lp has taken every job before the program ended: there is one.
@@ -559,7 +556,7 @@ class HelpAndVersion(unittest.TestCase):
                 result = run_detached(program, ("--help",))
                 self.assertEqual(result.returncode, 0)
                 text = result.stdout.decode("utf-8")
-                for option in OPTIONS + ("SUDOKU_PRINTER", "SUDOKU_SOUND", "NO_COLOR"):
+                for option in OPTIONS + ("SUDOKU_PRINTER", "SUDOKU_PRINT_FORMAT", "SUDOKU_SOUND", "NO_COLOR"):
                     self.assertIn(option, text)
                 self.assertIn("--unique", text)
                 self.assertEqual(result.stderr, b"")

@@ -4,13 +4,14 @@ with two file printers, fed by the printer device of the build.
 The scheduler runs as the current user with everything of its own (server
 root, spool, cache, state, logs) in a temporary folder, listening only on
 127.0.0.1 at a free port; it is stopped at the end. Its printers write each
-job to a file through a PPD whose filter passes plain text on unchanged.
-The printout comes from build/printout_tool (the generator's printout of a
-given puzzle), with SUDOKU_PRINTER=lp, lp:QUEUE, a bare queue name, or unset (the
-scheduler's default destination, as lpstat -d names it), and CUPS_SERVER
-pointing at the scheduler. The file must hold the puzzle in UTF-8 with LF line ends.
-The jobs' titles (the dialog's in tmux, a batch sheet's) are read from the
-scheduler's page log.
+job to a file through a PPD whose filters pass plain text and PDF on
+unchanged. The printout comes from build/printout_tool (the generator's
+printout of a given puzzle), with SUDOKU_PRINTER=lp, lp:QUEUE, a bare queue
+name, or unset (the scheduler's default destination, as lpstat -d names it),
+and CUPS_SERVER pointing at the scheduler. The file holds a one-page PDF of
+the puzzle, or with SUDOKU_PRINT_FORMAT=text (and where the page cannot be
+drawn) the puzzle in UTF-8 with LF line ends. The jobs' titles (the dialog's
+in tmux, a batch sheet's) are read from the scheduler's page log.
 """
 
 import os
@@ -23,14 +24,15 @@ import tempfile
 import time
 import unittest
 
-from harness import program_path
+from harness import program_path, project_version
+from pdf_reading import no_fonts, pdf_info, pdf_pages, pdf_words
 from printout_layout import DIGITS, LETTERS, english_trailer, german_trailer, grid_printout, with_free_fields
 from test_dialog import ENGLISH, GERMAN, DialogRun
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.abspath(os.environ.get("SUDOKU_BUILD_DIR", os.path.join(HERE, "..", "..", "build")))
 TOOL = os.path.join(BUILD, "printout_tool")
-PPD = os.path.join(HERE, "cups", "text_file.ppd")
+PPD = os.path.join(HERE, "cups", "pass_through.ppd")
 
 QUEUES = ("sudoku", "feld")  # the first is the scheduler's default destination
 
@@ -191,8 +193,13 @@ class PrintThroughCups(unittest.TestCase):
         cls.addClassCleanup(cls.cups.stop)
         cls.cups.start(cupsd)
 
-    def print_puzzle(self, printer, language, cells):
-        return subprocess.run([TOOL, language, cells], env=self.cups.client_env(printer), cwd=self.cups.top,
+    def print_puzzle(self, printer, language, cells, print_format="text", env=None):
+        """printout_tool's run; print_format: SUDOKU_PRINT_FORMAT (None: unset)."""
+        full_env = dict(self.cups.client_env(printer), **(env or {}))
+        full_env.pop("SUDOKU_PRINT_FORMAT", None)
+        if print_format is not None:
+            full_env["SUDOKU_PRINT_FORMAT"] = print_format
+        return subprocess.run([TOOL, language, cells], env=full_env, cwd=self.cups.top,
                               stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
 
     def completed_jobs(self, queue):
@@ -217,10 +224,10 @@ class PrintThroughCups(unittest.TestCase):
             time.sleep(0.1)
         self.fail(f"the job on {queue} did not end\n" + self.cups.error_log())
 
-    def check_printout(self, printer, queue, language, cells, trailer):
+    def check_printout(self, printer, queue, language, cells, trailer, **kw):
         expected = grid_printout(cells, trailer)
         done_before = self.completed_jobs(queue)
-        r = self.print_puzzle(printer, language, cells)
+        r = self.print_puzzle(printer, language, cells, **kw)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(r.stdout, "", "lp's request id must not reach the program's output")
         data = self.wait_for_job(queue, done_before)
@@ -229,6 +236,31 @@ class PrintThroughCups(unittest.TestCase):
         self.assertEqual(text.splitlines(), expected.splitlines())
         self.assertEqual(text, expected)
         return text
+
+    def test_the_printout_is_one_pdf_page_of_the_puzzle_in_the_builds_language(self):
+        for printer, queue, language, cells, line in (
+                ("lp:feld", "feld", "de", with_free_fields(LETTERS, {0, 10, 20, 40, 44, 80}),
+                 "Dieses SUDOKU-Rätsel enthält 6 leere Felder."),
+                ("lp", "sudoku", "en", with_free_fields(DIGITS, set(range(0, 81, 4))),
+                 "This SUDOKU puzzle contains 21 empty fields.")):
+            for print_format in (None, "pdf"):
+                with self.subTest(language=language, print_format=print_format):
+                    done_before = self.completed_jobs(queue)
+                    r = self.print_puzzle(printer, language, cells, print_format=print_format)
+                    self.assertEqual((r.returncode, r.stdout, r.stderr), (0, "", ""))
+                    data = self.wait_for_job(queue, done_before)
+                    self.assertTrue(data.startswith(b"%PDF-"), data[:20])
+                    self.assertEqual(pdf_info(data)["Pages"], "1")
+                    self.assertIn(line, pdf_pages(data)[0])
+                    words = pdf_words(data)[0]
+                    below = min(y_min for w, x_min, y_min, x_max, y_max in words if w == line.split()[0])
+                    givens = [w for w, x_min, y_min, x_max, y_max in words if y_max < below]
+                    self.assertEqual(sorted(givens), sorted(c for c in cells if c != "."))
+
+    def test_where_the_page_cannot_be_drawn_the_printout_is_the_text_job(self):
+        cells = with_free_fields(DIGITS, {3, 33})
+        self.check_printout("lp:feld", "feld", "en", cells, english_trailer, print_format=None,
+                            env=no_fonts(self.cups.top))
 
     def test_named_queue_gets_the_german_puzzle_in_utf8(self):
         cells = with_free_fields(LETTERS, {0, 10, 20, 40, 44, 80})
@@ -265,19 +297,51 @@ class PrintThroughCups(unittest.TestCase):
         r = self.print_puzzle("lp:nosuchqueue", "en", DIGITS)
         self.assertNotIn("./", r.stderr)
 
-    def test_the_dialogs_printout_is_titled_in_its_language(self):
+    def test_the_dialogs_printout_is_a_pdf_page_titled_in_its_language_or_text_when_asked(self):
         env = {k: v for k, v in self.cups.client_env("").items() if k in ("CUPS_SERVER", "CUPS_SERVERROOT", "HOME")}
         env.update(PRINTER=None, LPDEST=None)
-        for build, title in ((ENGLISH, "gridwright puzzle"), (GERMAN, "feldwirk-Rätsel")):
-            with self.subTest(title=title):
-                done_before = self.completed_jobs("feld")
-                run = DialogRun(self, build, "lp:feld", env=env)
-                self.addCleanup(run.close)
-                run.to_print_question()
-                run.print_puzzle()
-                run.leave(build["final_answer"], build["final_leave"])
-                self.wait_for_job("feld", done_before)
-                self.assertEqual(self.cups.job_titles("feld")[-1], title)
+        for build, title, line in ((ENGLISH, "gridwright puzzle", "This SUDOKU puzzle contains"),
+                                   (GERMAN, "feldwirk-Rätsel", "Dieses SUDOKU-Rätsel enthält")):
+            for print_format in (None, "text"):
+                with self.subTest(title=title, print_format=print_format):
+                    done_before = self.completed_jobs("feld")
+                    run = DialogRun(self, build, "lp:feld", env=dict(env, SUDOKU_PRINT_FORMAT=print_format))
+                    self.addCleanup(run.close)
+                    run.to_print_question()
+                    run.print_puzzle()
+                    run.leave(build["final_answer"], build["final_leave"])
+                    data = self.wait_for_job("feld", done_before)
+                    self.assertEqual(self.cups.job_titles("feld")[-1], title)
+                    if print_format is None:
+                        info = pdf_info(data)
+                        self.assertEqual((info["Pages"], info["Title"], info["Creator"]),
+                                         ("1", title, build["program"] + " " + project_version()))
+                        self.assertIn(line, pdf_pages(data)[0])
+                    else:
+                        text = data.decode("utf-8")
+                        self.assertTrue(text.startswith(" " * 9 + "╔"), text[:40])
+                        self.assertIn(line, text)
+
+    def test_a_sheet_to_lp_is_one_pdf_job_with_its_title(self):
+        for program, title, headings in (
+                ("gridwright", "gridwright: 12 puzzles", (r"Puzzle (\d+) of 12", r"Solution of puzzle (\d+) of 12")),
+                ("feldwirk", "feldwirk: 12 Rätsel", (r"Rätsel (\d+) von 12", r"Lösung von Rätsel (\d+) von 12"))):
+            with self.subTest(program=program):
+                done_before = self.completed_jobs("sudoku")
+                r = subprocess.run([program_path(program), "--free", "45", "--unique", "--count", "12",
+                                    "--per-page", "4", "--solutions", "--seed", "1", "--output", "lp:sudoku"],
+                                   env=self.cups.client_env(None), stdin=subprocess.DEVNULL, capture_output=True,
+                                   timeout=60)
+                self.assertEqual((r.returncode, r.stdout, r.stderr), (0, b"", b""))
+                data = self.wait_for_job("sudoku", done_before)
+                self.assertEqual(self.completed_jobs("sudoku"), done_before + 1, "one job")
+                self.assertEqual(self.cups.job_titles("sudoku")[-1], title)
+                info = pdf_info(data)
+                self.assertEqual((info["Pages"], info["Title"]), ("5", title))
+                pages = pdf_pages(data)
+                on_pages = [sorted(int(k) for k in re.findall(headings[0], page)) for page in pages[:3]]
+                on_pages += [sorted(int(k) for k in re.findall(headings[1], page)) for page in pages[3:]]
+                self.assertEqual(on_pages, [[1, 2, 3, 4], [5, 6, 7, 8], [9, 10, 11, 12], list(range(1, 10)), [10, 11, 12]])
 
     def test_a_sheet_is_titled_with_its_number_of_puzzles(self):
         for program, count, title in (("gridwright", "2", "gridwright: 2 puzzles"),

@@ -309,13 +309,145 @@ TEST(CommandLine, FormatsOfTheBatchMode) {
     EXPECT_EQ(parse({"--format=csv", "--free", "30"}).action, Action::batch);
 }
 
+TEST(CommandLine, TheFormatIsGivenElseTheOutputFilesExtensionsElsePdfForLp) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Format format;
+    };
+    const Case cases[] = {
+        {{"--free", "30", "--output", "sheet.pdf"}, Format::pdf},
+        {{"--free", "30", "--output", "Sheet.PDF"}, Format::pdf},
+        {{"--free", "30", "--output", "dir/a.Svg"}, Format::svg},
+        {{"--free", "30", "--output", "a.png"}, Format::png},
+        {{"--free", "30", "--output", "a.b.CSV"}, Format::csv},
+        {{"--free", "30", "--output", "sheet.txt"}, Format::page},
+        {{"--free", "30", "--output", "sheet.pdf.txt"}, Format::page},
+        {{"--free", "30", "--output", "pdf"}, Format::page},
+        {{"--free", "30", "--output", ".pdf"}, Format::page},
+        {{"--free", "30", "--output", "pages.pdf/sheet"}, Format::page},
+        {{"--free", "30", "--output", "lp"}, Format::pdf},
+        {{"--free", "30", "--output", "lp:office"}, Format::pdf},
+        {{"--free", "30", "--output", "lp:office.csv"}, Format::pdf},
+        {{"--free", "30", "--output", "-"}, Format::page},
+        // An explicit --format wins, before or after --output.
+        {{"--free", "30", "--format", "page", "--output", "sheet.pdf"}, Format::page},
+        {{"--free", "30", "--output", "sheet.pdf", "--format", "svg"}, Format::svg},
+        {{"--free", "30", "--format", "line", "--output", "lp"}, Format::line},
+        {{"--free", "30", "--format", "png"}, Format::png},
+        // --rate writes lines where neither names a format.
+        {{"--rate", "--output", "rated.pdf"}, Format::pdf},
+        {{"--rate", "--output", "lp"}, Format::pdf},
+        {{"--rate", "--output", "rated.txt"}, Format::line},
+        {{"--solve", "--output", "solved.csv"}, Format::csv},
+        {{"--solve", "--output", "lp:office"}, Format::pdf},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        ASSERT_NE(line.action, Action::refuse) << k.args[3] << ": " << line.error;
+        EXPECT_EQ(format_name(line.batch.format), format_name(k.format)) << k.args[1] << " " << k.args[3];
+    }
+}
+
+TEST(CommandLine, PerPageAndPaperLayOutDrawnPages) {
+    CommandLine plain = parse({"--free", "30", "--output", "sheet.pdf"});
+    EXPECT_EQ(plain.batch.per_page, 1u);
+    EXPECT_EQ(plain.batch.paper, "") << "the system's paper";
+    for (unsigned n : {1u, 2u, 4u, 6u}) {
+        std::string value = std::to_string(n);
+        CommandLine line = parse({"--free", "30", "--per-page", value, "--format", "pdf"});
+        ASSERT_EQ(line.action, Action::batch) << line.error;
+        EXPECT_EQ(line.batch.per_page, n);
+    }
+    CommandLine paper = parse({"--free", "30", "--paper", "A4", "--output", "sheet.png"});
+    ASSERT_EQ(paper.action, Action::batch) << paper.error;
+    EXPECT_EQ(paper.batch.paper, "a4");
+    EXPECT_EQ(parse({"--free", "30", "--paper=letter", "--format=svg"}).batch.paper, "letter");
+    CommandLine solved = parse({"--solve", "in.txt", "--per-page", "6", "--paper", "a5", "--output", "out.pdf"});
+    ASSERT_EQ(solved.action, Action::solve) << solved.error;
+    EXPECT_EQ(solved.batch.per_page, 6u);
+    EXPECT_EQ(solved.batch.paper, "a5");
+}
+
+TEST(CommandLine, DrawnPagesAreRefusedWhereTheyCannotGo) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--free", "30", "--per-page", "3", "--format", "pdf"}, "gridwright: --per-page takes 1, 2, 4 or 6, not \"3\""},
+        {{"--free", "30", "--per-page", "04", "--format", "pdf"}, "gridwright: --per-page takes 1, 2, 4 or 6, not \"04\""},
+        {{"--free", "30", "--paper", "a99", "--format", "pdf"},
+         "gridwright: --paper takes a paper size such as a4, letter or legal, not \"a99\""},
+        // The layout options need a drawn format, however it was chosen.
+        {{"--free", "30", "--per-page", "4"},
+         "gridwright: --per-page lays out drawn pages: give --format pdf, svg or png, or an --output file of that "
+         "extension (the format is page)"},
+        {{"--free", "30", "--per-page", "1", "--output", "sheet.txt"},
+         "gridwright: --per-page lays out drawn pages: give --format pdf, svg or png, or an --output file of that "
+         "extension (the format is page)"},
+        {{"--free", "30", "--paper", "a4", "--per-page", "2", "--output", "sheet.pdf", "--format", "csv"},
+         "gridwright: --paper lays out drawn pages: give --format pdf, svg or png, or an --output file of that "
+         "extension (the format is csv)"},
+        {{"--rate", "--per-page", "2"},
+         "gridwright: --per-page lays out drawn pages: give --format pdf, svg or png, or an --output file of that "
+         "extension (the format is line)"},
+        // Drawn pages are written whole.
+        {{"--free", "30", "--output", "sheet.pdf", "--append"},
+         "gridwright: --append adds text to a file; a pdf file is written whole: leave out --append"},
+        {{"--solve", "--format", "png", "--output", "a.txt", "--append"},
+         "gridwright: --append adds text to a file; a png file is written whole: leave out --append"},
+        {{"--free", "30", "--format", "svg", "--output", "lp:office"},
+         "gridwright: svg writes a file per page; lp takes pdf, page, line or csv"},
+        // Standard output takes one file.
+        {{"--free", "30", "--format", "png", "--solutions"},
+         "gridwright: the sheet takes 2 png files, one per page; standard output takes one: give --output NAME.png"},
+        {{"--free", "30", "--format", "svg", "--count", "12", "--per-page", "4", "--solutions"},
+         "gridwright: the sheet takes 5 svg files, one per page; standard output takes one: give --output NAME.svg"},
+        {{"--solve", "--explain", "--output", "solved.pdf"},
+         "gridwright: --explain writes the steps as lines: give --format page or line, not pdf"},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        EXPECT_EQ(line.action, Action::refuse) << k.error;
+        EXPECT_EQ(line.error, k.error);
+    }
+    // One page, or a PDF of any number, goes to standard output.
+    for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--free", "30", "--format", "svg"},
+                                               {"--free", "30", "--count", "6", "--per-page", "6", "--format", "png"},
+                                               {"--free", "30", "--count", "20", "--solutions", "--format", "pdf"}})
+        EXPECT_EQ(parse(args).action, Action::batch) << parse(args).error;
+
+    struct German {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const German german[] = {
+        {{"--free", "30", "--per-page", "5", "--format", "pdf"}, "feldwirk: --per-page nimmt 1, 2, 4 oder 6, nicht „5“"},
+        {{"--free", "30", "--paper", "a99", "--format", "pdf"},
+         "feldwirk: --paper nimmt ein Papierformat wie a4, letter oder legal, nicht „a99“"},
+        {{"--free", "30", "--per-page", "4"},
+         "feldwirk: --per-page ordnet gezeichnete Seiten an: bitte --format pdf, svg oder png angeben, oder eine "
+         "Datei mit dieser Endung für --output (das Format ist page)"},
+        {{"--free", "30", "--output", "bogen.PDF", "--append"},
+         "feldwirk: --append hängt Text an eine Datei an; eine pdf-Datei wird ganz geschrieben: bitte --append "
+         "weglassen"},
+        {{"--free", "30", "--format", "png", "--output", "lp"},
+         "feldwirk: png schreibt eine Datei je Seite; lp nimmt pdf, page, line oder csv"},
+        {{"--free", "30", "--format", "svg", "--count", "2"},
+         "feldwirk: der Bogen ergibt 2 svg-Dateien, eine je Seite; die Standardausgabe nimmt eine: bitte --output "
+         "NAME.svg angeben"},
+    };
+    for (const German& k : german) EXPECT_EQ(parse(k.args, german_command_line).error, k.error);
+}
+
 TEST(CommandLine, SolvingIsRefusedWithTheOptionsThatMakePuzzles) {
     struct Case {
         std::vector<std::string_view> args;
         const char* error;
     };
     const Case cases[] = {
-        {{"--free", "30", "--format", "pages"}, "gridwright: --format takes page, line or csv, not \"pages\""},
+        {{"--free", "30", "--format", "pages"},
+         "gridwright: --format takes page, line, csv, pdf, svg or png, not \"pages\""},
         {{"--solve", "--format"}, "gridwright: --format needs a value; \"gridwright --help\" lists the options"},
         {{"--solve", "a.txt", "--free", "30"}, "gridwright: --free is for making puzzles and does not go with --solve"},
         {{"--count", "3", "--rate"}, "gridwright: --count is for making puzzles and does not go with --rate"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "render/page_layout.h"
@@ -51,6 +52,14 @@ TEST(PageLayout, PagesOfEachKindInTheirOrder) {
     }
 }
 
+// Every layout, each without and with a note below the count lines.
+std::vector<std::pair<unsigned, bool>> layouts_with_and_without_notes() {
+    std::vector<std::pair<unsigned, bool>> layouts;
+    for (unsigned per_page : render::per_page_choices)
+        for (bool notes : {false, true}) layouts.emplace_back(per_page, notes);
+    return layouts;
+}
+
 bool inside(const render::Box& inner, const render::Box& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
            inner.bottom() <= outer.bottom();
@@ -63,9 +72,11 @@ bool apart(const render::Box& a, const render::Box& b) {
 TEST(PageLayout, EverythingInsideItsSlotAndTheMargins) {
     const double least_margin = 12 * render::points_per_mm;
     for (const char* paper : {"a4", "letter", "a5", "legal"}) {
-        for (unsigned per_page : render::per_page_choices) {
-            SCOPED_TRACE(testing::Message() << paper << ", " << per_page << " per page");
+        for (auto [per_page, notes] : layouts_with_and_without_notes()) {
+            SCOPED_TRACE(testing::Message() << paper << ", " << per_page << " per page" << (notes ? ", notes" : ""));
             render::Sheet sheet = sheet_of(13, per_page, true, paper);
+            // One puzzle's note gives every puzzle grid of the sheet the room.
+            if (notes) sheet.puzzles[4].note = "Level hard, score 1234.";
             const render::Box printable{least_margin, least_margin, sheet.paper.width - 2 * least_margin,
                                         sheet.paper.height - 2 * least_margin};
             for (const PagePlan& page : render::plan_pages(sheet)) {
@@ -76,13 +87,17 @@ TEST(PageLayout, EverythingInsideItsSlotAndTheMargins) {
                     // count line's descent.
                     render::Box drawn{p.grid.x - p.thick / 2, p.heading_baseline - p.heading_size,
                                       p.grid.width + p.thick,
-                                      (p.count_size > 0 ? p.count_baseline + 0.25 * p.count_size
+                                      (p.count_size > 0 ? std::max(p.count_baseline, p.note_baseline) + 0.25 * p.count_size
                                                         : p.grid.bottom() + p.thick / 2) -
                                           (p.heading_baseline - p.heading_size)};
                     EXPECT_TRUE(inside(drawn, p.slot));
                     EXPECT_LT(p.heading_baseline + 0.25 * p.heading_size, p.grid.y - p.thick / 2);
                     if (p.count_size > 0) {
                         EXPECT_GT(p.count_baseline - p.count_size, p.grid.bottom() + p.thick / 2);
+                    }
+                    EXPECT_EQ(p.note_baseline > 0, notes && !p.answer);
+                    if (p.note_baseline > 0) {
+                        EXPECT_GE(p.note_baseline - p.count_size, p.count_baseline);
                     }
                     EXPECT_DOUBLE_EQ(p.grid.width, p.grid.height);
                     EXPECT_GE(p.thin, 0.5);

@@ -3,7 +3,8 @@
 // through symbolic links, the old file whole after a failure or a signal);
 // appends of several programs at once each start behind their form feed;
 // our own standard output or error, and a terminal, get UTF-8 with LF as
-// standard output does; a FIFO still gets the printer's bytes.
+// standard output does; a FIFO still gets the printer's bytes; a document
+// of another format goes as it is, but not to a terminal.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 #include "platform/printer/printer_delivery.h"
 #include "printer_test_support.h"
 
@@ -314,29 +316,87 @@ TEST_F(CommandLineDestination, OurOwnStandardOutputOrErrorGetsTheTextAsStandardO
     }
 }
 
-TEST_F(CommandLineDestination, ATerminalGetsUtf8WithLf) {
-    int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    std::string slave_name = ::ptsname(master);
-    // Raw, so the terminal passes on exactly what it was given.
-    int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(slave, 0);
-    termios raw {};
-    ::tcgetattr(slave, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(slave, TCSANOW, &raw);
+// A pseudo-terminal in raw mode, so it passes on exactly what it was given.
+class RawTerminal {
+public:
+    RawTerminal() : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        EXPECT_GE(master_, 0);
+        EXPECT_EQ(::grantpt(master_), 0);
+        EXPECT_EQ(::unlockpt(master_), 0);
+        name_ = ::ptsname(master_);
+        slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        EXPECT_GE(slave_, 0);
+        termios raw {};
+        ::tcgetattr(slave_, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave_, TCSANOW, &raw);
+        ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    }
+    ~RawTerminal() {
+        ::close(slave_);
+        ::close(master_);
+    }
+    RawTerminal(const RawTerminal&) = delete;
+    RawTerminal& operator=(const RawTerminal&) = delete;
+    const std::string& name() const { return name_; }
+    // What reached the terminal so far.
+    std::string shown() {
+        std::string got;
+        char buf[256];
+        for (ssize_t n; (n = ::read(master_, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+        return got;
+    }
 
+private:
+    int master_;
+    int slave_ = -1;
+    std::string name_;
+};
+
+TEST_F(CommandLineDestination, ATerminalGetsUtf8WithLf) {
+    RawTerminal terminal;
     platform::PrinterFailure failure;
-    EXPECT_TRUE(platform::print_document(slave_name, kDocument, &failure, kReplace)) << failure.reason;
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-    std::string got;
-    char buf[256];
-    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
-    EXPECT_EQ(got, kDocumentUtf8);
-    ::close(slave);
-    ::close(master);
+    EXPECT_TRUE(platform::print_document(terminal.name(), kDocument, &failure, kReplace)) << failure.reason;
+    EXPECT_EQ(terminal.shown(), kDocumentUtf8);
+}
+
+// A document of another format than text goes to a file, a FIFO or our own
+// standard output byte for byte (appended without a form feed), and never
+// to a terminal.
+TEST_F(CommandLineDestination, ADocumentOfAnotherFormatGoesAsItIsButNotToATerminal) {
+    platform::DocumentJob replace = kReplace, append = kAppend;
+    replace.format = append.format = "application/pdf";
+    fs::path out = dir / "sheet.pdf";
+    write_file(out, "an earlier, longer sheet\n");
+    ASSERT_TRUE(platform::print_document(out.string(), kPdf, nullptr, replace));
+    EXPECT_EQ(read_file(out), kPdf);
+    ASSERT_TRUE(platform::print_document(out.string(), kPdf, nullptr, append));
+    EXPECT_EQ(read_file(out), kPdf + kPdf);
+
+    fs::path fifo = dir / "printer";
+    make_fifo(fifo);
+    FifoReader reader(fifo);
+    ASSERT_TRUE(platform::print_document(fifo.string(), kPdf, nullptr, replace));
+    EXPECT_EQ(reader.take(), kPdf);
+
+    fs::path standard_output = dir / "stdout";
+    bool printed = false;
+    {
+        std::fflush(nullptr);
+        Redirected redirected(1, standard_output);
+        printed = platform::print_document("/dev/stdout", kPdf, nullptr, replace);
+    }
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(read_file(standard_output), kPdf);
+
+    message_test::MessageLanguageSetting language{platform::MessageLanguage::english};
+    RawTerminal terminal;
+    platform::PrinterFailure failure;
+    EXPECT_FALSE(platform::print_document(terminal.name(), kPdf, &failure, replace));
+    EXPECT_EQ(failure.kind, platform::PrinterFailure::Kind::terminal);
+    EXPECT_EQ(failure.destination, terminal.name());
+    EXPECT_EQ(failure.reason, "a terminal takes text only");
+    EXPECT_EQ(terminal.shown(), "");
 }
 
 // --- appends of several programs at once ---

@@ -428,6 +428,47 @@ TEST_F(Spooler, LpGetsTheJobsTitle) {
     EXPECT_EQ(read_file(stdin_file()), kDocumentUtf8);
 }
 
+// A document of another format goes to lp as it is, with its type for lp
+// to tell the scheduler; so does the stream's document in place of its
+// text, which only the spooler takes.
+TEST_F(Spooler, ADocumentOfAnotherFormatIsOneJobOfItsTypeAsItIs) {
+    fake_lp(keep_stdin());
+    platform::DocumentJob job;
+    job.title = "gridwright: 12 puzzles";
+    job.format = "application/pdf";
+    ASSERT_TRUE(platform::print_document("lp:office", kPdf, nullptr, job));
+    EXPECT_EQ(read_file(args_file()), "-d\noffice\n-t\ngridwright: 12 puzzles\n-o\ndocument-format=application/pdf\n");
+    EXPECT_EQ(read_file(stdin_file()), kPdf);
+
+    PutBack title([old = platform::printout_title()] { platform::set_printout_title(old); });
+    platform::set_printout_title("gridwright puzzle");
+    struct Case {
+        std::string setting;
+        bool spooler;
+    };
+    const fs::path file = dir / "printout.txt";
+    for (const Case& c : {Case{"lp", true}, Case{"office", true}, Case{file.string(), false}}) {
+        SCOPED_TRACE(c.setting);
+        fs::remove(args_file());
+        printer.set(c.setting);
+        platform::PrinterStream* p = platform::fopen("LPT1", "w+");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(platform::goes_to_spooler(p), c.spooler);
+        platform::fprintf(p, "%s\n", kBoxes.c_str());
+        platform::set_spooler_document(p, kPdf, "application/pdf");
+        ASSERT_EQ(platform::fclose(p), 0);
+        if (c.spooler) {
+            std::string queue = c.setting == "lp" ? "" : "-d\noffice\n";
+            EXPECT_EQ(read_file(args_file()), queue + "-t\ngridwright puzzle\n-o\ndocument-format=application/pdf\n");
+            EXPECT_EQ(read_file(stdin_file()), kPdf);
+        } else {
+            EXPECT_FALSE(fs::exists(args_file()));
+            EXPECT_EQ(read_file(file), "╔══╗\n");
+        }
+    }
+    EXPECT_FALSE(platform::goes_to_spooler(nullptr));
+}
+
 TEST_F(Spooler, ABareWordThatNamesNoQueueSaysAFileNeedsAPath) {
     ShortWait wait;
     const std::string no_such = "lp: The printer or class does not exist.";

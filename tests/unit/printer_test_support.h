@@ -1,7 +1,7 @@
 // Helpers for the tests that print: a temporary folder, an environment
 // setting put back after the test, stand-in programs on PATH, FIFOs and
 // their reader, a shorter printer wait, and a document of two pages with
-// what each kind of destination gets of it.
+// what each kind of destination gets of it, and one that is no text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -149,6 +149,10 @@ private:
 inline const std::string kDocument = "╔═╗\nä\n\fpage 2\n"_cp437;
 inline const std::string kDocumentDevice = "\xC9\xCD\xBB\r\n\x84\r\n\fpage 2\r\n";
 inline const std::string kDocumentUtf8 = "╔═╗\nä\n\fpage 2\n";
+
+// A document of another format than text, with what text would lose or
+// change: a NUL, LF and CR LF, bytes that are no UTF-8, a form feed.
+inline const std::string kPdf("%PDF-1.5\n\0\r\n\xe2\xe3\xcf\xd3\f%%EOF\n", 23);
 
 // Whether the first parallel port is there for writing: then the default
 // printer is that, not what the tests arrange.

@@ -1,8 +1,9 @@
 // The PDF as a reader sees it, read back with poppler: its pages and their
 // size, the texts where they belong (headings above the grids, count lines
-// below, the footer at the foot of every page), every given in its cell, the
-// grid's lines (thick ones thicker, unbroken through every crossing, nothing
-// past the frame), no ink in the margins, and the document information.
+// and notes below, the footer at the foot of every page), every given in its
+// cell, the grid's lines (thick ones thicker, unbroken through every
+// crossing, nothing past the frame), no ink in the margins, and the document
+// information.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,7 @@ TEST_F(RenderPdf, PagesAndPaperAsAReaderCountsThem) {
 TEST_F(RenderPdf, HeadingsAboveCountLinesBelowFooterOnEveryPage) {
     render::Sheet sheet = sheet_of(12, 4, true);
     sheet.puzzles[1].heading = "Puzzle 2 of 12 · medium";
+    sheet.puzzles[1].note = "Level medium, score 120.";
     std::vector<PagePlan> plan = render::plan_pages(sheet);
     std::vector<TextPage> pages = text_pages(pdf_of(sheet));
     ASSERT_EQ(pages.size(), plan.size());
@@ -76,8 +78,8 @@ TEST_F(RenderPdf, HeadingsAboveCountLinesBelowFooterOnEveryPage) {
             double top = p.grid.y - p.thick / 2, bottom = p.grid.bottom() + p.thick / 2;
             EXPECT_EQ(text_in(page, p.slot.x, p.slot.y, p.slot.right(), top),
                       p.answer ? puzzle.answer_heading : puzzle.heading);
-            EXPECT_EQ(text_in(page, p.slot.x, bottom, p.slot.right(), p.slot.bottom()),
-                      p.answer ? "" : puzzle.count_line);
+            std::string below = puzzle.note.empty() ? puzzle.count_line : puzzle.count_line + "\n" + puzzle.note;
+            EXPECT_EQ(text_in(page, p.slot.x, bottom, p.slot.right(), p.slot.bottom()), p.answer ? "" : below);
         }
         double last = plan[k].grids.back().slot.bottom();
         EXPECT_EQ(text_in(page, 0, last, page.width, page.height), sheet.footer);

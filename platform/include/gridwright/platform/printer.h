@@ -12,7 +12,8 @@
 // with CR LF; a regular file UTF-8 with LF, each printout appended to a
 // non-empty file starting with a form feed (under an exclusive lock from the
 // size check to the end of the write, so printouts of several programs at
-// once stack up whole); the spooler UTF-8 with LF.
+// once stack up whole); the spooler UTF-8 with LF, or a document of another
+// format that the program hands it (set_spooler_document, DocumentJob::format).
 // No step (opening, delivering) blocks for more than a few seconds: a FIFO
 // without a reader, a device that does not take the bytes or an lp that
 // hangs is a failure past that.
@@ -34,6 +35,7 @@ struct PrinterFailure {
         system,      // reason: the system's or lp's own words
         timed_out,   // the destination did not answer in time
         no_printer,  // unset, and no default printer was found (destination empty)
+        terminal,    // a terminal, which takes text only (DocumentJob::format)
     };
     Kind kind = Kind::system;
     std::string destination;  // the device, file or queue
@@ -50,6 +52,14 @@ int fprintf(PrinterStream* stream, const char* fmt, ...) __attribute__((format(p
 int fclose(PrinterStream* stream);
 // The last failure of fopen or fclose.
 const PrinterFailure& printer_failure();
+
+// Whether the stream's printout goes to the CUPS spooler (known once it is
+// open), which takes documents of other formats than text as well.
+bool goes_to_spooler(const PrinterStream* stream);
+// The spooler gets document, of that MIME type (lp -o document-format=TYPE),
+// in place of the text written on the stream; any other destination still
+// gets the text.
+void set_spooler_document(PrinterStream* stream, std::string document, std::string format);
 
 // The title the spooler shows for the stream's printouts (lp -t), UTF-8;
 // empty, as at the start: lp's own.
@@ -77,13 +87,20 @@ struct DocumentJob {
     // (a table's header line, which the file has already).
     bool pages = true;
     std::size_t head = 0;
+    // The document's MIME type when it is not text (application/pdf,
+    // image/svg+xml, image/png): its bytes go to a file, a device or our own
+    // standard output as they are, to the spooler as one job of that type
+    // (lp -o document-format=TYPE); a terminal refuses it (Kind::terminal).
+    // Empty: text, as below.
+    std::string format{};
 };
 
 // Delivers one whole document to a destination named as SUDOKU_PRINTER names it
 // (empty: the default printer, as when the setting is unset), or as job says.
 // text: code page 437, "\n" line ends, "\f" between pages; converted per
 // destination (a regular file UTF-8 LF, a device or FIFO code page 437 CR LF, lp
-// one job in UTF-8 LF), with the same bounded waits. false and *failure filled
+// one job in UTF-8 LF), with the same bounded waits; a document of
+// job.format goes as it is. false and *failure filled
 // when it failed.
 // Under a host that captures printouts the document goes there, as for fopen.
 bool print_document(const std::string& destination, std::string_view text,
