@@ -104,7 +104,7 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
                  {at(1, 2, 4), at(5, 2, 4), at(5, 7, 4), at(1, 7, 4)}, {}, {at(1, 2, 4), at(1, 7, 4), at(5, 2, 4)}),
          "simple colouring: 4 in r1c2 and r1c7 have the same colour (along r1c2=r5c2=r5c7=r1c7) and share row 1, so "
          "that colour is false: r1c2 <> 4, r1c7 <> 4, r5c2 <> 4",
-         "einfaches Färben: 4 in r1c2 und r1c7 hat dieselbe Farbe (entlang r1c2=r5c2=r5c7=r1c7) und beide liegen in "
+         "einfaches Färben: 4 in r1c2 und r1c7 haben dieselbe Farbe (entlang r1c2=r5c2=r5c7=r1c7) und beide liegen in "
          "Zeile 1, also ist diese Farbe falsch: r1c2 <> 4, r1c7 <> 4, r5c2 <> 4"},
         {step_of(Technique::unique_rectangle_1, {cell(1, 1), cell(1, 5), cell(4, 1), cell(4, 5)}, d12, {}, {}, {},
                  {at(4, 5, 1), at(4, 5, 2)}),
@@ -166,7 +166,7 @@ TEST(Explanation, AColourWrapReadsAsTheCheckOfItsTwoCells) {
                           "r4c5=r4c3=r5c3=r5c7=r7c7=r9c9=r9c5) and share column 5, so that colour is false: ") +
                   removed);
     EXPECT_EQ(explain(*step, Language::german),
-              std::string("einfaches Färben: 1 in r4c5 und r9c5 hat dieselbe Farbe (entlang "
+              std::string("einfaches Färben: 1 in r4c5 und r9c5 haben dieselbe Farbe (entlang "
                           "r4c5=r4c3=r5c3=r5c7=r7c7=r9c9=r9c5) und beide liegen in Spalte 5, also ist diese Farbe "
                           "falsch: ") +
                   removed);
