@@ -5,22 +5,41 @@
 
 using solver::logic::Rating;
 
+namespace {
+
+// Appends the grid's 81 cells to out.
+void append_line(std::string& out, const solver::Grid& grid, bool letters) {
+    char line[81];
+    for (std::size_t i = 0; i < 81; ++i) line[i] = symbol(grid[i], letters, '.');
+    out.append(line, sizeof line);
+}
+
+}  // namespace
+
 std::string line_of(const solver::Grid& grid, bool letters) {
     std::string line;
-    for (std::uint8_t v : grid) line += symbol(v, letters, '.');
+    append_line(line, grid, letters);
     return line;
 }
 
 std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const CommandLineTexts& texts) {
     std::string doc;
+    // A puzzle, its solution, its level and score: room for most lines.
+    doc.reserve(puzzles.size() * (form.solutions ? 180 : 100));
+    std::string levels[solver::logic::kLevels];
+    for (int level = 0; level < solver::logic::kLevels; ++level)
+        levels[level] = level_text(static_cast<solver::logic::Level>(level), texts);
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         const BatchPuzzle& p = puzzles[k];
         bool letters = in_letters(p, form.letters);
-        doc += line_of(p.puzzle, letters);
+        append_line(doc, p.puzzle, letters);
         const solver::Grid* solution = shown_solution(p);
-        if (form.solutions && solution) doc.append(" ").append(line_of(*solution, letters));
+        if (form.solutions && solution) {
+            doc += ' ';
+            append_line(doc, *solution, letters);
+        }
         if (const Rating* r = rated(p))
-            doc.append(" ").append(level_text(r->level, texts)).append(" ").append(std::to_string(r->score));
+            doc.append(" ").append(levels[static_cast<int>(r->level)]).append(" ").append(std::to_string(r->score));
         else if (p.rating)
             doc.append(" ").append(p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
                                                                                       : texts.line_several_solutions);

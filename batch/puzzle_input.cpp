@@ -280,10 +280,16 @@ public:
 
 private:
     void take(unsigned number, std::string_view raw) {
-        std::string text;
-        for (char c : raw)
-            if (c != '\f') text += c;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        // Form feeds go; a line without them is read where it stands.
+        std::string without_feeds;
+        std::string_view text = raw;
+        if (raw.find('\f') != std::string_view::npos) {
+            for (char c : raw)
+                if (c != '\f') without_feeds += c;
+            text = without_feeds;
+        }
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (plain_puzzle(number, text)) return;
 
         if (text.find(',') != std::string::npos) {
             std::vector<std::string_view> fields = csv_fields(text);
@@ -348,6 +354,29 @@ private:
                 }
                 break;
         }
+    }
+
+    // The common line of a puzzle file, read without decoding it: a puzzle
+    // on one line in ASCII, with no comma (which may make it CSV), its 81
+    // cells ended by the line's end, a blank or a semicolon. False for any
+    // other line, which classify() then reads.
+    bool plain_puzzle(unsigned number, std::string_view text) {
+        if (text.find(',') != std::string_view::npos) return false;
+        std::size_t first = 0;
+        while (first < text.size() && blank(static_cast<unsigned char>(text[first]))) ++first;
+        if (text.size() - first < 81) return false;
+        std::size_t end = first + 81;
+        if (end < text.size() && !separator(static_cast<unsigned char>(text[end]))) return false;
+        Cells cells;
+        cells.values.reserve(81);
+        for (std::size_t i = first; i < end; ++i) {
+            Cell cell = cell_of(static_cast<unsigned char>(text[i]), false);
+            if (cell.kind == Cell::Kind::none) return false;
+            cells.add(cell);
+        }
+        other_line();
+        finish(cells, number);
+        return true;
     }
 
     // A line that is no part of a grid: a grid begun before it has ended.

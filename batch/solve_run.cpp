@@ -1,5 +1,6 @@
 // The solve run: the input read whole, its problems said, its puzzles rated
-// one by one (with their steps for --explain), then the document delivered.
+// (with their steps for --explain) on as many threads as the program has
+// processors, then the document delivered.
 #include "batch/solve_run.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/parallel_rating.h"
 #include "batch/puzzle_input.h"
 #include "batch/sheet_output.h"
 #include "gridwright/platform/cp437.h"
@@ -86,8 +88,10 @@ int run_solve(const SolveOptions& solve, const BatchOptions& output, const Langu
     std::vector<BatchPuzzle> puzzles;
     puzzles.reserve(input.puzzles.size());
     bool all_unique = true;
-    for (const InputPuzzle& read : input.puzzles) {
-        Rating rating = solver::logic::rate(read.cells, solve.explain);
+    std::vector<Rating> ratings = rate_puzzles(input.puzzles, solve.explain, usable_processors());
+    for (std::size_t k = 0; k < input.puzzles.size(); ++k) {
+        const InputPuzzle& read = input.puzzles[k];
+        Rating& rating = ratings[k];
         if (rating.outcome != Rating::Outcome::solved) {
             all_unique = false;
             say(fill(texts, rating.outcome == Rating::Outcome::no_solution ? texts.has_no_solution

@@ -25,12 +25,16 @@ void append_utf8(std::string& out, char32_t c) {
 std::string to_utf8(std::string_view bytes, bool keep_controls) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto b = static_cast<std::uint8_t>(ch);
-        if (keep_controls && b < 0x20)
-            out += ch;
-        else
-            append_utf8(out, to_unicode(b));
+    for (std::size_t i = 0; i < bytes.size();) {
+        // A run of bytes that stand for themselves (printable ASCII, and
+        // the controls when kept) goes over at once.
+        std::size_t run = i;
+        auto as_is = [keep_controls](std::uint8_t b) { return (b >= 0x20 && b < 0x7F) || (keep_controls && b < 0x20); };
+        while (run < bytes.size() && as_is(static_cast<std::uint8_t>(bytes[run]))) ++run;
+        out.append(bytes.substr(i, run - i));
+        if (run == bytes.size()) break;
+        append_utf8(out, to_unicode(static_cast<std::uint8_t>(bytes[run])));
+        i = run + 1;
     }
     return out;
 }

@@ -119,9 +119,13 @@ bool Candidates::contradiction() const {
 
 void Candidates::set_value(int cell, int digit) {
     values_[cell] = static_cast<std::uint8_t>(digit);
-    --open_[row_unit(cell)];
-    --open_[column_unit(cell)];
-    --open_[box_unit(cell)];
+    for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
+        --open_[unit];
+        if (open_[unit] == 1)
+            one_open_ |= std::uint32_t{1} << unit;
+        else
+            one_open_ &= ~(std::uint32_t{1} << unit);
+    }
 }
 
 void Candidates::place(int cell, int digit) {

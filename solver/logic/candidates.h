@@ -2,7 +2,8 @@
 // it is open) and, for an open cell, its candidates as a mask (bit d - 1 for
 // digit d), and the number of open cells of every unit. Placing a digit
 // removes it from the candidates of the cell's 20 peers; eliminations remove
-// one candidate. Plain data, cheap to copy.
+// one candidate. Also the units with one open cell left. Plain data, cheap
+// to copy.
 #pragma once
 
 #include <array>
@@ -62,6 +63,9 @@ public:
     bool solved() const { return open_cells() == 0; }
     // The number of open cells in a unit.
     int open_in(int unit) const { return open_[unit]; }
+    // The units with exactly one open cell, as bits 0 to 26: the full
+    // houses' units, kept as cells are set so none has to look for them.
+    std::uint32_t units_with_one_open() const { return one_open_; }
     // An open cell without candidates, a digit with no place left in a
     // unit that lacks it, or two equal digits in a unit.
     bool contradiction() const;
@@ -84,6 +88,7 @@ private:
         nine.fill(9);
         return nine;
     }();
+    std::uint32_t one_open_ = 0;
 };
 
 // "r4c7": a cell as people name it, row and column from 1.

@@ -186,6 +186,25 @@ public:
         return out;
     }
 
+    // Whether any of the ends rules something out (as ruled_out() would
+    // find), asked of every level a search reaches, so without making the
+    // list.
+    bool any_rules_out(int start, const Word* ends) const {
+        CellDigit s = graph_.node(start);
+        for (int w = 0; w < words_; ++w)
+            for (Word bits = ends[w]; bits != 0; bits &= bits - 1) {
+                CellDigit e = graph_.node(64 * w + std::countr_zero(bits));
+                if (s.digit == e.digit) {
+                    if (!(common_peers(s.cell, e.cell) & where_[s.digit]).empty()) return true;
+                } else if (kind_.mixed_ends && s.cell == e.cell) {
+                    if (count(grid_.candidates(s.cell)) > 2) return true;
+                } else if (kind_.mixed_ends && sees(s.cell, e.cell)) {
+                    if (grid_.has(s.cell, e.digit) || grid_.has(e.cell, s.digit)) return true;
+                }
+            }
+        return false;
+    }
+
 private:
     // The chain of 2 * links candidates from the start to end (assumed
     // true): from each candidate back to the lowest of the level before
@@ -278,11 +297,7 @@ std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
                  *level = reached_false + words;
             alive[i] = search.step(level, on.data(), reached_true, true);
             if (!alive[i]) continue;
-            bool rules_out = false;
-            if (links >= 2)
-                for_each(on.data(), words,
-                         [&](int end) { rules_out = rules_out || !search.ruled_out(starts[i], end).empty(); });
-            if (rules_out)
+            if (links >= 2 && search.any_rules_out(starts[i], on.data()))
                 if (auto step = search.from(starts[i], links)) return step;
             alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);
             any = any || alive[i];

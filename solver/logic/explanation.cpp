@@ -77,6 +77,16 @@ std::string chain(const std::vector<CellDigit>& links) {
     return out;
 }
 
+// The cells of a chain of strong links only: "r1c2=r5c2=r5c7".
+std::string path(const std::vector<CellDigit>& links) {
+    std::string out;
+    for (const CellDigit& link : links) {
+        if (!out.empty()) out += '=';
+        out += cell_name(link.cell);
+    }
+    return out;
+}
+
 std::string field(std::string_view key, const Step& step, const ExplanationTexts& t) {
     if (key == "name") return t.names[static_cast<int>(step.technique)];
     if (key == "placed") return cell_digits(step.placements, " = ");
@@ -96,6 +106,9 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "chain") return chain(step.chain);
     if (key == "pattern") return step.chain.empty() ? cells(step.cells) : chain(step.chain);
     if (key == "tried") return step.chain.empty() ? "" : cell_digits({step.chain[0]}, " = ");
+    if (key == "first") return step.cells.empty() ? "" : cell_name(step.cells[0]);
+    if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
+    if (key == "path") return path(step.chain);
     std::string unknown = "{";  // a field of no name: left as it stands
     unknown += key;
     unknown += '}';
@@ -106,9 +119,11 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
 
 std::string explain(const Step& step, Language language) {
     const ExplanationTexts& t = texts(language);
-    std::string_view pattern = step.technique == Technique::trial && !step.placements.empty()
-                                   ? t.trial_placing
-                                   : t.lines[static_cast<int>(step.technique)];
+    // A placing trial, and a colour wrap (the colouring step that names
+    // the unit its two cells of one colour share), have lines of their own.
+    std::string_view pattern = t.lines[static_cast<int>(step.technique)];
+    if (step.technique == Technique::trial && !step.placements.empty()) pattern = t.trial_placing;
+    if (step.technique == Technique::simple_colouring && !step.units.empty()) pattern = t.colour_wrap;
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {
         std::size_t open = pattern.find('{', i);

@@ -39,6 +39,8 @@ const ExplanationTexts kGermanTexts = {
         "{name}: {tried} führt zu einem Widerspruch, also {removed}",
     },
     "{name}: {placed} (keine Ziffer führt zu einem Widerspruch: die Ziffer der Lösung)",
+    "{name}: {digits} in {first} und {second} haben dieselbe Farbe (entlang {path}) und beide liegen in {unit}, also "
+    "ist diese Farbe falsch: {removed}",
     {"leicht", "mittel", "schwer", "experte", "extrem"},
     {"Zeile", "Spalte", "Block"},
     {"Zeilen", "Spalten", "Blöcke"},

@@ -38,6 +38,8 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: {tried} leads to a contradiction, so {removed}",
     },
     "{name}: {placed} (no digit leads to a contradiction: the solution's digit)",
+    "{name}: {digits} in {first} and {second} have the same colour (along {path}) and share {unit}, so that colour "
+    "is false: {removed}",
     {"easy", "medium", "hard", "expert", "extreme"},
     {"row", "column", "box"},
     {"rows", "columns", "boxes"},

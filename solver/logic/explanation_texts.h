@@ -13,6 +13,8 @@
 //   {chain}    its chain, "(5)r1c2=r1c7-r3c9"
 //   {pattern}  its chain, or its cells when it has no chain
 //   {tried}    the trial's digit, "r1c1 = 5"
+//   {first}, {second}  its first and second cell, "r1c2"
+//   {path}     its chain's cells, every link strong, "r1c2=r5c2=r5c7"
 #pragma once
 
 #include "solver/logic/step.h"
@@ -23,6 +25,7 @@ struct ExplanationTexts {
     const char* names[kTechniques];
     const char* lines[kTechniques];
     const char* trial_placing;  // the trial's line when it places a digit
+    const char* colour_wrap;    // simple colouring's line for a colour that sees itself
     const char* levels[kLevels];
     const char* unit[3];   // row, column, box
     const char* units[3];  // rows, columns, boxes

@@ -1,6 +1,9 @@
 // The singles: a unit's last free cell (full house), a cell with one
 // candidate left (naked single), a digit with one place left in a unit
 // (hidden single).
+#include <bit>
+#include <cstdint>
+
 #include "solver/logic/finders.h"
 #include "solver/logic/units.h"
 
@@ -21,8 +24,8 @@ Step placing(Technique technique, int cell, int digit, int unit) {
 // Units in order, rows first. The digit is the one the unit lacks; a cell
 // that does not have it as a candidate is a contradiction, not a step.
 std::optional<Step> find_full_house(const Candidates& grid) {
-    for (int unit = 0; unit < 27; ++unit) {
-        if (grid.open_in(unit) != 1) continue;
+    for (std::uint32_t units = grid.units_with_one_open(); units != 0; units &= units - 1) {
+        int unit = std::countr_zero(units);
         Mask placed = 0;
         int open = 0;
         for (std::uint8_t cell : kUnits[unit]) {
@@ -40,10 +43,12 @@ std::optional<Step> find_full_house(const Candidates& grid) {
 
 // Cells in reading order (a placed cell has no candidates).
 std::optional<Step> find_naked_single(const Candidates& grid) {
-    for (int cell = 0; cell < 81; ++cell) {
-        Mask m = grid.candidates(cell);
-        if (m != 0 && (m & (m - 1)) == 0)
-            return placing(Technique::naked_single, cell, first_digit(m), -1);
+    for (int row = 0; row < 9; ++row) {
+        if (grid.open_in(row) == 0) continue;  // no candidates left in it
+        for (int cell = 9 * row; cell < 9 * row + 9; ++cell) {
+            Mask m = grid.candidates(cell);
+            if (m != 0 && (m & (m - 1)) == 0) return placing(Technique::naked_single, cell, first_digit(m), -1);
+        }
     }
     return std::nullopt;
 }

@@ -59,7 +59,8 @@ struct CellDigit {
 // - units: the units it reasons in (a full house's or hidden single's unit;
 //   pointing: the box, then the row or column; claiming: the row or column,
 //   then the box; a subset's unit; a fish: its base units, then its cover
-//   units);
+//   units; simple colouring: for a wrap the unit its two cells of one
+//   colour share, none for a trap);
 // - chain: for chains and colouring, the candidates in order, links
 //   alternating strong (even index to the next) and weak; for a trial, the
 //   digit tried first;

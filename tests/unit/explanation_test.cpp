@@ -3,6 +3,7 @@
 // and levels in both languages.
 #include <gtest/gtest.h>
 
+#include "finder_grids.h"
 #include "logic_test_support.h"
 #include "solver/logic/explanation.h"
 #include "solver/logic/finders.h"
@@ -98,6 +99,13 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
                  {at(1, 8, 6)}),
          "simple colouring: 6 on (6)r1c1=r1c4-r5c4=r5c8, so r1c8 <> 6",
          "einfaches Färben: 6 auf (6)r1c1=r1c4-r5c4=r5c8, also r1c8 <> 6"},
+        // A colour wrap: the two cells of one colour, the unit they share.
+        {step_of(Technique::simple_colouring, {cell(1, 2), cell(1, 7)}, bit(4), {row(1)},
+                 {at(1, 2, 4), at(5, 2, 4), at(5, 7, 4), at(1, 7, 4)}, {}, {at(1, 2, 4), at(1, 7, 4), at(5, 2, 4)}),
+         "simple colouring: 4 in r1c2 and r1c7 have the same colour (along r1c2=r5c2=r5c7=r1c7) and share row 1, so "
+         "that colour is false: r1c2 <> 4, r1c7 <> 4, r5c2 <> 4",
+         "einfaches Färben: 4 in r1c2 und r1c7 haben dieselbe Farbe (entlang r1c2=r5c2=r5c7=r1c7) und beide liegen in "
+         "Zeile 1, also ist diese Farbe falsch: r1c2 <> 4, r1c7 <> 4, r5c2 <> 4"},
         {step_of(Technique::unique_rectangle_1, {cell(1, 1), cell(1, 5), cell(4, 1), cell(4, 5)}, d12, {}, {}, {},
                  {at(4, 5, 1), at(4, 5, 2)}),
          "unique rectangle type 1: r1c1, r1c5, r4c1, r4c5 with 1/2 would have two solutions, so r4c5 <> 1, r4c5 <> 2",
@@ -144,6 +152,24 @@ TEST(Explanation, AFindersStepReadsAsItsLine) {
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(explain(*step, Language::german),
               "X-Wing: 4 in Zeilen 2, 7 liegt nur in Spalten 3, 8, also r5c3 <> 4, r5c8 <> 4");
+}
+
+// The colour wrap as the finder records it reads as a person checks it: the
+// two cells of one colour, the conjugate pairs that colour them alike, the
+// unit they share.
+TEST(Explanation, AColourWrapReadsAsTheCheckOfItsTwoCells) {
+    std::optional<Step> step = find_simple_colouring(Candidates::from_marks(finder_grids::kColourWrap));
+    ASSERT_TRUE(step.has_value());
+    const char* removed = "r2c9 <> 1, r4c5 <> 1, r5c3 <> 1, r6c8 <> 1, r7c7 <> 1, r8c1 <> 1, r8c4 <> 1, r9c5 <> 1";
+    EXPECT_EQ(explain(*step, Language::english),
+              std::string("simple colouring: 1 in r4c5 and r9c5 have the same colour (along "
+                          "r4c5=r4c3=r5c3=r5c7=r7c7=r9c9=r9c5) and share column 5, so that colour is false: ") +
+                  removed);
+    EXPECT_EQ(explain(*step, Language::german),
+              std::string("einfaches Färben: 1 in r4c5 und r9c5 haben dieselbe Farbe (entlang "
+                          "r4c5=r4c3=r5c3=r5c7=r7c7=r9c9=r9c5) und beide liegen in Spalte 5, also ist diese Farbe "
+                          "falsch: ") +
+                  removed);
 }
 
 TEST(Explanation, NamesOfTechniquesAndLevels) {
