@@ -20,6 +20,7 @@
 #include "batch/batch_clock.h"
 #include "batch/batch_puzzle.h"
 #include "batch/level_search.h"
+#include "gridwright/random/random.h"
 
 namespace {
 
@@ -34,12 +35,15 @@ void hundred_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 100); }
 void ten_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 10); }
 
 // Seeds 1, 2, ... for each row (its arguments), one per repetition: the
-// repetitions of a row run one after the other, each calls it once.
+// repetitions of a row run one after the other, each calls it once. The
+// digit source's position is put back to where a new process has it, so
+// the puzzle is the first that the program makes with the seed.
 class RowSeeds {
 public:
     std::uint64_t next(const benchmark::State& state, std::size_t arguments) {
         std::vector<std::int64_t> row;
         for (std::size_t i = 0; i < arguments; ++i) row.push_back(state.range(i));
+        gridwright::j = 0;
         return ++last_[row];
     }
 
