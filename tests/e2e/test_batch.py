@@ -209,21 +209,16 @@ class Sheets(unittest.TestCase):
             sheet.flush()
             rated = self.run_program("gridwright", "--rate", sheet.name)
             solved = self.run_program("gridwright", "--solve", sheet.name, "--format", "line")
-        self.assertEqual(rated.returncode, 0, rated.stderr)
-        lines = rated.stdout.decode("utf-8").splitlines()
-        self.assertEqual(len(lines), 20)
-        for k, line in enumerate(lines):
-            cells, level, _score = line.split(" ")
+        for result in (rated, solved):
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+        rated, solved = (r.stdout.decode("utf-8").splitlines() for r in (rated, solved))
+        self.assertEqual((len(rated), len(solved)), (20, 20))
+        for k, (rate_line, solve_line) in enumerate(zip(rated, solved)):
+            cells, level, score = rate_line.split(" ")
             self.assertEqual(cells.replace(".", " "), "".join(cells_of(pages[k])))
             self.assertEqual(level, "hard", "puzzle %d" % (k + 1))
-        self.assertEqual((solved.returncode, solved.stderr), (0, b""))
-        lines = solved.stdout.decode("utf-8").splitlines()
-        self.assertEqual(len(lines), 20)
-        for k, line in enumerate(lines):
-            cells, solution, level, _score = line.split(" ")
-            self.assertEqual(cells.replace(".", " "), "".join(cells_of(pages[k])))
-            self.assertEqual(solution, "".join(cells_of(pages[20 + k], answer=True)), "puzzle %d" % (k + 1))
-            self.assertEqual(level, "hard", "puzzle %d" % (k + 1))
+            answer = "".join(cells_of(pages[20 + k], answer=True))
+            self.assertEqual(solve_line, " ".join((cells, answer, level, score)), "puzzle %d" % (k + 1))
         self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout, "the same seed gave another sheet")
 
     def test_a_level_and_a_number_of_free_fields_both_hold_in_german_words(self):
