@@ -1,10 +1,11 @@
 // Speed of the level search (--difficulty): one puzzle of each level, easy
-// to expert, median and worst of 100 puzzles, each from its own seed, each
-// bounded by the default 60 s; the same with a number of free fields and
-// with a symmetry; and extreme, which may take long or end at its limit:
-// 10 tries with a 600 s limit each, the counter "found" the share found.
-// A symmetric --unique puzzle near the fewest givens a symmetry reaches is
-// here too.
+// to expert, median and worst of 100 puzzles, seeds 1 to 100, each bounded
+// by the default 60 s; the same with a number of free fields and with a
+// symmetry; and extreme, which may take long or end at its limit: 10 tries
+// (seeds 1 to 10) with a 600 s limit each, the counter "found" the share
+// found. Each row's puzzle k is the first that `gridwright --difficulty
+// LEVEL --seed k` makes with the same options. A symmetric --unique puzzle
+// near the fewest givens a symmetry reaches is here too.
 //
 // Run by hand (GRIDWRIGHT_BENCH=ON), e.g.
 //   build-bench/benchmarks --benchmark_filter=BM_level_puzzle
@@ -13,11 +14,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
 #include "batch/batch_clock.h"
 #include "batch/batch_puzzle.h"
 #include "batch/level_search.h"
+#include "gridwright/random/random.h"
 
 namespace {
 
@@ -31,14 +34,30 @@ void per_puzzle(benchmark::internal::Benchmark* b, int puzzles) {
 void hundred_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 100); }
 void ten_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 10); }
 
-std::uint64_t next_seed = 1;
+// Seeds 1, 2, ... for each row (its arguments), one per repetition: the
+// repetitions of a row run one after the other, each calls it once. The
+// digit source's position is put back to where a new process has it, so
+// the puzzle is the first that the program makes with the seed.
+class RowSeeds {
+public:
+    std::uint64_t next(const benchmark::State& state, std::size_t arguments) {
+        std::vector<std::int64_t> row;
+        for (std::size_t i = 0; i < arguments; ++i) row.push_back(state.range(i));
+        gridwright::j = 0;
+        return ++last_[row];
+    }
+
+private:
+    std::map<std::vector<std::int64_t>, std::uint64_t> last_;
+};
 
 // range(0): the level; range(1): free fields (0: as the search reaches);
 // range(2): the symmetry; range(3): the time limit in seconds. The counter
 // "found" is 1 when the puzzle was found in time (its mean the share found),
 // "free" its free fields.
 void BM_level_puzzle(benchmark::State& state) {
-    ClockHost host(next_seed++);
+    static RowSeeds seeds;
+    ClockHost host(seeds.next(state, 4));
     std::uint64_t tries = 0;
     std::optional<BatchPuzzle> p;
     for (auto _ : state) {
@@ -64,7 +83,8 @@ BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})->Args(
 // range(0): free fields; range(1): the symmetry. A unique puzzle with its
 // free fields in the pattern, as the program makes it.
 void BM_symmetric_unique_puzzle(benchmark::State& state) {
-    ClockHost host(next_seed++);
+    static RowSeeds seeds;
+    ClockHost host(seeds.next(state, 2));
     bool found = false;
     for (auto _ : state) {
         PuzzleSearch search;

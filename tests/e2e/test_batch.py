@@ -187,8 +187,9 @@ class Sheets(unittest.TestCase):
 
     def test_a_sheet_of_one_level_checks_out_and_repeats_with_its_seed(self):
         # Every puzzle has exactly one solution, its answer, the free fields
-        # its trailer names, the level in its heading, and --rate rates the
-        # sheet's puzzles at that level.
+        # its trailer names, the level in its heading; --rate rates the
+        # sheet's puzzles at that level, and --solve reads the sheet back
+        # with the answer pages' solutions at that level.
         args = ("--difficulty", "hard", "--count", "20", "--solutions", "--seed", "3")
         first = self.run_program("gridwright", *args)
         self.assertEqual(first.returncode, 0, first.stderr)
@@ -207,13 +208,17 @@ class Sheets(unittest.TestCase):
             sheet.write(first.stdout)
             sheet.flush()
             rated = self.run_program("gridwright", "--rate", sheet.name)
-        self.assertEqual(rated.returncode, 0, rated.stderr)
-        lines = rated.stdout.decode("utf-8").splitlines()
-        self.assertEqual(len(lines), 20)
-        for k, line in enumerate(lines):
-            cells, level, _score = line.split(" ")
+            solved = self.run_program("gridwright", "--solve", sheet.name, "--format", "line")
+        for result in (rated, solved):
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+        rated, solved = (r.stdout.decode("utf-8").splitlines() for r in (rated, solved))
+        self.assertEqual((len(rated), len(solved)), (20, 20))
+        for k, (rate_line, solve_line) in enumerate(zip(rated, solved)):
+            cells, level, score = rate_line.split(" ")
             self.assertEqual(cells.replace(".", " "), "".join(cells_of(pages[k])))
             self.assertEqual(level, "hard", "puzzle %d" % (k + 1))
+            answer = "".join(cells_of(pages[20 + k], answer=True))
+            self.assertEqual(solve_line, " ".join((cells, answer, level, score)), "puzzle %d" % (k + 1))
         self.assertEqual(self.run_program("gridwright", *args).stdout, first.stdout, "the same seed gave another sheet")
 
     def test_a_level_and_a_number_of_free_fields_both_hold_in_german_words(self):
