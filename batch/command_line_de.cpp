@@ -129,6 +129,10 @@ const CommandLineTexts german_command_line = {
     .one_file_only = "{0}: der Bogen ergibt {2} {1}-Dateien, eine je Seite; die Standardausgabe nimmt eine: bitte --output NAME.{1} angeben",
     .not_to_terminal = "{0}: {1} geht nicht auf ein Terminal: bitte --output DATEI.{1} angeben oder die Standardausgabe in eine Datei oder ein Programm leiten",
 
+    .not_with_play = "{0}: {1} geht nicht mit --play",
+    .not_with_play_file = "{0}: {1} macht Rätsel und geht nicht mit --play DATEI, das das Rätsel der Datei spielt",
+    .pick_needs_file = "{0}: --pick wählt ein Rätsel der Datei: bitte auch --play DATEI angeben",
+
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
                "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Weniger freie Felder oder ein längeres --time-limit können helfen.",
@@ -152,6 +156,7 @@ const CommandLineTexts german_command_line = {
     .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte puzzle",
     .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
+    .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
 
     .sheet_title_one = "{0}: 1 Rätsel",
     .sheet_title = "{0}: {1} Rätsel",

@@ -120,6 +120,10 @@ const CommandLineTexts english_command_line = {
     .one_file_only = "{0}: the sheet takes {2} {1} files, one per page; standard output takes one: give --output NAME.{1}",
     .not_to_terminal = "{0}: {1} does not go to a terminal: give --output FILE.{1}, or send standard output to a file or a program",
 
+    .not_with_play = "{0}: {1} does not go with --play",
+    .not_with_play_file = "{0}: {1} makes puzzles and does not go with --play FILE, which plays the puzzle of the file",
+    .pick_needs_file = "{0}: --pick chooses a puzzle of the file: give --play FILE as well",
+
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
                "(puzzle {3} of {4}, try {5}); nothing was printed. Fewer free fields or a longer --time-limit may do.",
@@ -143,6 +147,7 @@ const CommandLineTexts english_command_line = {
     .input_csv_column = "{0}: {1}, line {2}: no puzzle in the puzzle column",
     .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
+    .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
 
     .sheet_title_one = "{0}: 1 puzzle",
     .sheet_title = "{0}: {1} puzzles",
