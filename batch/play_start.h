@@ -16,6 +16,9 @@ struct PlayStart {
     bool letters = false;     // shown in the letters A to I
     // A saved unfinished game may be resumed in its place.
     bool offer_resume = false;
+    // How a new puzzle is made when this one is solved: the same options
+    // without the seed (after a file, a medium puzzle).
+    BatchOptions next;
 };
 
 // The play mode's entry: runs the game on the terminal, returns the status.
@@ -27,3 +30,7 @@ using PlayEntry = int (*)(const PlayStart&);
 // for a puzzle of the file without exactly one solution or one that is not
 // there, 1 when the search gave up).
 std::optional<PlayStart> play_start(const CommandLine& line, const CommandLineTexts& texts, int* status);
+// A new puzzle made by the batch mode's search for options (its seed, or
+// one from the real time); nothing when the search gave up (search.tries
+// then says how often it tried).
+std::optional<PlayStart> new_play_puzzle(const BatchOptions& options, std::uint64_t* tries = nullptr);

@@ -35,7 +35,7 @@ TEST(RunProgram, TheDialogsPrintoutsAreTitledInItsLanguage) {
     for (Case c : {Case{&english, &english_command_line, "gridwright puzzle"},
                    Case{&german, &german_command_line, "feldwirk-Rätsel"}}) {
         title_in_dialog.clear();
-        EXPECT_EQ(run_program(1, argv, *c.language, *c.texts, dialog), 0);
+        EXPECT_EQ(run_program(1, argv, *c.language, *c.texts, dialog, nullptr), 0);
         EXPECT_EQ(title_in_dialog, c.title);
     }
     platform::set_printout_title("");

@@ -1,0 +1,23 @@
+// The play mode's run: the screen drawn for every key, the game saved on
+// every change, the resume question, printing, new puzzles after a solved
+// one, and the way onto the terminal.
+#pragma once
+
+#include <string>
+
+#include "batch/play_start.h"
+#include "play_texts.h"
+
+namespace play {
+
+// Where the game is saved: the file in save_directory(); empty without one.
+std::string save_path();
+
+// Plays start on the current host until the player leaves; returns 0.
+int play(const PlayStart& start, const PlayTexts& texts);
+
+// Plays start on the terminal (run_on_terminal, the signal keys acting as
+// signals) and returns the status.
+int play_on_terminal(const PlayStart& start, const PlayTexts& texts);
+
+}  // namespace play
