@@ -9,32 +9,22 @@
 #include <vector>
 
 #include "play/hint.h"
+#include "play_test_support.h"
 #include "solver/logic/logical_solver.h"
 
 namespace {
 
 using play::Game;
 using play::Hint;
+using play_test::at;
+using play_test::grid_of;
 using solver::logic::bit;
 using solver::logic::Language;
 using solver::logic::Level;
 using solver::logic::Technique;
 
-const char* const kEasy = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const char* const kEasySolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-
-solver::Grid grid_of(const char* text) {
-    solver::Grid g{};
-    for (int i = 0; i < 81; ++i) g[i] = text[i] >= '1' && text[i] <= '9' ? static_cast<std::uint8_t>(text[i] - '0') : 0;
-    return g;
-}
-
-int at(int r, int c) { return 9 * (r - 1) + c - 1; }
-
-Game easy_game() { return Game(grid_of(kEasy), grid_of(kEasySolution), false); }
-
 TEST(PlayHint, AWrongEntryComesFirstThenMarksThatLackTheSolutionDigit) {
-    Game g = easy_game();
+    Game g = play_test::new_game();
     ASSERT_TRUE(g.fill_marks());
     ASSERT_TRUE(g.toggle_mark(at(1, 3), 4));  // r1c3 is 4: now {1, 2}
     ASSERT_TRUE(g.place(at(9, 1), 9));        // r9c1 is 3; 9 leaves its peers' marks
@@ -69,7 +59,7 @@ TEST(PlayHint, AWrongEntryComesFirstThenMarksThatLackTheSolutionDigit) {
 }
 
 TEST(PlayHint, MarksThatKeepTheSolutionDigitOrAreEmptyAreNotNamed) {
-    Game g = easy_game();
+    Game g = play_test::new_game();
     ASSERT_TRUE(g.toggle_mark(at(1, 3), 4));  // only the solution digit: a sound elimination
     ASSERT_TRUE(g.toggle_mark(at(1, 4), 6));
     ASSERT_TRUE(g.toggle_mark(at(1, 4), 5));  // a digit that is no candidate: not a lost one
@@ -79,8 +69,8 @@ TEST(PlayHint, MarksThatKeepTheSolutionDigitOrAreEmptyAreNotNamed) {
 }
 
 TEST(PlayHint, TheStepComesFromTheTrueCandidatesNotFromTheMarks) {
-    Game plain = easy_game();
-    Game marked = easy_game();
+    Game plain = play_test::new_game();
+    Game marked = play_test::new_game();
     ASSERT_TRUE(marked.fill_marks());
     // Marks that would make r1c3 a naked single if the hints read them.
     for (int d : {1, 2}) ASSERT_TRUE(marked.toggle_mark(at(1, 3), d));
