@@ -196,4 +196,25 @@ TEST(PlayHint, TheHintsAloneFinishPuzzlesOfEveryLevel) {
     }
 }
 
+// The hints take the solver's loop's own choice: step by step, next_step()
+// gives the steps rate() keeps.
+TEST(PlayHint, NextStepIsTheStepTheSolversLoopTakes) {
+    for (const LevelPuzzle& p : {kPuzzles[2], kPuzzles[7], kPuzzles[8]}) {
+        SCOPED_TRACE(p.puzzle);
+        solver::logic::Rating rating = solver::logic::rate(grid_of(p.puzzle), true);
+        ASSERT_EQ(rating.outcome, solver::logic::Rating::Outcome::solved);
+        solver::logic::Candidates grid(grid_of(p.puzzle));
+        for (const solver::logic::Step& expected : rating.steps) {
+            std::optional<solver::logic::Step> step = solver::logic::next_step(grid, rating.solution);
+            ASSERT_TRUE(step.has_value());
+            ASSERT_EQ(step->technique, expected.technique);
+            ASSERT_EQ(step->placements, expected.placements);
+            ASSERT_EQ(step->eliminations, expected.eliminations);
+            solver::logic::apply(*step, grid);
+        }
+        EXPECT_TRUE(grid.solved());
+        EXPECT_FALSE(solver::logic::next_step(grid, rating.solution).has_value());
+    }
+}
+
 }  // namespace
