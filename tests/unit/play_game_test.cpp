@@ -7,29 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "play/game.h"
-#include "solver/logic/units.h"
+#include "play_test_support.h"
 
 namespace {
 
 using play::CellState;
 using play::Change;
 using play::Game;
+using play_test::at;
+using play_test::grid_of;
+using play_test::kSolution;
+using play_test::new_game;
 using solver::logic::bit;
-
-const char* const kPuzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const char* const kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-
-solver::Grid grid_of(const char* text) {
-    solver::Grid g{};
-    for (int i = 0; i < 81; ++i) g[i] = text[i] >= '1' && text[i] <= '9' ? static_cast<std::uint8_t>(text[i] - '0') : 0;
-    return g;
-}
-
-Game new_game() { return Game(grid_of(kPuzzle), grid_of(kSolution), false); }
-
-// Row and column from 1.
-int at(int r, int c) { return 9 * (r - 1) + c - 1; }
 
 // Everything a change can touch: the cells and the facts.
 struct Snapshot {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "play/save_file.h"
+#include "play_test_support.h"
 
 namespace {
 
@@ -23,22 +24,15 @@ namespace fs = std::filesystem;
 using play::Change;
 using play::Game;
 using play::LoadResult;
-
-const char* const kPuzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const char* const kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-
-solver::Grid grid_of(const char* text) {
-    solver::Grid g{};
-    for (int i = 0; i < 81; ++i) g[i] = text[i] >= '1' && text[i] <= '9' ? static_cast<std::uint8_t>(text[i] - '0') : 0;
-    return g;
-}
-
-int at(int r, int c) { return 9 * (r - 1) + c - 1; }
+using play_test::at;
+using play_test::grid_of;
+using play_test::kPuzzle;
+using play_test::kSolution;
 
 // A game with every kind of change in its history, two of them undone, and
 // time, hints and checks counted.
 Game played_game() {
-    Game g(grid_of(kPuzzle), grid_of(kSolution), true);
+    Game g = play_test::new_game(true);
     EXPECT_TRUE(g.toggle_mark(at(1, 3), 2));
     EXPECT_TRUE(g.fill_marks());
     EXPECT_TRUE(g.place(at(1, 3), 4));
@@ -114,7 +108,7 @@ TEST(PlaySave, AGameWithItsHistoryComesBackWhole) {
 }
 
 TEST(PlaySave, TheTextIsTheFormTheHeaderDescribes) {
-    Game g(grid_of(kPuzzle), grid_of(kSolution), false);
+    Game g = play_test::new_game();
     g.toggle_mark(at(1, 3), 4);
     g.toggle_mark(at(1, 3), 1);
     g.place(at(1, 3), 4);
@@ -147,7 +141,7 @@ TEST(PlaySave, EveryKindOfDamageIsRefusedWithItsReason) {
         {"a solution against a given", replaced(good, std::string("solution ") + kSolution,
                                                 "solution 534678912672195348198342567859761423426853791713924856961537284287419635345286197"),
          "the solution does not solve the puzzle"},
-        {"several solutions", play::serialize(Game(grid_of(few_givens.c_str()), grid_of(kSolution), false)),
+        {"several solutions", play::serialize(Game(grid_of(few_givens), grid_of(kSolution), false)),
          "the puzzle does not have exactly one solution"},
         {"a given changed", replaced(good, "board 5 ", "board 4 "), "the board changes the given in r1c1"},
         {"a board its history does not make", replaced(good, "board 5 3 ./", "board 5 3 1/"),
