@@ -248,9 +248,8 @@ private:
             refuse(texts_.pick_needs_file, {});
         if (result_.action == CommandLine::Action::refuse || from_file) return result_;
         p.offer_resume = !mode_given_ && !b.seed;
-        if (b.free != 0) b.unique = true;
-        if (b.difficulty) b.unique = true;
         if (!mode_given_) b.difficulty = solver::logic::Level::medium;
+        b.unique = true;  // a puzzle to solve has exactly one solution
         check_free_fields();
         return result_;
     }

@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
     return run_program(argc, argv, english, english_command_line, [] {
         return platform::run_on_terminal([] { return sudoku_main(english); }, nullptr,
                                          platform::ControlKeys::signals);
-    }, [](const PlayStart& start) { return play::play_on_terminal(start, play::english_play); });
+    }, [](const PlayStart& start) { return play::play_on_terminal(start, play::english_screen); });
 }

@@ -51,7 +51,7 @@ void follow_view() {
 }
 
 // The puzzle as given, printed as the dialog prints it (g holds it).
-bool print_given(const Game& game, const PlayTexts& texts) {
+bool print_given(const Game& game, const ScreenTexts& texts) {
     unsigned free = 0;
     for (int cell = 0; cell < 81; ++cell) {
         int d = game.puzzle()[static_cast<std::size_t>(cell)];
@@ -63,7 +63,7 @@ bool print_given(const Game& game, const PlayTexts& texts) {
 
 class Run {
 public:
-    Run(const PlayTexts& texts) : texts_(texts), path_(save_path()) {
+    Run(const ScreenTexts& texts) : texts_(texts), path_(save_path()) {
         options_.styles = &styles_for(std::getenv("NO_COLOR"));
         options_.conflicts = conflicts_shown();
     }
@@ -87,7 +87,7 @@ private:
         if (path_.empty()) return;
         std::optional<Game> saved;
         std::string why;
-        LoadResult result = load(path_, saved, &why);
+        LoadResult result = load(path_, saved, &why, texts_.words);
         if (result == LoadResult::damaged) {
             session.set_message(format(texts_.save_damaged, shown(why).c_str()));
             return;
@@ -167,7 +167,7 @@ private:
         session = Session(Game(start->puzzle, start->solution, start->letters), texts_);
     }
 
-    const PlayTexts& texts_;
+    const ScreenTexts& texts_;
     std::string path_;
     ScreenOptions options_;
     BatchOptions next_;
@@ -175,23 +175,18 @@ private:
 
 // The game and texts run_on_terminal's program plays.
 const PlayStart* terminal_start = nullptr;
-const PlayTexts* terminal_texts = nullptr;
+const ScreenTexts* terminal_texts = nullptr;
 
 int play_terminal_game() { return play(*terminal_start, *terminal_texts); }
 
 }  // namespace
 
-std::string save_path() {
-    std::string dir = save_directory();
-    return dir.empty() ? dir : dir + "/game";
-}
-
-int play(const PlayStart& start, const PlayTexts& texts) {
+int play(const PlayStart& start, const ScreenTexts& texts) {
     v_init();
     return Run(texts).go(start);
 }
 
-int play_on_terminal(const PlayStart& start, const PlayTexts& texts) {
+int play_on_terminal(const PlayStart& start, const ScreenTexts& texts) {
     terminal_start = &start;
     terminal_texts = &texts;
     return gridwright::platform::run_on_terminal(play_terminal_game, nullptr, gridwright::platform::ControlKeys::signals);

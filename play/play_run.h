@@ -10,14 +10,11 @@
 
 namespace play {
 
-// Where the game is saved: the file in save_directory(); empty without one.
-std::string save_path();
-
 // Plays start on the current host until the player leaves; returns 0.
-int play(const PlayStart& start, const PlayTexts& texts);
+int play(const PlayStart& start, const ScreenTexts& texts);
 
 // Plays start on the terminal (run_on_terminal, the signal keys acting as
 // signals) and returns the status.
-int play_on_terminal(const PlayStart& start, const PlayTexts& texts);
+int play_on_terminal(const PlayStart& start, const ScreenTexts& texts);
 
 }  // namespace play

@@ -113,7 +113,7 @@ void draw_cell(const Session& session, const Layout& l, const ScreenOptions& o, 
 
 void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o) {
     const Styles& s = *o.styles;
-    const PlayTexts& t = session.texts();
+    const ScreenTexts& t = session.texts();
     const Game& game = session.game();
     int cursor = session.cursor();
     int x = l.panel_x(), y = l.panel_y();
@@ -158,7 +158,7 @@ void draw_message(const Session& session, const Layout& l, const Styles& s) {
 }
 
 void draw_keys(const Session& session, const Layout& l, const Styles& s) {
-    const PlayTexts& t = session.texts();
+    const ScreenTexts& t = session.texts();
     int x = l.x + 6, y = l.y + 2;
     int width = 68;
     int rows = static_cast<int>(t.keys.size()) + 4;
@@ -193,7 +193,7 @@ void draw_screen(const Session& session, const ScreenOptions& options) {
     for (int cell = 0; cell < 81; ++cell) draw_cell(session, l, options, conflicts, cell);
     draw_panel(session, l, options);
     draw_message(session, l, s);
-    const PlayTexts& t = session.texts();
+    const ScreenTexts& t = session.texts();
     put(l.x, l.help_y(), s.help, session.game().letters() ? t.help_line_letters : t.help_line);
     if (session.keys_shown()) draw_keys(session, l, s);
 }

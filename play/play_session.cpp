@@ -33,7 +33,7 @@ std::string shown_time(std::uint64_t ms) {
     return format("%u:%02u", unsigned(s / 60), unsigned(s % 60));
 }
 
-Session::Session(Game game, const PlayTexts& texts) : game_(std::move(game)), texts_(&texts) {
+Session::Session(Game game, const ScreenTexts& texts) : game_(std::move(game)), texts_(&texts) {
     // The cursor starts on the first free cell.
     while (cursor_ < 80 && game_.given(cursor_)) ++cursor_;
     if (game_.solved()) say_solved();
@@ -139,15 +139,17 @@ Session::Outcome Session::clear() {
 
 Session::Outcome Session::hint() {
     if (hint_stage_ == 0) {
-        hint_ = next_hint(game_);
-        if (hint_.cells.empty() && hint_.change.cells.empty() && hint_.change.facts.empty()) {
+        std::optional<Hint> next = next_hint(game_);
+        if (!next) {
             message_ = texts_->no_hint;
             return Outcome::nothing;
         }
+        hint_ = std::move(*next);
         game_.count_hint();
         hint_stage_ = 1;
         message_ = cp437::from_utf8(hint_where(hint_, texts_->words), '?');
-        // A wrong entry is marked at once; a step's cells show with the step.
+        // A wrong entry or wrong marks are marked at once; a step's cells
+        // show with the step.
         highlighted_.clear();
         if (hint_.kind != Hint::Kind::step) highlighted_ = hint_.cells;
         return Outcome::changed;  // the count of hints is part of the game
@@ -156,6 +158,7 @@ Session::Outcome Session::hint() {
         hint_stage_ = 2;
         message_ = cp437::from_utf8(hint_step(hint_, texts_->words), '?');
         highlighted_ = hint_.cells;
+        highlighted_.insert(highlighted_.end(), hint_.targets.begin(), hint_.targets.end());
         return Outcome::nothing;
     }
     Change change = hint_.change;

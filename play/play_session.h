@@ -17,7 +17,7 @@ namespace play {
 
 class Session {
 public:
-    Session(Game game, const PlayTexts& texts);
+    Session(Game game, const ScreenTexts& texts);
 
     enum class Outcome {
         nothing,     // only the screen changes
@@ -37,7 +37,7 @@ public:
 
     const Game& game() const { return game_; }
     Game& game() { return game_; }
-    const PlayTexts& texts() const { return *texts_; }
+    const ScreenTexts& texts() const { return *texts_; }
     int cursor() const { return cursor_; }
     bool pencil() const { return pencil_; }
     Question question() const { return question_; }
@@ -61,7 +61,7 @@ private:
     void say_solved();
 
     Game game_;
-    const PlayTexts* texts_;
+    const ScreenTexts* texts_;
     int cursor_ = 0;
     bool pencil_ = false;
     Question question_ = Question::none;

@@ -11,7 +11,7 @@
 
 namespace play {
 
-struct PlayTexts {
+struct ScreenTexts {
     const char* title;                 // the top row's left end
     const char* help_line;             // the bottom row, digits
     const char* help_line_letters;     // the same with 1=A ... 9=I
@@ -49,7 +49,7 @@ struct PlayTexts {
     const char* save_failed;           // %s the reason (code page 437)
     const char* save_damaged;          // %s the reason with the new name
     const char* resumed;
-    const char* no_hint;               // the hint engine has no step
+    const char* no_hint;               // the board is solved
 
     // The dialog's language: the printout's trailer and failure line.
     const Language* dialog;
@@ -57,7 +57,7 @@ struct PlayTexts {
     solver::logic::Language words;
 };
 
-extern const PlayTexts english_play;
-extern const PlayTexts german_play;
+extern const ScreenTexts english_screen;
+extern const ScreenTexts german_screen;
 
 }  // namespace play

@@ -23,7 +23,7 @@ const char* const keys[] = {
 
 }  // namespace
 
-const PlayTexts german_play = {
+const ScreenTexts german_screen = {
     .title = "feldwirk: spielen"_cp437,
     .help_line = "hjkl/Pfeile  1-9 setzen  0 leer  n Notiz  u zurück  H Tipp  ? Tasten  q Ende"_cp437,
     .help_line_letters = "hjkl  1=A ... 9=I setzen  0 leer  n Notiz  u zurück  H Tipp  ? Tasten  q Ende"_cp437,

@@ -23,7 +23,7 @@ const char* const keys[] = {
 
 }  // namespace
 
-const PlayTexts english_play = {
+const ScreenTexts english_screen = {
     .title = "gridwright: play"_cp437,
     .help_line = "arrows/hjkl move  1-9 place  0 clear  n pencil  u undo  H hint  ? keys  q leave"_cp437,
     .help_line_letters = "hjkl move  1=A ... 9=I place  0 clear  n pencil  u undo  H hint  ? keys  q quit"_cp437,
