@@ -247,7 +247,7 @@ TEST(PlayScreen, ConflictsShowUnlessSwitchedOffAndTheCheckMarksWrongEntries) {
     EXPECT_TRUE(s.shows("Conflicts not shown"));
 
     s.keys("l1c");  // 1,4 is 6
-    EXPECT_TRUE(s.shows("Check: 2 wrong entries, marked.")) << screen().text(0, 21);
+    EXPECT_TRUE(s.shows("Check: wrong entries marked: 2.")) << screen().text(0, 21);
     EXPECT_EQ(s.cell_attr(at(1, 3)) & 0xF0, play::colour_styles.wrong);
     EXPECT_EQ(s.session.game().checks(), 1u);
     EXPECT_TRUE(s.shows("Checks  1"));
