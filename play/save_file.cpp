@@ -401,6 +401,7 @@ PreparedSave::PreparedSave(std::string path)
       directory_(directory_of(path_)) {}
 
 void PreparedSave::prepare(const Game& game) {
+    make_directories(directory_, nullptr);
     int spare = ready_ == 0 ? 1 : 0;
     text_[spare] = serialize(game);
     std::atomic_signal_fence(std::memory_order_release);

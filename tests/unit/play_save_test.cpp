@@ -272,7 +272,7 @@ TEST(PlaySave, TheDirectoryFollowsXdgStateHomeOnlyWhenAbsolute) {
 
 TEST(PlaySave, ThePreparedSaveWritesTheLastGamePrepared) {
     TempDir dir;
-    std::string path = dir.path + "/game";
+    std::string path = dir.path + "/gridwright/game";
     play::PreparedSave prepared(path);
     EXPECT_FALSE(prepared.write_now()) << "nothing prepared";
     Game g = played_game();
@@ -288,7 +288,7 @@ TEST(PlaySave, ThePreparedSaveWritesTheLastGamePrepared) {
     std::string why;
     ASSERT_EQ(play::load(path, back, &why), LoadResult::loaded) << why;
     expect_same(g, *back);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path + "/gridwright"), fs::directory_iterator()), 1);
 }
 
 }  // namespace
