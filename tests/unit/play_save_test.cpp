@@ -157,6 +157,8 @@ TEST(PlaySave, EveryKindOfDamageIsRefusedWithItsReason) {
         {"a change after the redo list", good.substr(0, good.size() - 4) + "do r9c9:.>./9\nend\n", "\"end\" expected"},
         {"more after the end", good + "do\n", "end is not valid"},
         {"a line of no kind", replaced(good, "\nend", "\nundo\nend"), "\"end\" expected"},
+        {"an empty line", replaced(good, "\nend", "\n\nend"), "\"end\" expected"},
+        {"a blank too many", replaced(good, "board 5", "board  5"), "board is not valid"},
     };
     for (const Case& c : cases) {
         std::string why;
