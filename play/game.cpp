@@ -103,7 +103,7 @@ bool Game::apply(const Change& change) {
     // A fact known already stays with the change that brought it, so that
     // undoing this one keeps it.
     checked.facts.clear();
-    Mask added[81] = {};
+    std::array<Mask, 81> added{};
     for (const CellDigit& f : change.facts) {
         // A fact never takes out the solution's digit.
         if (f.cell >= 81 || f.digit < 1 || f.digit > 9 || f.digit == solution_[f.cell]) return false;

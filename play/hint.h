@@ -28,6 +28,8 @@ struct Hint {
     // the true candidates put back into the marks; the step's placements as
     // digits (out of the peers' marks, as place() does), its eliminations
     // out of the marks where the player has marks and into the facts.
+    // Made for the game as it stood: after any other change Game::apply()
+    // refuses it, and the hint is to be found again.
     Change change;
 };
 

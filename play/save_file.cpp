@@ -105,9 +105,10 @@ bool read_cell_name(std::string_view& s, std::uint8_t& cell) {
     return true;
 }
 
+// The words between single blanks; an empty line is one empty word.
 std::vector<std::string_view> words(std::string_view s) {
     std::vector<std::string_view> out;
-    while (!s.empty()) {
+    for (;;) {
         std::size_t space = s.find(' ');
         out.push_back(s.substr(0, space));
         if (space == std::string_view::npos) break;
@@ -401,6 +402,7 @@ PreparedSave::PreparedSave(std::string path)
       directory_(directory_of(path_)) {}
 
 void PreparedSave::prepare(const Game& game) {
+    make_directories(directory_, nullptr);
     int spare = ready_ == 0 ? 1 : 0;
     text_[spare] = serialize(game);
     std::atomic_signal_fence(std::memory_order_release);

@@ -57,8 +57,8 @@ LoadResult load(const std::string& path, std::optional<Game>& game, std::string*
 bool remove_save(const std::string& path);
 
 // The save kept ready for a signal handler: prepare() (not in a handler)
-// writes the game's text into the buffer the handler does not read and then
-// switches to it; write_now() uses only open, write, fsync, rename and close
+// makes the directory as save() does, writes the game's text into the
+// buffer the handler does not read and then switches to it; write_now() uses only open, write, fsync, rename and close
 // on what was prepared, so it is async-signal-safe.
 class PreparedSave {
 public:

@@ -157,6 +157,8 @@ TEST(PlaySave, EveryKindOfDamageIsRefusedWithItsReason) {
         {"a change after the redo list", good.substr(0, good.size() - 4) + "do r9c9:.>./9\nend\n", "\"end\" expected"},
         {"more after the end", good + "do\n", "end is not valid"},
         {"a line of no kind", replaced(good, "\nend", "\nundo\nend"), "\"end\" expected"},
+        {"an empty line", replaced(good, "\nend", "\n\nend"), "\"end\" expected"},
+        {"a blank too many", replaced(good, "board 5", "board  5"), "board is not valid"},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -272,7 +274,7 @@ TEST(PlaySave, TheDirectoryFollowsXdgStateHomeOnlyWhenAbsolute) {
 
 TEST(PlaySave, ThePreparedSaveWritesTheLastGamePrepared) {
     TempDir dir;
-    std::string path = dir.path + "/game";
+    std::string path = dir.path + "/gridwright/game";
     play::PreparedSave prepared(path);
     EXPECT_FALSE(prepared.write_now()) << "nothing prepared";
     Game g = played_game();
@@ -288,7 +290,7 @@ TEST(PlaySave, ThePreparedSaveWritesTheLastGamePrepared) {
     std::string why;
     ASSERT_EQ(play::load(path, back, &why), LoadResult::loaded) << why;
     expect_same(g, *back);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path + "/gridwright"), fs::directory_iterator()), 1);
 }
 
 }  // namespace
