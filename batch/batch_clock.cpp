@@ -2,6 +2,7 @@
 #include "batch_clock.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 
 #include "gridwright/platform/platform.h"
@@ -38,4 +39,9 @@ int draw_digit() {
     timeb_ms now;
     _ftime(&now);
     return zuf(now.millitm);
+}
+
+std::uint64_t seed_from_real_time() {
+    auto ns = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(ns) % 1'000'000'000;
 }

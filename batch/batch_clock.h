@@ -51,3 +51,7 @@ private:
 // A digit 1 to 9: zuf of the millisecond field of a fresh reading of the
 // platform clock, the dialog's rule for every random choice.
 int draw_digit();
+
+// A seed drawn from the real time, when none was given: below 10^9, short
+// enough to copy from the sheet's remake line.
+std::uint64_t seed_from_real_time();

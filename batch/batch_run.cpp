@@ -17,6 +17,7 @@
 #include "batch_clock.h"
 #include "batch_puzzle.h"
 #include "level_search.h"
+#include "play_start.h"
 #include "generator/printout_pdf.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
@@ -64,13 +65,6 @@ private:
     bool shown_ = false;
 };
 
-// A seed drawn from the real time, when none was given: below 10^9, short
-// enough to copy from the sheet's remake line.
-std::uint64_t seed_from_real_time() {
-    auto ns = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint64_t>(ns) % 1'000'000'000;
-}
-
 // The help or the version line on standard output; 1 when it could not be written.
 int show(const std::string& text, const CommandLineTexts& texts) {
     errno = 0;
@@ -82,6 +76,16 @@ int show(const std::string& text, const CommandLineTexts& texts) {
 }
 
 }  // namespace
+
+void say_gave_up(const BatchOptions& options, const CommandLineTexts& texts, std::uint64_t tries) {
+    const std::string limit = std::to_string(options.time_limit.count()), free = std::to_string(options.free),
+                      count = std::to_string(options.count), tried = std::to_string(tries);
+    if (!options.difficulty)
+        say(fill(texts, texts.gave_up, {limit, free, "1", count, tried}));
+    else
+        say(fill(texts, options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level,
+                 {limit, solver::logic::level_word(*options.difficulty, texts.words), "1", count, tried, free}));
+}
 
 int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts) {
     if (!output_takes(options, texts)) return 2;
@@ -108,13 +112,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
     }
     progress.wipe();
     if (puzzles.empty()) {
-        const std::string limit = std::to_string(options.time_limit.count()), free = std::to_string(options.free),
-                          count = std::to_string(options.count), tried = std::to_string(tries);
-        if (!options.difficulty)
-            say(fill(texts, texts.gave_up, {limit, free, "1", count, tried}));
-        else
-            say(fill(texts, options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level,
-                     {limit, solver::logic::level_word(*options.difficulty, texts.words), "1", count, tried, free}));
+        say_gave_up(options, texts, tries);
         return 1;
     }
     int status = write_out(puzzles, sheet_form(options, seed, texts), options, language, texts);
@@ -124,7 +122,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
 }
 
 int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
-                int (*dialog)()) {
+                int (*dialog)(), PlayEntry play) {
     platform::set_printout_title(cp437::to_utf8(language.printout_title));
     set_printout_creator(program_version(texts));
     if (argc <= 1) return dialog();
@@ -140,6 +138,11 @@ int run_program(int argc, const char* const* argv, const Language& language, con
         case CommandLine::Action::refuse: say(line.error); return 2;
         case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
         case CommandLine::Action::solve: return run_solve(line.solve, line.batch, language, texts);
+        case CommandLine::Action::play: {
+            int status = 2;
+            std::optional<PlayStart> start = play_start(line, texts, &status);
+            return start ? play(*start) : status;
+        }
     }
     return 2;
 }

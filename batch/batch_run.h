@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "command_line_texts.h"
 #include "generator/language.h"
+#include "play_start.h"
 
 // Runs the program for its arguments: without any, dialog() exactly as it
 // is (its printouts titled for the spooler in the language, a drawn one
@@ -15,7 +16,7 @@
 // take the format (a drawing to a terminal, several files to standard
 // output).
 int run_program(int argc, const char* const* argv, const Language& language, const CommandLineTexts& texts,
-                int (*dialog)());
+                int (*dialog)(), PlayEntry play);
 
 // The batch mode: makes the sheet in memory, then delivers it whole, so a
 // run that fails prints nothing. Drawn pages for standard output on a
@@ -23,3 +24,6 @@ int run_program(int argc, const char* const* argv, const Language& language, con
 // puzzles made by then are delivered, with one line on stderr (none made:
 // nothing is). Progress goes to stderr while stderr is a terminal.
 int run_batch(const BatchOptions& options, const Language& language, const CommandLineTexts& texts);
+
+// The line on stderr when the search found no puzzle in time, after tries.
+void say_gave_up(const BatchOptions& options, const CommandLineTexts& texts, std::uint64_t tries);

@@ -36,6 +36,8 @@ enum class Option {
     solve,
     rate,
     explain,
+    play,
+    pick,
     help,
     version,
 };
@@ -64,13 +66,16 @@ constexpr KnownOption options[] = {
     {"--solve", Option::solve, false},
     {"--rate", Option::rate, false},
     {"--explain", Option::explain, false},
+    {"--play", Option::play, false},
+    {"--pick", Option::pick, true},
     {"--help", Option::help, false},
     {"-h", Option::help, false},
     {"--version", Option::version, false},
 };
 
-// --solve and --rate take a file when one follows, else read standard input.
-bool takes_file(Option option) { return option == Option::solve || option == Option::rate; }
+// --solve and --rate take a file when one follows, else read standard
+// input; --play takes one when it follows, else makes a puzzle.
+bool takes_file(Option option) { return option == Option::solve || option == Option::rate || option == Option::play; }
 
 // The options that shape the puzzles a sheet makes, which --solve and --rate
 // do not take.
@@ -93,10 +98,29 @@ bool makes_puzzles(Option option) {
         case Option::solve:
         case Option::rate:
         case Option::explain:
+        case Option::play:
+        case Option::pick:
         case Option::help:
         case Option::version: return false;
     }
     return false;
+}
+
+// The options of sheets and of solving, which --play does not take.
+bool not_for_play(Option option) {
+    switch (option) {
+        case Option::count:
+        case Option::solutions:
+        case Option::output:
+        case Option::append:
+        case Option::format:
+        case Option::per_page:
+        case Option::paper:
+        case Option::solve:
+        case Option::rate:
+        case Option::explain: return true;
+        default: return false;
+    }
 }
 
 constexpr std::pair<std::string_view, Format> formats[] = {
@@ -183,9 +207,15 @@ public:
                 result_.action = known->option == Option::help ? CommandLine::Action::help : CommandLine::Action::version;
                 return result_;
             }
-            take(*known, value.value_or(takes_file(known->option) ? "-" : ""));
+            std::string_view no_file = known->option == Option::play ? "" : "-";
+            take(*known, value.value_or(takes_file(known->option) ? no_file : ""));
         }
         if (result_.action == CommandLine::Action::refuse) return result_;
+        if (play_given_) return play();
+        if (pick_given_) {
+            refuse(texts_.pick_needs_file, {});
+            return result_;
+        }
         settle_format();
         if (!solve_option_.empty()) return solve();
         if (result_.solve.explain) {
@@ -199,6 +229,34 @@ public:
         result_.action = CommandLine::Action::batch;
         BatchOptions& b = result_.batch;
         if (b.difficulty) b.unique = true;
+        check_free_fields();
+        if (result_.action != CommandLine::Action::refuse) check_output(sheet_pages(b));
+        return result_;
+    }
+
+private:
+    CommandLine& play() {
+        result_.action = CommandLine::Action::play;
+        BatchOptions& b = result_.batch;
+        PlayOptions& p = result_.play;
+        bool from_file = !p.file.empty();
+        if (!first_not_play_option_.empty())
+            refuse(texts_.not_with_play, {first_not_play_option_});
+        else if (from_file && !first_making_option_.empty())
+            refuse(texts_.not_with_play_file, {first_making_option_});
+        else if (!from_file && pick_given_)
+            refuse(texts_.pick_needs_file, {});
+        if (result_.action == CommandLine::Action::refuse || from_file) return result_;
+        p.offer_resume = !mode_given_ && !b.seed;
+        if (!mode_given_) b.difficulty = solver::logic::Level::medium;
+        b.unique = true;  // a puzzle to solve has exactly one solution
+        check_free_fields();
+        return result_;
+    }
+
+    // What the number of free fields allows with --unique and the symmetry.
+    void check_free_fields() {
+        const BatchOptions& b = result_.batch;
         const unsigned most_free = b.unique ? batch_limits::most_unique_free : batch_limits::most_free;
         const Orbits pattern(b.symmetry);
         if (b.unique && b.free > batch_limits::most_unique_free)
@@ -207,12 +265,8 @@ public:
         else if (b.free != 0 && !pattern.fits(b.free))
             refuse(texts_.symmetry_misfit,
                    {std::to_string(b.free), std::to_string(nearest_fitting(pattern, b.free, batch_limits::fewest_free, most_free))});
-        else
-            check_output(sheet_pages(b));
-        return result_;
     }
 
-private:
     CommandLine& solve() {
         result_.action = CommandLine::Action::solve;
         const SolveOptions& s = result_.solve;
@@ -283,6 +337,7 @@ private:
         else if (first_batch_option_.empty())
             first_batch_option_ = known.name;
         if (makes_puzzles(known.option) && first_making_option_.empty()) first_making_option_ = known.name;
+        if (not_for_play(known.option) && first_not_play_option_.empty()) first_not_play_option_ = known.name;
 
         BatchOptions& b = result_.batch;
         switch (known.option) {
@@ -357,6 +412,14 @@ private:
                 result_.solve.rate_only = known.option == Option::rate;
                 break;
             case Option::explain: result_.solve.explain = true; break;
+            case Option::play:
+                play_given_ = true;
+                result_.play.file = value;
+                break;
+            case Option::pick:
+                if (auto n = numeric(known.name, value, 1, batch_limits::most_puzzles)) result_.play.pick = static_cast<unsigned>(*n);
+                pick_given_ = true;
+                break;
             case Option::help:
             case Option::version: break;
         }
@@ -374,6 +437,10 @@ private:
     bool solve_given_ = false;
     bool rate_given_ = false;
     bool format_given_ = false;
+    // --play and --pick given; the first option given that --play does not take.
+    bool play_given_ = false;
+    bool pick_given_ = false;
+    std::string_view first_not_play_option_;
     // The first of --per-page and --paper given.
     std::string_view layout_option_;
 };

@@ -74,11 +74,23 @@ struct SolveOptions {
     bool explain = false;     // the steps, one per line
 };
 
+// --play: a puzzle to solve on the terminal, made as the batch mode makes
+// one (of BatchOptions free, unique, difficulty, symmetry, letters, seed and
+// time_limit count) or read from a file.
+struct PlayOptions {
+    std::string file;          // empty: a new puzzle; "-" standard input
+    unsigned pick = 1;         // the puzzle of the file, from 1
+    // No file, --difficulty, --free or --seed: a saved unfinished game may
+    // be resumed instead.
+    bool offer_resume = false;
+};
+
 struct CommandLine {
-    enum class Action { dialog, help, version, batch, solve, refuse };
+    enum class Action { dialog, help, version, batch, solve, play, refuse };
     Action action = Action::dialog;
     BatchOptions batch;
     SolveOptions solve;
+    PlayOptions play;
     std::string error;  // refuse: the line for stderr, without its line end
 };
 
@@ -96,4 +108,9 @@ struct CommandLine {
 // drawn pages only; these are written whole (no --append), SVG and PNG to
 // files only (not lp), to standard output only when a sheet is one page.
 // Whether standard output is a terminal is the run's to check.
+// --play [FILE] takes the options that make one puzzle, or with a file none
+// of them but --pick K; without --free or --difficulty it makes a medium
+// puzzle, and --free implies --unique. The options of sheets and of solving
+// (--count, --solutions, --output, --append, --format, --per-page, --paper,
+// --solve, --rate, --explain) do not go with it.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

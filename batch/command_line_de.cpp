@@ -14,6 +14,8 @@ const CommandLineTexts german_command_line = {
         "                 [--output ZIEL [--append]] [--per-page P] [--paper NAME]\n"
         "        feldwirk --rate [DATEI] [--letters] [--format F]\n"
         "                 [--output ZIEL [--append]] [--per-page P] [--paper NAME]\n"
+        "        feldwirk --play [DATEI [--pick K]] [--difficulty STUFE] [--free N]\n"
+        "                 [--letters] [--seed S]\n"
         "        feldwirk -h | --help | --version\n"
         "\n"
         "Erzeugt SUDOKU-Rätsel mit 9 x 9 Feldern und druckt sie aus.\n"
@@ -83,6 +85,20 @@ const CommandLineTexts german_command_line = {
         "                  --format nichts anderes sagt\n"
         "  --explain       mit --solve die Schritte jeder Lösung, einer je Zeile\n"
         "\n"
+        "Mit --play lösen Sie ein Rätsel im Terminal (mindestens 80 x 24): ein neues\n"
+        "(mittel, wenn --difficulty oder --free nichts anderes sagen; --free schließt\n"
+        "--unique ein), das erste aus DATEI, gelesen wie mit --solve, oder mit\n"
+        "--pick K das K-te. Pfeile oder h j k l bewegen, Tab geht zum nächsten freien\n"
+        "Feld, 1 bis 9 setzen (A bis I mit --letters), 0, Leertaste, Entf oder\n"
+        "Rücktaste leeren, n wechselt zu Notizen und zurück, a trägt alle Notizen ein,\n"
+        "u macht rückgängig, Strg+R wiederholt, c prüft, H gibt Tipps (wo, der\n"
+        "Schritt, dann wird er ausgeführt), p druckt das Rätsel, ? zeigt die Tasten,\n"
+        "q verlässt. Das Spiel wird bei jeder Änderung in $XDG_STATE_HOME/gridwright/\n"
+        "(~/.local/state/gridwright/) gespeichert; --play allein bietet an, es\n"
+        "fortzusetzen.\n"
+        "  --play [DATEI]  ein Rätsel im Terminal lösen\n"
+        "  --pick K        mit --play DATEI ihr K-tes Rätsel (Vorgabe 1)\n"
+        "\n"
         "  -h, --help      diese Hilfe zeigen und enden\n"
         "  --version       die Version zeigen und enden\n"
         "\n"
@@ -94,7 +110,9 @@ const CommandLineTexts german_command_line = {
         "  SUDOKU_PRINT_FORMAT\n"
         "                  text: die Ausdrucke des Dialogs gehen als Text an CUPS\n"
         "  SUDOKU_SOUND    Töne: auto (Vorgabe), speaker, alsa, bell, off oder log:DATEI\n"
-        "  NO_COLOR        wenn gesetzt, zeigt der Dialog keine Farben\n"
+        "  NO_COLOR        wenn gesetzt, zeigen Dialog und Spielen keine Farben\n"
+        "  SUDOKU_CONFLICTS\n"
+        "                  off: Spielen zeigt widersprüchliche Ziffern nicht\n"
         "\n"
         "Rückgabewert: 0, wenn alles gelang; 1, wenn die Zeitgrenze den Bogen\n"
         "verkürzte oder er nicht gezeichnet oder ausgegeben werden konnte, oder ein zu\n"
@@ -129,6 +147,10 @@ const CommandLineTexts german_command_line = {
     .one_file_only = "{0}: der Bogen ergibt {2} {1}-Dateien, eine je Seite; die Standardausgabe nimmt eine: bitte --output NAME.{1} angeben",
     .not_to_terminal = "{0}: {1} geht nicht auf ein Terminal: bitte --output DATEI.{1} angeben oder die Standardausgabe in eine Datei oder ein Programm leiten",
 
+    .not_with_play = "{0}: {1} geht nicht mit --play",
+    .not_with_play_file = "{0}: {1} macht Rätsel und geht nicht mit --play DATEI, das das Rätsel der Datei spielt",
+    .pick_needs_file = "{0}: --pick wählt ein Rätsel der Datei: bitte auch --play DATEI angeben",
+
     .progress = "{0}: Rätsel {1} von {2}, Versuch {3}",
     .gave_up = "{0}: aufgegeben: kein Rätsel mit genau einer Lösung und {2} freien Feldern innerhalb von {1} s gefunden "
                "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Weniger freie Felder oder ein längeres --time-limit können helfen.",
@@ -152,6 +174,7 @@ const CommandLineTexts german_command_line = {
     .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte puzzle",
     .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
+    .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
 
     .sheet_title_one = "{0}: 1 Rätsel",
     .sheet_title = "{0}: {1} Rätsel",

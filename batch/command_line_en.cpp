@@ -14,6 +14,8 @@ const CommandLineTexts english_command_line = {
         "                  [--output DEST [--append]] [--per-page P] [--paper NAME]\n"
         "       gridwright --rate [FILE] [--letters] [--format F]\n"
         "                  [--output DEST [--append]] [--per-page P] [--paper NAME]\n"
+        "       gridwright --play [FILE [--pick K]] [--difficulty LEVEL] [--free N]\n"
+        "                  [--letters] [--seed S]\n"
         "       gridwright -h | --help | --version\n"
         "\n"
         "Creates 9 x 9 SUDOKU puzzles and prints them.\n"
@@ -76,6 +78,19 @@ const CommandLineTexts english_command_line = {
         "                  says otherwise\n"
         "  --explain       with --solve, the steps of each solution, one per line\n"
         "\n"
+        "With --play you solve a puzzle in the terminal (80 x 24 at least): a new one\n"
+        "(medium unless --difficulty or --free says otherwise; --free implies\n"
+        "--unique), or the first of FILE read as --solve reads it, or with --pick K\n"
+        "the K-th. Arrows or h j k l move, Tab goes to the next free cell, 1 to 9\n"
+        "place (A to I with --letters), 0, Space, Delete or Backspace clear, n\n"
+        "switches to pencil marks and back, a fills in all marks, u undoes, Ctrl+R\n"
+        "redoes, c checks, H hints (where, the step, then it is done), p prints the\n"
+        "puzzle, ? lists the keys, q leaves. The game is saved on every change in\n"
+        "$XDG_STATE_HOME/gridwright/ (~/.local/state/gridwright/); --play alone\n"
+        "offers to resume it.\n"
+        "  --play [FILE]   solve a puzzle in the terminal\n"
+        "  --pick K        with --play FILE, its K-th puzzle (default 1)\n"
+        "\n"
         "  -h, --help      show this help and end\n"
         "  --version       show the version and end\n"
         "\n"
@@ -86,7 +101,9 @@ const CommandLineTexts english_command_line = {
         "  SUDOKU_PRINT_FORMAT\n"
         "                  text: the dialog's printouts go to CUPS as text instead\n"
         "  SUDOKU_SOUND    tones: auto (default), speaker, alsa, bell, off or log:FILE\n"
-        "  NO_COLOR        when set, the dialog shows no colours\n"
+        "  NO_COLOR        when set, the dialog and the play mode show no colours\n"
+        "  SUDOKU_CONFLICTS\n"
+        "                  off: the play mode does not show conflicting digits\n"
         "\n"
         "Exit status: 0 when all went well; 1 when the time limit cut the sheet short\n"
         "or it could not be drawn or delivered, or a puzzle to solve has no solution\n"
@@ -120,6 +137,10 @@ const CommandLineTexts english_command_line = {
     .one_file_only = "{0}: the sheet takes {2} {1} files, one per page; standard output takes one: give --output NAME.{1}",
     .not_to_terminal = "{0}: {1} does not go to a terminal: give --output FILE.{1}, or send standard output to a file or a program",
 
+    .not_with_play = "{0}: {1} does not go with --play",
+    .not_with_play_file = "{0}: {1} makes puzzles and does not go with --play FILE, which plays the puzzle of the file",
+    .pick_needs_file = "{0}: --pick chooses a puzzle of the file: give --play FILE as well",
+
     .progress = "{0}: puzzle {1} of {2}, try {3}",
     .gave_up = "{0}: gave up: no puzzle with exactly one solution and {2} free fields found within {1} s "
                "(puzzle {3} of {4}, try {5}); nothing was printed. Fewer free fields or a longer --time-limit may do.",
@@ -143,6 +164,7 @@ const CommandLineTexts english_command_line = {
     .input_csv_column = "{0}: {1}, line {2}: no puzzle in the puzzle column",
     .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
+    .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
 
     .sheet_title_one = "{0}: 1 puzzle",
     .sheet_title = "{0}: {1} puzzles",

@@ -44,6 +44,9 @@ struct CommandLineTexts {
     const char* files_not_spooler;     // {1} svg or png
     const char* one_file_only;         // {1} svg or png, {2} the number of pages
     const char* not_to_terminal;       // {1} the format
+    const char* not_with_play;         // {1} the option
+    const char* not_with_play_file;    // {1} an option that makes puzzles
+    const char* pick_needs_file;       // --pick without --play FILE
 
     // The batch mode at work.
     const char* progress;              // {1} puzzle k, {2} of K, try {3}
@@ -68,6 +71,7 @@ struct CommandLineTexts {
     const char* input_csv_column;
     const char* has_no_solution;
     const char* has_several_solutions;
+    const char* no_such_pick;          // {2} K, {3} the puzzles in the input
 
     // The sheet's job title on the spooler.
     const char* sheet_title_one;       // one puzzle

@@ -64,14 +64,16 @@ const char* problem_text(InputProblem::Kind kind, const CommandLineTexts& texts)
 
 }  // namespace
 
-int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
-              const CommandLineTexts& texts) {
-    if (!output_takes(output, texts)) return 2;
-    std::string name = solve.input == "-" ? texts.standard_input : platform::escaped(solve.input);
-    std::optional<std::string> text = read_input(solve.input);
+std::string input_name(const std::string& path, const CommandLineTexts& texts) {
+    return path == "-" ? texts.standard_input : platform::escaped(path);
+}
+
+std::optional<PuzzleInput> read_puzzle_file(const std::string& path, const CommandLineTexts& texts) {
+    std::string name = input_name(path, texts);
+    std::optional<std::string> text = read_input(path);
     if (!text) {
         say(fill(texts, texts.read_failed, {name, platform::system_reason(errno)}));
-        return 2;
+        return std::nullopt;
     }
     PuzzleInput input = read_puzzles(*text);
     for (const InputProblem& p : input.problems) {
@@ -82,8 +84,18 @@ int run_solve(const SolveOptions& solve, const BatchOptions& output, const Langu
     }
     if (input.puzzles.empty()) {
         if (input.problems.empty()) say(fill(texts, texts.no_puzzle, {name}));
-        return 2;
+        return std::nullopt;
     }
+    return input;
+}
+
+int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
+              const CommandLineTexts& texts) {
+    if (!output_takes(output, texts)) return 2;
+    std::string name = input_name(solve.input, texts);
+    std::optional<PuzzleInput> read = read_puzzle_file(solve.input, texts);
+    if (!read) return 2;
+    const PuzzleInput& input = *read;
 
     std::vector<BatchPuzzle> puzzles;
     puzzles.reserve(input.puzzles.size());

@@ -3,8 +3,12 @@
 // run's format where --output says.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "batch/command_line.h"
 #include "batch/command_line_texts.h"
+#include "batch/puzzle_input.h"
 #include "generator/language.h"
 
 // Reads, rates and writes the puzzles of solve.input; of output its letters,
@@ -17,3 +21,9 @@
 // else 0.
 int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
               const CommandLineTexts& texts);
+
+// How messages name the input at path: standard input for "-".
+std::string input_name(const std::string& path, const CommandLineTexts& texts);
+// The puzzles of path ("-" standard input), each problem of the input said
+// on stderr; nothing when it could not be read or held no puzzle (said too).
+std::optional<PuzzleInput> read_puzzle_file(const std::string& path, const CommandLineTexts& texts);

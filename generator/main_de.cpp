@@ -1,6 +1,7 @@
-// feldwirk: the generator with the German dialog and command line.
+// feldwirk: the generator with the German dialog, command line and play mode.
 #include "batch/batch_run.h"
 #include "dialog.h"
+#include "play/play_run.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/terminal_host.h"
 
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     return run_program(argc, argv, german, german_command_line, [] {
         return platform::run_on_terminal([] { return sudoku_main(german); }, nullptr,
                                          platform::ControlKeys::signals);
-    });
+    }, [](const PlayStart& start) { return play::play_on_terminal(start, play::german_screen); });
 }

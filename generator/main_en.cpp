@@ -1,6 +1,7 @@
-// gridwright: the generator with the English dialog and command line.
+// gridwright: the generator with the English dialog, command line and play mode.
 #include "batch/batch_run.h"
 #include "dialog.h"
+#include "play/play_run.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/terminal_host.h"
 
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     return run_program(argc, argv, english, english_command_line, [] {
         return platform::run_on_terminal([] { return sudoku_main(english); }, nullptr,
                                          platform::ControlKeys::signals);
-    });
+    }, [](const PlayStart& start) { return play::play_on_terminal(start, play::english_screen); });
 }

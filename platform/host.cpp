@@ -39,6 +39,8 @@ void Host::wait_clock_moves(std::int64_t reading) {
     while (now_ms() == reading) pause(1);
 }
 
+Position Host::view_size() { return {screen().cols(), screen().rows()}; }
+
 Host& host() { return *current; }
 
 Host* set_host(Host* h) {

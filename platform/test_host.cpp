@@ -33,10 +33,33 @@ TestHost& TestHost::extended(int scan) {
     return *this;
 }
 
+TestHost& TestHost::resize_view(int cols, int rows) {
+    keys_.push_back(resize_mark);
+    views_.push_back({cols, rows});
+    return *this;
+}
+
+Position TestHost::view_size() {
+    return view_.x < 0 ? Position{screen().cols(), screen().rows()} : view_;
+}
+
 int TestHost::read_key() {
     if (keys_.empty()) throw KeysExhausted();
     int k = keys_.front();
     keys_.pop_front();
+    while (k == resize_mark) {
+        view_ = views_.front();
+        views_.pop_front();
+        events.push_back("view " + std::to_string(view_.x) + " " + std::to_string(view_.y));
+        if (report_resizes_) {
+            keys_.push_front(resize_scan);
+            k = 0;
+            break;
+        }
+        if (keys_.empty()) throw KeysExhausted();
+        k = keys_.front();
+        keys_.pop_front();
+    }
     events.push_back("key " + std::to_string(k));
     return k;
 }

@@ -1,11 +1,14 @@
-// The hints of the play mode. A hint first names a wrong entry, then a
-// solution digit missing from a cell's pencil marks (a wrong elimination),
-// and otherwise the next step of the logical solver, found from the true
-// candidates of the digits on the board, never from the player's marks.
-// Pressed again it shows the step with its cells; a third time it is
-// carried out.
+// The hints of the play mode. A hint first names a wrong entry, then a cell
+// whose pencil marks lack its solution digit (a wrong elimination), and
+// otherwise the next step of the logical solver, found from the true
+// candidates of the digits on the board and the eliminations earlier hints
+// carried out (the game's facts), never from the player's marks. The screen
+// shows hint_where() at the first press (and counts the hint then, with
+// Game::count_hint()), hint_step() with the cells highlighted at the second,
+// and applies the change at the third.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +21,20 @@ namespace play {
 struct Hint {
     enum class Kind { wrong_entry, wrong_elimination, step };
     Kind kind = Kind::step;
-    std::vector<int> cells;           // the cells to highlight
-    solver::logic::Step step;         // Kind::step only
-    Change change;                    // what carrying it out does to the game
+    std::vector<int> cells;    // the cells to highlight: the wrong cell, or the step's pattern
+    std::vector<int> targets;  // Kind::step: the cells the step places in or eliminates from
+    solver::logic::Step step;  // Kind::step only
+    // What carrying it out does, as one undo step: a wrong digit cleared;
+    // the true candidates put back into the marks; the step's placements as
+    // digits (out of the peers' marks, as place() does), its eliminations
+    // out of the marks where the player has marks and into the facts.
+    // Made for the game as it stood: after any other change Game::apply()
+    // refuses it, and the hint is to be found again.
+    Change change;
 };
 
-Hint next_hint(const Game& game);
+// Nothing when the board is solved.
+std::optional<Hint> next_hint(const Game& game);
 
 // First press: which technique applies where ("there is a hidden single in
 // box 6"), or which cell is wrong.

@@ -1,28 +1,77 @@
-// The saved game: $XDG_STATE_HOME/gridwright/ (XDG_STATE_HOME only when it is
-// absolute; else ~/.local/state/gridwright/). Written to a temporary file,
-// fsync'd and renamed into place, so that whatever happens the last complete
-// save is there. A damaged file is set aside, never trusted.
+// The saved game: $XDG_STATE_HOME/gridwright/game (XDG_STATE_HOME only when
+// it is absolute; else ~/.local/state/gridwright/game). Written to a
+// temporary file, fsync'd and renamed into place, so that whatever happens
+// the last complete save is there. A damaged file is set aside, never
+// trusted.
+//
+// The text is a line per item, in this order:
+//   gridwright-game 1
+//   puzzle 53..7....6..195...     81 cells, '.' for a free one
+//   solution 534678912672195...   its only solution
+//   letters no                    or yes
+//   time 754000                   milliseconds played
+//   hints 2
+//   checks 1
+//   board 5 3 ./124 4/2 ...       81 cells: the digit or '.', then '/' and the marks
+//   do r1c3:./124>4/124 r9c1<>1   a change of the history (oldest first): its
+//   ...                           cells, before '>' after, and its facts
+//   redo r1c4:.>6                 the changes undone, the next to redo first
+//   end
+// The facts the hints proved are those of the history's changes.
+//
+// Signals: the screen saves after every change, so a signal loses at most
+// the time played since. To keep that too, the screen keeps a PreparedSave
+// up to date and calls its write_now() from its handler for SIGINT, SIGQUIT,
+// SIGTERM and SIGHUP before the terminal is given back (or turns the signal
+// into an event and calls save() in its loop).
 #pragma once
+
+#include <signal.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game.h"
+#include "solver/logic/explanation.h"
 
 namespace play {
 
-std::string save_directory();            // "" when neither XDG_STATE_HOME nor HOME gives one
-std::string serialize(const Game& game);
-// The game in text, or nothing with the reason in *why.
-std::optional<Game> parse(std::string_view text, std::string* why);
+using solver::logic::Language;
 
-// Writes the game; false with the reason in *why.
+std::string save_directory();  // "" when neither XDG_STATE_HOME nor HOME gives one
+std::string save_path();       // save_directory() + "/game", or ""
+std::string serialize(const Game& game);
+// The game in text, or nothing with the reason in *why (in language).
+std::optional<Game> parse(std::string_view text, std::string* why, Language language = Language::english);
+
+// Writes the game, creating the directory (mode 0700) and its parents;
+// false with the reason in *why.
 bool save(const Game& game, const std::string& path, std::string* why);
 enum class LoadResult { none, loaded, damaged };
-// Reads the game at path; a damaged file is renamed aside (its new name in
-// *why with the reason).
-LoadResult load(const std::string& path, std::optional<Game>& game, std::string* why);
+// Reads the game at path: none when there is no file; a damaged file is
+// renamed aside to path + ".damaged" (".damaged.2" and on when that is
+// taken), and *why says why and where it went.
+LoadResult load(const std::string& path, std::optional<Game>& game, std::string* why,
+                Language language = Language::english);
 bool remove_save(const std::string& path);
+
+// The save kept ready for a signal handler: prepare() (not in a handler)
+// makes the directory as save() does, writes the game's text into the
+// buffer the handler does not read and then switches to it; write_now() uses only open, write, fsync, rename and close
+// on what was prepared, so it is async-signal-safe.
+class PreparedSave {
+public:
+    explicit PreparedSave(std::string path);
+    void prepare(const Game& game);
+    // Writes the last prepared text to a temporary file beside the path and
+    // renames it into place; false when nothing was prepared or a call failed.
+    bool write_now() const;
+
+private:
+    std::string path_, temporary_, directory_;
+    std::string text_[2];
+    volatile sig_atomic_t ready_ = -1;  // the buffer to write, -1 none
+};
 
 }  // namespace play

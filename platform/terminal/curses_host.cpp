@@ -325,6 +325,10 @@ bool leaves_notice(const std::vector<int>& codes) {
     return false;
 }
 
+bool is_resize(const std::vector<int>& codes) {
+    return codes.size() == 2 && codes[0] == 0 && codes[1] == resize_scan;
+}
+
 }  // namespace
 
 int CursesHost::read_key() {
@@ -346,7 +350,7 @@ int CursesHost::read_key() {
             codes = decoder_.feed(TermInput::timeout());  // a key typed after a stop is no Alt combination
         else if (!read_codes(model, codes))
             continue;
-        if (too_small(model)) {
+        if (too_small(model) && !(report_resizes_ && is_resize(codes))) {
             // Only the notice is visible: keys do not reach the program.
             if (leaves_notice(codes)) leave_from_notice();
             continue;
@@ -391,7 +395,8 @@ bool CursesHost::read_codes(const ConsoleModel& model, std::vector<int>& codes) 
         codes = decoder_.feed(TermInput::timeout());
     } else if (ch == KEY_RESIZE) {
         follow_resize();
-        return false;  // the next show() draws for the new size
+        if (!report_resizes_) return false;  // the next show() draws for the new size
+        codes = {0, resize_scan};
     } else if (ch >= KEY_MIN) {
         codes = decoder_.feed(TermInput::key(ch));
     } else if (signal_key(static_cast<unsigned char>(ch), model)) {

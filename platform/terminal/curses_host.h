@@ -59,6 +59,8 @@ public:
     void wait_clock_moves(std::int64_t reading) override;
     void mode(int cols, int rows) override;
     [[noreturn]] void abort_program() override;
+    Position view_size() override { return {term_cols(), term_rows()}; }
+    void report_resizes(bool on) override { report_resizes_ = on; }
 
     // Leaves the program's screen: the terminal's modes, screen, cursor and
     // size as they were before open(). Once; later calls do nothing.
@@ -126,6 +128,7 @@ private:
 
     std::unique_ptr<TonePlayer> tones_;
     const char* notice_format_ = nullptr;  // nullptr: the message language's
+    bool report_resizes_ = false;
 };
 
 }  // namespace gridwright::platform

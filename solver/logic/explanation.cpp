@@ -139,6 +139,8 @@ std::string explain(const Step& step, Language language) {
     return out;
 }
 
+std::string unit_name(int unit, Language language) { return unit_name(unit, texts(language)); }
+
 const char* technique_name(Technique technique, Language language) {
     return texts(language).names[static_cast<int>(technique)];
 }

@@ -23,6 +23,9 @@ enum class Language { english, german };
 
 std::string explain(const Step& step, Language language);
 
+// "box 6", "Block 6": a unit (0 to 26, see units.h) as the explanations
+// name it.
+std::string unit_name(int unit, Language language);
 // "hidden single", "versteckter Einer".
 const char* technique_name(Technique technique, Language language);
 // "easy" .. "extreme", "leicht" .. "extrem".

@@ -30,6 +30,31 @@ bool givens_clash(const Grid& puzzle) {
 
 }  // namespace
 
+std::optional<Step> next_step(const Candidates& grid, std::span<const TechniqueInfo> table,
+                              const std::function<const Grid*()>& solution, const TechniqueInfo** used) {
+    for (const TechniqueInfo& t : table) {
+        std::optional<Step> step;
+        if (t.find) {
+            step = t.find(grid);
+            if (!step) continue;
+            if (t.needs_unique && !solution()) return std::nullopt;
+        } else {
+            const Grid* only = solution();
+            if (!only) return std::nullopt;
+            step = find_trial(grid, *only);
+            if (!step) continue;
+        }
+        *used = &t;
+        return step;
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> next_step(const Candidates& grid, const Grid& solution) {
+    const TechniqueInfo* used = nullptr;
+    return next_step(grid, techniques(), [&solution] { return &solution; }, &used);
+}
+
 Rating rate(const Grid& puzzle, bool keep_steps) { return rate(puzzle, techniques(), keep_steps); }
 
 Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_steps) {
@@ -68,25 +93,14 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions);
     };
 
+    std::function<const Grid*()> unique_solution = [&]() -> const Grid* { return unique() ? &solution : nullptr; };
+
     int hardest_weight = -1;
     // Every placement of a step goes into an open cell.
     for (int open = grid.open_cells(); open > 0;) {
-        std::optional<Step> step;
         const TechniqueInfo* used = nullptr;
-        for (const TechniqueInfo& t : table) {
-            if (t.find) {
-                step = t.find(grid);
-                if (!step) continue;
-                if (t.needs_unique && !unique()) return not_unique();
-            } else {
-                if (!unique()) return not_unique();
-                step = find_trial(grid, solution);
-                if (!step) continue;
-            }
-            used = &t;
-            break;
-        }
-        if (!used) {
+        std::optional<Step> step = next_step(grid, table, unique_solution, &used);
+        if (!step) {
             if (!unique()) return not_unique();
             // The trial always makes progress on a grid that the solution
             // still fits: only a table without a trial can be stuck.

@@ -476,3 +476,74 @@ TEST(CommandLine, SolvingIsRefusedWithTheOptionsThatMakePuzzles) {
     EXPECT_EQ(parse({"--solve", "--free", "3"}, german_command_line).error,
               "feldwirk: --free dient dem Erzeugen von Rätseln und passt nicht zu --solve");
 }
+
+TEST(CommandLine, PlayMakesAMediumPuzzleOrTakesTheOptionsOfOne) {
+    CommandLine plain = parse({"--play"});
+    ASSERT_EQ(plain.action, Action::play) << plain.error;
+    EXPECT_TRUE(plain.play.file.empty());
+    EXPECT_EQ(plain.batch.difficulty, solver::logic::Level::medium);
+    EXPECT_TRUE(plain.batch.unique);
+    EXPECT_TRUE(plain.play.offer_resume);
+
+    struct Case {
+        std::vector<std::string_view> args;
+        bool offer_resume;
+    };
+    const Case cases[] = {
+        {{"--play", "--letters"}, true},
+        {{"--play", "--symmetry", "mirror"}, true},
+        {{"--play", "--seed", "3"}, false},
+        {{"--play", "--difficulty", "hard"}, false},
+        {{"--free", "40", "--play"}, false},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        ASSERT_EQ(line.action, Action::play) << k.args.back() << ": " << line.error;
+        EXPECT_EQ(line.play.offer_resume, k.offer_resume) << k.args.back();
+        EXPECT_TRUE(line.batch.unique) << k.args.back();
+    }
+    CommandLine free = parse({"--play", "--free", "40"});
+    EXPECT_EQ(free.batch.free, 40u);
+    EXPECT_FALSE(free.batch.difficulty.has_value()) << "--free alone asks for no level";
+    EXPECT_EQ(parse({"--play", "--difficulty", "schwer"}, german_command_line).batch.difficulty,
+              solver::logic::Level::hard);
+
+    CommandLine file = parse({"--play", "puzzles.txt", "--pick", "3", "--letters"});
+    ASSERT_EQ(file.action, Action::play) << file.error;
+    EXPECT_EQ(file.play.file, "puzzles.txt");
+    EXPECT_EQ(file.play.pick, 3u);
+    EXPECT_FALSE(file.play.offer_resume);
+    EXPECT_TRUE(file.batch.letters);
+}
+
+TEST(CommandLine, PlayRefusesTheOptionsOfSheetsAndSolving) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--play", "--count", "2"}, "gridwright: --count does not go with --play"},
+        {{"--solutions", "--play"}, "gridwright: --solutions does not go with --play"},
+        {{"--play", "--output", "x.txt"}, "gridwright: --output does not go with --play"},
+        {{"--play", "--format", "line"}, "gridwright: --format does not go with --play"},
+        {{"--play", "--per-page", "2"}, "gridwright: --per-page does not go with --play"},
+        {{"--play", "--paper", "a4"}, "gridwright: --paper does not go with --play"},
+        {{"--play", "--solve"}, "gridwright: --solve does not go with --play"},
+        {{"--play", "--free", "63"},
+         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
+         "givens are too rare to be found in time"},
+        {{"--play", "p.txt", "--difficulty", "easy"},
+         "gridwright: --difficulty makes puzzles and does not go with --play FILE, which plays the puzzle of the file"},
+        {{"--play", "p.txt", "--seed", "1"},
+         "gridwright: --seed makes puzzles and does not go with --play FILE, which plays the puzzle of the file"},
+        {{"--play", "--pick", "2"}, "gridwright: --pick chooses a puzzle of the file: give --play FILE as well"},
+        {{"--pick", "2"}, "gridwright: --pick chooses a puzzle of the file: give --play FILE as well"},
+        {{"--play", "p.txt", "--pick", "0"}, "gridwright: --pick takes a whole number from 1 to 1000, not \"0\""},
+    };
+    for (const Case& k : cases) {
+        CommandLine line = parse(k.args);
+        EXPECT_EQ(line.action, Action::refuse) << k.error;
+        EXPECT_EQ(line.error, k.error);
+    }
+    EXPECT_EQ(parse({"--play", "--count", "2"}, german_command_line).error, "feldwirk: --count geht nicht mit --play");
+}

@@ -13,6 +13,10 @@
 
 namespace gridwright::platform {
 
+// The scan code of the key a host reads when the view changed its size,
+// for a program that asked for it (Host::report_resizes).
+inline constexpr int resize_scan = 0xFF;
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -35,6 +39,13 @@ public:
     virtual void mode(int cols, int rows) = 0;
     // Ends the program at once, abnormally; the host gives the terminal back.
     [[noreturn]] virtual void abort_program() = 0;
+    // The size of what shows the model (the terminal's), which may differ
+    // from the model's; by default the model's.
+    virtual Position view_size();
+    // With on, a change of the view's size reads as a key, 0 then
+    // resize_scan, also while the view is smaller than the model. Off at
+    // the start; a host without a view of its own never reads it.
+    virtual void report_resizes(bool) {}
     // Where a host keeps the printouts instead of printing them: the printer
     // appends each printout there, as the device would get it (code page 437,
     // CR LF), and opening it never fails. Null: printouts go to the printer.

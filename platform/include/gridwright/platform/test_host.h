@@ -41,6 +41,9 @@ public:
     TestHost& key(int code);
     // Queues an extended key: 0, then its scan code.
     TestHost& extended(int scan);
+    // Queues a change of the view's size: once read, view_size() gives it,
+    // and with report_resizes on the key 0, resize_scan is read.
+    TestHost& resize_view(int cols, int rows);
     std::size_t keys_left() const { return keys_.size(); }
 
     // What happened, in order: "key 13", "tone 442 200", "pause 1000",
@@ -72,6 +75,8 @@ public:
     std::int64_t now_ms() override;
     void wait_clock_moves(std::int64_t reading) override;
     void mode(int cols, int rows) override;
+    Position view_size() override;
+    void report_resizes(bool on) override { report_resizes_ = on; }
     std::string* printer_capture() override { return capture_printer ? &printed : nullptr; }
     void standard_output(std::string_view text) override { output += text; }
     // Writes the screen's non-blank rows and the tones to stderr, then aborts,
@@ -79,7 +84,11 @@ public:
     [[noreturn]] void abort_program() override;
 
 private:
+    static constexpr int resize_mark = -1;  // in keys_: the next of views_
     std::deque<int> keys_;
+    std::deque<Position> views_;
+    Position view_{-1, -1};  // -1: the model's size
+    bool report_resizes_ = false;
     Host* previous_ = nullptr;
 };
 

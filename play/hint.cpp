@@ -1,0 +1,138 @@
+// Finding the next hint and writing it: the player's mistakes first, then
+// the logical solver's next step on the true candidates.
+#include "hint.h"
+
+#include <algorithm>
+
+#include "solver/logic/logical_solver.h"
+#include "solver/logic/units.h"
+#include "texts.h"
+
+namespace play {
+
+namespace {
+
+using solver::logic::bit;
+using solver::logic::Candidates;
+using solver::logic::cell_name;
+using solver::logic::Language;
+using solver::logic::Step;
+using solver::logic::Technique;
+
+void add_once(std::vector<int>& cells, int cell) {
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+}
+
+Hint on_cell(Hint::Kind kind, int cell, const Game& game, CellState after) {
+    Hint hint;
+    hint.kind = kind;
+    hint.cells.push_back(cell);
+    hint.change.cells.push_back({static_cast<std::uint8_t>(cell), game.cell(cell), after});
+    return hint;
+}
+
+// The change a step makes: worked out on a copy of the game, so that the
+// placements clear the peers' marks as place() does.
+Change carrying_out(const Step& step, const Game& game) {
+    Game after = game;
+    for (const CellDigit& p : step.placements) after.place(p.cell, p.digit);
+    Change change;
+    for (int cell = 0; cell < 81; ++cell) {
+        CellState now = after.cell(cell);
+        for (const CellDigit& e : step.eliminations)
+            if (e.cell == cell && now.digit == 0) now.marks &= static_cast<Mask>(~bit(e.digit));
+        if (now != game.cell(cell)) change.cells.push_back({static_cast<std::uint8_t>(cell), game.cell(cell), now});
+    }
+    change.facts = step.eliminations;
+    return change;
+}
+
+// The unit a step is about: its first, else the box of its first cell.
+int where(const Step& step) {
+    if (!step.units.empty()) return step.units[0];
+    int cell = !step.cells.empty()        ? step.cells[0]
+               : !step.chain.empty()      ? step.chain[0].cell
+               : !step.placements.empty() ? step.placements[0].cell
+                                          : step.eliminations.at(0).cell;
+    return solver::logic::box_unit(cell);
+}
+
+std::string digit_list(Mask m) {
+    std::string out;
+    for (int d = 1; d <= 9; ++d)
+        if (m & bit(d)) {
+            if (!out.empty()) out += '/';
+            out += static_cast<char>('0' + d);
+        }
+    return out;
+}
+
+}  // namespace
+
+std::optional<Hint> next_hint(const Game& game) {
+    const Grid& solution = game.solution();
+    for (int cell = 0; cell < 81; ++cell) {
+        const CellState& c = game.cell(cell);
+        if (!game.given(cell) && c.digit != 0 && c.digit != solution[cell])
+            return on_cell(Hint::Kind::wrong_entry, cell, game, {0, c.marks});
+    }
+    if (game.solved()) return std::nullopt;
+    // Every digit on the board is right now: its candidates and the facts
+    // still hold the solution.
+    Candidates grid(game.board());
+    for (int cell = 0; cell < 81; ++cell)
+        for (int d = 1; d <= 9; ++d)
+            if (game.facts(cell) & bit(d)) grid.eliminate(cell, d);
+    for (int cell = 0; cell < 81; ++cell) {
+        const CellState& c = game.cell(cell);
+        if (c.digit == 0 && c.marks != 0 && (c.marks & bit(solution[cell])) == 0)
+            return on_cell(Hint::Kind::wrong_elimination, cell, game,
+                           {0, static_cast<Mask>(c.marks | grid.candidates(cell))});
+    }
+    std::optional<Step> step = solver::logic::next_step(grid, solution);
+    if (!step) return std::nullopt;  // not reached: the trial always makes progress
+    Hint hint;
+    hint.kind = Hint::Kind::step;
+    for (std::uint8_t cell : step->cells) add_once(hint.cells, cell);
+    for (const CellDigit& link : step->chain) add_once(hint.cells, link.cell);
+    for (const CellDigit& p : step->placements) {
+        add_once(hint.cells, p.cell);
+        add_once(hint.targets, p.cell);
+    }
+    for (const CellDigit& e : step->eliminations) add_once(hint.targets, e.cell);
+    hint.change = carrying_out(*step, game);
+    hint.step = std::move(*step);
+    return hint;
+}
+
+std::string hint_where(const Hint& hint, Language language) {
+    const PlayTexts& t = play_texts(language);
+    if (hint.kind != Hint::Kind::step) {
+        std::string cell = cell_name(hint.cells.at(0));
+        return fill(hint.kind == Hint::Kind::wrong_entry ? t.wrong_entry_where : t.wrong_marks_where, {cell});
+    }
+    std::string unit = solver::logic::unit_name(where(hint.step), language);
+    if (hint.step.technique == Technique::trial) return fill(t.trial_where, {unit});
+    int k = static_cast<int>(hint.step.technique);
+    std::string name = solver::logic::technique_name(hint.step.technique, language);
+    if (t.articles[k] && *t.articles[k]) name = std::string(t.articles[k]) + " " + name;
+    return fill(t.step_where, {name, unit});
+}
+
+std::string hint_step(const Hint& hint, Language language) {
+    const PlayTexts& t = play_texts(language);
+    switch (hint.kind) {
+    case Hint::Kind::wrong_entry:
+        return fill(t.wrong_entry_step, {cell_name(hint.cells.at(0))});
+    case Hint::Kind::wrong_elimination: {
+        const Change::Cell& c = hint.change.cells.at(0);
+        return fill(t.wrong_marks_step,
+                    {cell_name(c.cell), digit_list(static_cast<Mask>(c.after.marks & ~c.before.marks))});
+    }
+    case Hint::Kind::step:
+        break;
+    }
+    return solver::logic::explain(hint.step, language);
+}
+
+}  // namespace play

@@ -1,0 +1,22 @@
+// The play screen's layout for a view's size.
+#include "play_layout.h"
+
+#include <algorithm>
+
+namespace play {
+
+using gridwright::platform::Position;
+
+Position model_size(Position view) {
+    if (view.x < screen_cols || view.y < screen_rows) return {screen_cols, screen_rows};
+    return view;
+}
+
+Layout layout_in(Position model) {
+    Layout l;
+    l.x = std::max(0, (model.x - screen_cols) / 2);
+    l.y = std::max(0, (model.y - screen_rows) / 2);
+    return l;
+}
+
+}  // namespace play

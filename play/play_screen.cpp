@@ -1,0 +1,201 @@
+// The play screen drawn through the screen library.
+#include "play_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/host.h"
+#include "gridwright/platform/platform.h"
+
+namespace play {
+
+const Styles colour_styles = {
+    .frame = 0x07, .text = 0x07, .title = 0x0F, .help = 0x03,
+    .given = 0x0F, .entry = 0x0B,
+    .conflict = 0x0C,
+    .wrong = 0x40, .hinted = 0x60, .cursor = 0x10,
+    .message = 0x0E, .question = 0x0F,
+};
+
+// Bold is a bright foreground, reverse video a background that is not black.
+const Styles plain_styles = {
+    .frame = 0x07, .text = 0x07, .title = 0x0F, .help = 0x07,
+    .given = 0x0F, .entry = 0x07,
+    .conflict = 0x0F,
+    .wrong = 0x70, .hinted = 0x70, .cursor = 0x00,
+    .message = 0x0F, .question = 0x0F,
+};
+
+const Styles& styles_for(const char* no_color) { return no_color && *no_color ? plain_styles : colour_styles; }
+
+namespace {
+
+using gridwright::platform::screen;
+
+// The grid's lines in code page 437, as the dialog's grid draws its boxes:
+// double lines round the boxes, single ones between the cells.
+const char* const top = "╔═══╦═══╦═══╦═══╦═══╦═══╦═══╦═══╦═══╗"_cp437;
+const char* const thin = "╠───┼───┼───╬───┼───┼───╬───┼───┼───╣"_cp437;
+const char* const thick = "╠═══╬═══╬═══╬═══╬═══╬═══╬═══╬═══╬═══╣"_cp437;
+const char* const bottom = "╚═══╩═══╩═══╩═══╩═══╩═══╩═══╩═══╩═══╝"_cp437;
+const char thick_bar = static_cast<char>(0xBA);  // ║
+const char thin_bar = static_cast<char>(0xB3);   // │
+const char no_mark = static_cast<char>(0xFA);    // ·
+const char* const mark_top = "┌───────┐"_cp437;
+const char* const mark_bottom = "└───────┘"_cp437;
+
+void put(int x, int y, std::uint8_t attr, std::string_view text) {
+    v_attrib(attr);
+    v_gotoxy(x, y);
+    v_puts(std::string(text).c_str());
+}
+
+template <typename... Args>
+std::string format(const char* text, Args... args) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, text, args...);
+    return buffer;
+}
+
+char symbol(int digit, bool letters) {
+    return static_cast<char>(letters ? 'A' + digit - 1 : '0' + digit);
+}
+
+bool contains(const std::vector<int>& cells, int cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+void draw_frame(const Layout& l, const Styles& s) {
+    for (int row = 0; row <= 18; ++row) {
+        int y = l.grid_y() + row;
+        if (row % 2 == 1) {
+            v_attrib(s.frame);
+            for (int c = 0; c <= 9; ++c) {
+                v_gotoxy(l.grid_x() + 4 * c, y);
+                v_putc(c % 3 == 0 ? thick_bar : thin_bar);
+            }
+            continue;
+        }
+        const char* line = row == 0 ? top : row == 18 ? bottom : row % 6 == 0 ? thick : thin;
+        put(l.grid_x(), y, s.frame, line);
+    }
+}
+
+void draw_cell(const Session& session, const Layout& l, const ScreenOptions& o, const std::vector<int>& conflicts,
+               int cell) {
+    const Styles& s = *o.styles;
+    const Game& game = session.game();
+    const CellState& state = game.cell(cell);
+    std::uint8_t fg = game.given(cell) ? s.given : s.entry;
+    if (state.digit != 0 && contains(conflicts, cell)) fg = s.conflict;
+    std::uint8_t bg = 0;
+    if (contains(session.wrong(), cell)) bg = s.wrong;
+    if (contains(session.highlighted(), cell)) bg = s.hinted;
+    bool at_cursor = session.cursor() == cell;
+    if (at_cursor && s.cursor != 0) bg = s.cursor;
+    std::uint8_t attr = static_cast<std::uint8_t>(bg | (fg & 0x0F));
+
+    char text[4] = {' ', ' ', ' ', 0};
+    if (state.digit != 0)
+        text[1] = symbol(state.digit, game.letters());
+    else if (state.marks != 0)
+        text[1] = no_mark;  // marks: the panel shows them
+    if (at_cursor) {
+        text[0] = '[';
+        text[2] = ']';
+    }
+    put(l.cell_x(cell) - 1, l.cell_y(cell), attr, text);
+}
+
+void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o) {
+    const Styles& s = *o.styles;
+    const ScreenTexts& t = session.texts();
+    const Game& game = session.game();
+    int cursor = session.cursor();
+    int x = l.panel_x(), y = l.panel_y();
+    std::string cell = format(t.cell_label, cursor / 9 + 1, cursor % 9 + 1);
+    if (game.given(cursor)) cell += std::string(" ") + t.given_label;
+    put(x, y, s.text, cell);
+    put(x, y + 2, s.text, t.marks_label);
+    put(x, y + 3, s.frame, mark_top);
+    Mask marks = game.cell(cursor).marks;
+    for (int r = 0; r < 3; ++r) {
+        std::string line(9, ' ');
+        line[0] = line[8] = thin_bar;
+        for (int c = 0; c < 3; ++c) {
+            int d = 3 * r + c + 1;
+            line[static_cast<std::size_t>(2 + 2 * c)] = marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark;
+        }
+        put(x, y + 4 + r, s.entry, line);
+    }
+    put(x, y + 7, s.frame, mark_bottom);
+    put(x, y + 9, s.text, session.pencil() ? t.mode_pencil : t.mode_place);
+    put(x, y + 11, s.text, format(t.time_label, shown_time(game.played_ms()).c_str()));
+    put(x, y + 12, s.text, format(t.hints_label, game.hints()));
+    put(x, y + 13, s.text, format(t.checks_label, game.checks()));
+    if (!o.conflicts) put(x, y + 15, s.text, t.conflicts_off);
+}
+
+// The message in the two rows, broken at blanks.
+void draw_message(const Session& session, const Layout& l, const Styles& s) {
+    std::string_view text = session.message();
+    std::uint8_t attr = session.question() != Session::Question::none ? s.question : s.message;
+    constexpr std::size_t width = screen_cols - 2;
+    for (int row = 0; row < 2 && !text.empty(); ++row) {
+        std::size_t n = text.size();
+        if (n > width) {
+            n = text.rfind(' ', width);
+            if (n == std::string_view::npos || n == 0) n = width;
+        }
+        put(l.x + 1, l.message_y() + row, attr, text.substr(0, n));
+        text.remove_prefix(n);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    }
+}
+
+void draw_keys(const Session& session, const Layout& l, const Styles& s) {
+    const ScreenTexts& t = session.texts();
+    int x = l.x + 6, y = l.y + 2;
+    int width = 68;
+    int rows = static_cast<int>(t.keys.size()) + 4;
+    v_attrib(s.question);
+    for (int r = 0; r < rows; ++r) {
+        v_gotoxy(x, y + r);
+        v_putn(' ', width);
+    }
+    std::string edge(static_cast<std::size_t>(width - 2), static_cast<char>(0xCD));
+    put(x, y, s.frame, static_cast<char>(0xC9) + edge + static_cast<char>(0xBB));
+    put(x, y + rows - 1, s.frame, static_cast<char>(0xC8) + edge + static_cast<char>(0xBC));
+    for (int r = 1; r < rows - 1; ++r) {
+        put(x, y + r, s.frame, std::string(1, thick_bar));
+        put(x + width - 1, y + r, s.frame, std::string(1, thick_bar));
+    }
+    for (std::size_t k = 0; k < t.keys.size(); ++k) put(x + 2, y + 1 + static_cast<int>(k), s.text, t.keys[k]);
+    put(x + 2, y + rows - 2, s.question, t.keys_close);
+}
+
+}  // namespace
+
+void draw_screen(const Session& session, const ScreenOptions& options) {
+    const Styles& s = *options.styles;
+    Layout l = layout_in({screen().cols(), screen().rows()});
+    v_hidecursor();
+    v_attrib(0x07);
+    v_clear();
+    put(l.x + 1, l.title_y(), s.title, session.texts().title);
+    draw_frame(l, s);
+    std::vector<int> conflicts;
+    if (options.conflicts) conflicts = session.game().conflicts();
+    for (int cell = 0; cell < 81; ++cell) draw_cell(session, l, options, conflicts, cell);
+    draw_panel(session, l, options);
+    draw_message(session, l, s);
+    const ScreenTexts& t = session.texts();
+    put(l.x, l.help_y(), s.help, session.game().letters() ? t.help_line_letters : t.help_line);
+    if (session.keys_shown()) draw_keys(session, l, s);
+}
+
+}  // namespace play
