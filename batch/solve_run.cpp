@@ -15,6 +15,7 @@
 #include "batch/parallel_rating.h"
 #include "batch/puzzle_input.h"
 #include "batch/sheet_output.h"
+#include "batch/shown_puzzle.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
@@ -113,11 +114,15 @@ int run_solve(const SolveOptions& solve, const BatchOptions& output, const Langu
         puzzles.push_back({rating.solution, read.cells, std::move(rating), read.letters});
     }
 
-    // The steps in the build's language, as code page 437 like the rest.
+    // The steps in the build's language, as code page 437 like the rest,
+    // in letters for a puzzle shown in letters.
     std::vector<std::vector<std::string>> steps(solve.explain ? puzzles.size() : 0);
-    for (std::size_t k = 0; k < steps.size(); ++k)
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        auto symbols = in_letters(puzzles[k], output.letters) ? solver::logic::Symbols::letters
+                                                              : solver::logic::Symbols::digits;
         for (const solver::logic::Step& step : puzzles[k].rating->steps)
-            steps[k].push_back(cp437::from_utf8(solver::logic::explain(step, texts.words), '?'));
+            steps[k].push_back(cp437::from_utf8(solver::logic::explain(step, texts.words, symbols), '?'));
+    }
 
     SheetForm form;
     form.format = output.format;

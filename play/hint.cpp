@@ -57,12 +57,12 @@ int where(const Step& step) {
     return solver::logic::box_unit(cell);
 }
 
-std::string digit_list(Mask m) {
+std::string digit_list(Mask m, solver::logic::Symbols symbols) {
     std::string out;
     for (int d = 1; d <= 9; ++d)
         if (m & bit(d)) {
             if (!out.empty()) out += '/';
-            out += static_cast<char>('0' + d);
+            out += solver::logic::symbol(d, symbols);
         }
     return out;
 }
@@ -119,7 +119,7 @@ std::string hint_where(const Hint& hint, Language language) {
     return fill(t.step_where, {name, unit});
 }
 
-std::string hint_step(const Hint& hint, Language language) {
+std::string hint_step(const Hint& hint, Language language, solver::logic::Symbols symbols) {
     const PlayTexts& t = play_texts(language);
     switch (hint.kind) {
     case Hint::Kind::wrong_entry:
@@ -127,12 +127,12 @@ std::string hint_step(const Hint& hint, Language language) {
     case Hint::Kind::wrong_elimination: {
         const Change::Cell& c = hint.change.cells.at(0);
         return fill(t.wrong_marks_step,
-                    {cell_name(c.cell), digit_list(static_cast<Mask>(c.after.marks & ~c.before.marks))});
+                    {cell_name(c.cell), digit_list(static_cast<Mask>(c.after.marks & ~c.before.marks), symbols)});
     }
     case Hint::Kind::step:
         break;
     }
-    return solver::logic::explain(hint.step, language);
+    return solver::logic::explain(hint.step, language, symbols);
 }
 
 }  // namespace play

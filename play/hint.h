@@ -39,7 +39,9 @@ std::optional<Hint> next_hint(const Game& game);
 // First press: which technique applies where ("there is a hidden single in
 // box 6"), or which cell is wrong.
 std::string hint_where(const Hint& hint, solver::logic::Language language);
-// Second press: the step itself, as the explanation writes it.
-std::string hint_step(const Hint& hint, solver::logic::Language language);
+// Second press: the step itself, as the explanation writes it, its digits
+// as the board shows them (A to I for a game in letters).
+std::string hint_step(const Hint& hint, solver::logic::Language language,
+                      solver::logic::Symbols symbols = solver::logic::Symbols::digits);
 
 }  // namespace play

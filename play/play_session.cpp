@@ -156,7 +156,8 @@ Session::Outcome Session::hint() {
     }
     if (hint_stage_ == 1) {
         hint_stage_ = 2;
-        message_ = cp437::from_utf8(hint_step(hint_, texts_->words), '?');
+        auto symbols = game_.letters() ? solver::logic::Symbols::letters : solver::logic::Symbols::digits;
+        message_ = cp437::from_utf8(hint_step(hint_, texts_->words, symbols), '?');
         highlighted_ = hint_.cells;
         highlighted_.insert(highlighted_.end(), hint_.targets.begin(), hint_.targets.end());
         return Outcome::nothing;

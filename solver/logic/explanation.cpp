@@ -32,18 +32,18 @@ std::string cells(const std::vector<std::uint8_t>& list, std::size_t from = 0) {
     return join(parts);
 }
 
-std::string digits(Mask m) {
+std::string digits(Mask m, Symbols symbols) {
     std::string out;
     for (; m != 0; m &= m - 1) {
         if (!out.empty()) out += '/';
-        out += static_cast<char>('0' + first_digit(m));
+        out += symbol(first_digit(m), symbols);
     }
     return out;
 }
 
-std::string cell_digits(const std::vector<CellDigit>& list, const char* relation) {
+std::string cell_digits(const std::vector<CellDigit>& list, const char* relation, Symbols symbols) {
     std::vector<std::string> parts;
-    for (const CellDigit& x : list) parts.push_back(cell_name(x.cell) + relation + static_cast<char>('0' + x.digit));
+    for (const CellDigit& x : list) parts.push_back(cell_name(x.cell) + relation + symbol(x.digit, symbols));
     return join(parts);
 }
 
@@ -63,13 +63,13 @@ std::string unit_names(const std::vector<std::uint8_t>& units, std::size_t from,
     return one_kind ? std::string(t.units[kind_of(units[from])]) + " " + join(parts) : join(parts);
 }
 
-std::string chain(const std::vector<CellDigit>& links) {
+std::string chain(const std::vector<CellDigit>& links, Symbols symbols) {
     std::string out;
     for (std::size_t k = 0; k < links.size(); ++k) {
         if (k > 0) out += k % 2 == 1 ? '=' : '-';
         if (k == 0 || links[k].digit != links[k - 1].digit) {
             out += '(';
-            out += static_cast<char>('0' + links[k].digit);
+            out += symbol(links[k].digit, symbols);
             out += ')';
         }
         out += cell_name(links[k].cell);
@@ -87,15 +87,16 @@ std::string path(const std::vector<CellDigit>& links) {
     return out;
 }
 
-std::string field(std::string_view key, const Step& step, const ExplanationTexts& t) {
+std::string field(std::string_view key, const Step& step, const ExplanationTexts& t, Symbols symbols) {
     if (key == "name") return t.names[static_cast<int>(step.technique)];
-    if (key == "placed") return cell_digits(step.placements, " = ");
-    if (key == "removed") return cell_digits(step.eliminations, " <> ");
+    if (key == "placed") return cell_digits(step.placements, " = ", symbols);
+    if (key == "removed") return cell_digits(step.eliminations, " <> ", symbols);
     if (key == "changes") {
-        std::string placed = cell_digits(step.placements, " = "), removed = cell_digits(step.eliminations, " <> ");
+        std::string placed = cell_digits(step.placements, " = ", symbols),
+                    removed = cell_digits(step.eliminations, " <> ", symbols);
         return placed.empty() || removed.empty() ? placed + removed : placed + ", " + removed;
     }
-    if (key == "digits") return digits(step.digits);
+    if (key == "digits") return digits(step.digits, symbols);
     if (key == "cells") return cells(step.cells);
     if (key == "pivot") return step.cells.empty() ? "" : cell_name(step.cells[0]);
     if (key == "pincers") return cells(step.cells, 1);
@@ -103,9 +104,9 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "unit2") return step.units.size() < 2 ? "" : unit_name(step.units[1], t);
     if (key == "base") return unit_names(step.units, 0, step.units.size() / 2, t);
     if (key == "cover") return unit_names(step.units, step.units.size() / 2, step.units.size(), t);
-    if (key == "chain") return chain(step.chain);
-    if (key == "pattern") return step.chain.empty() ? cells(step.cells) : chain(step.chain);
-    if (key == "tried") return step.chain.empty() ? "" : cell_digits({step.chain[0]}, " = ");
+    if (key == "chain") return chain(step.chain, symbols);
+    if (key == "pattern") return step.chain.empty() ? cells(step.cells) : chain(step.chain, symbols);
+    if (key == "tried") return step.chain.empty() ? "" : cell_digits({step.chain[0]}, " = ", symbols);
     if (key == "first") return step.cells.empty() ? "" : cell_name(step.cells[0]);
     if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
     if (key == "path") return path(step.chain);
@@ -117,7 +118,11 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
 
 }  // namespace
 
-std::string explain(const Step& step, Language language) {
+char symbol(int digit, Symbols symbols) {
+    return static_cast<char>((symbols == Symbols::letters ? 'A' - 1 : '0') + digit);
+}
+
+std::string explain(const Step& step, Language language, Symbols symbols) {
     const ExplanationTexts& t = texts(language);
     // A placing trial, and a colour wrap (the colouring step that names
     // the unit its two cells of one colour share), have lines of their own.
@@ -133,7 +138,7 @@ std::string explain(const Step& step, Language language) {
             break;
         }
         out += pattern.substr(i, open - i);
-        out += field(pattern.substr(open + 1, close - open - 1), step, t);
+        out += field(pattern.substr(open + 1, close - open - 1), step, t, symbols);
         i = close + 1;
     }
     return out;

@@ -21,7 +21,11 @@ namespace solver::logic {
 
 enum class Language { english, german };
 
-std::string explain(const Step& step, Language language);
+// How a line writes digits: 1 to 9, or A to I for a puzzle shown in letters.
+enum class Symbols { digits, letters };
+char symbol(int digit, Symbols symbols);
+
+std::string explain(const Step& step, Language language, Symbols symbols = Symbols::digits);
 
 // "box 6", "Block 6": a unit (0 to 26, see units.h) as the explanations
 // name it.

@@ -183,15 +183,19 @@ class Explaining(Files):
         digit tried and led to a contradiction is none."""
         found = []
         for step in steps:
-            for r, c, d in re.findall(r"r(\d)c(\d) = (\d)(?! leads to a contradiction| führt zu einem Widerspruch)",
+            for r, c, d in re.findall(r"r(\d)c(\d) = ([1-9A-I])(?! leads to a contradiction| führt zu einem Widerspruch)",
                                       step):
                 found.append((9 * (int(r) - 1) + int(c) - 1, d))
         return found
 
     def test_the_steps_follow_each_line_and_place_the_solution_cell_by_cell(self):
-        puzzles = self.made("gridwright", *self.PUZZLES).splitlines()
-        for program, word in (("gridwright", r"^  [a-zA-Z -]+: "), ("feldwirk", r"^  [a-zA-ZäöüÄÖÜß -]+: ")):
-            with self.subTest(program=program):
+        in_digits = self.made("gridwright", *self.PUZZLES).splitlines()
+        # A puzzle in letters gets its steps in letters.
+        in_letters = [p.translate(str.maketrans("123456789", "ABCDEFGHI")) for p in in_digits]
+        for program, word, puzzles in (("gridwright", r"^  [a-zA-Z -]+: ", in_digits),
+                                       ("feldwirk", r"^  [a-zA-ZäöüÄÖÜß -]+: ", in_digits),
+                                       ("gridwright", r"^  [a-zA-Z -]+: ", in_letters)):
+            with self.subTest(program=program, letters=puzzles is in_letters):
                 result = self.run_program(program, "--solve", "--explain", "--format", "line", text="\n".join(puzzles))
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 lines = result.stdout.decode("utf-8").splitlines()

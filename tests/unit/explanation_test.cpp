@@ -139,6 +139,33 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
         EXPECT_TRUE(seen[t]) << technique_name(static_cast<Technique>(t), Language::english);
 }
 
+// A puzzle shown in letters gets its steps in letters: every digit of a
+// line (placed, eliminated, a subset's digits, a chain's labels), never a
+// cell's row or column number.
+TEST(Explanation, LettersStandForTheDigitsOfAPuzzleShownInLetters) {
+    const struct {
+        Step step;
+        const char* english;
+        const char* german;
+    } lines[] = {
+        {step_of(Technique::naked_pair, {cell(1, 1), cell(1, 5)}, bit(1) | bit(2), {row(1)}, {}, {},
+                 {at(1, 8, 1), at(1, 9, 2)}),
+         "naked pair: r1c1, r1c5 hold only A/B in row 1, so r1c8 <> A, r1c9 <> B",
+         "nacktes Paar: r1c1, r1c5 enthalten nur A/B in Zeile 1, also r1c8 <> A, r1c9 <> B"},
+        {step_of(Technique::alternating_chain, {}, 0, {}, {at(2, 2, 4), at(2, 6, 4), at(2, 6, 7), at(8, 6, 7)},
+                 {at(2, 2, 4)}, {at(8, 2, 7)}),
+         "alternating inference chain: (D)r2c2=r2c6-(G)r2c6=r8c6, so r2c2 = D, r8c2 <> G",
+         "alternierende Kette: (D)r2c2=r2c6-(G)r2c6=r8c6, also r2c2 = D, r8c2 <> G"},
+        {step_of(Technique::trial, {cell(7, 6)}, bit(3), {}, {at(7, 6, 3)}, {}, {at(7, 6, 3)}),
+         "trial: r7c6 = C leads to a contradiction, so r7c6 <> C",
+         "Versuch: r7c6 = C führt zu einem Widerspruch, also r7c6 <> C"},
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(explain(l.step, Language::english, Symbols::letters), l.english);
+        EXPECT_EQ(explain(l.step, Language::german, Symbols::letters), l.german);
+    }
+}
+
 // A finder's own record reads as the line above: the contract of step.h
 // holds for the finders of this branch.
 TEST(Explanation, AFindersStepReadsAsItsLine) {

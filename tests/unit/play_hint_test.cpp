@@ -21,6 +21,7 @@ using play_test::grid_of;
 using solver::logic::bit;
 using solver::logic::Language;
 using solver::logic::Level;
+using solver::logic::Symbols;
 using solver::logic::Technique;
 
 TEST(PlayHint, AWrongEntryComesFirstThenMarksThatLackTheSolutionDigit) {
@@ -46,6 +47,8 @@ TEST(PlayHint, AWrongEntryComesFirstThenMarksThatLackTheSolutionDigit) {
     EXPECT_EQ(play::hint_where(*h, Language::german), "r1c3: den Notizen fehlt eine Ziffer, die dort stehen kann");
     EXPECT_EQ(play::hint_step(*h, Language::english),
               "r1c3: its pencil marks lack a digit it can hold; the hint puts back 4");
+    EXPECT_EQ(play::hint_step(*h, Language::english, Symbols::letters),
+              "r1c3: its pencil marks lack a digit it can hold; the hint puts back D");
     ASSERT_TRUE(g.apply(h->change));
     EXPECT_EQ(g.cell(at(1, 3)).marks, bit(1) | bit(2) | bit(4));
 
@@ -81,6 +84,8 @@ TEST(PlayHint, TheStepComesFromTheTrueCandidatesNotFromTheMarks) {
     EXPECT_EQ(play::hint_where(*a, Language::german), "nächster Schritt: nackter Einer in Block 5");
     EXPECT_EQ(play::hint_step(*a, Language::english), "naked single: r5c5 = 5 (only candidate left in the cell)");
     EXPECT_EQ(play::hint_step(*a, Language::german), "nackter Einer: r5c5 = 5 (einziger Kandidat des Feldes)");
+    EXPECT_EQ(play::hint_step(*a, Language::english, Symbols::letters),
+              "naked single: r5c5 = E (only candidate left in the cell)");
     EXPECT_EQ(a->cells, std::vector<int>{at(5, 5)});
     EXPECT_EQ(a->targets, std::vector<int>{at(5, 5)});
 }
