@@ -159,8 +159,12 @@ void draw_message(const Session& session, const Layout& l, const Styles& s) {
 
 void draw_keys(const Session& session, const Layout& l, const Styles& s) {
     const ScreenTexts& t = session.texts();
-    int x = l.x + 6, y = l.y + 2;
-    int width = 68;
+    // As wide as the longest line with a blank and the frame at each side,
+    // centred in the 80 columns.
+    std::size_t longest = std::strlen(t.keys_close);
+    for (const char* line : t.keys) longest = std::max(longest, std::strlen(line));
+    int width = std::min(static_cast<int>(longest) + 4, screen_cols);
+    int x = l.x + (screen_cols - width) / 2, y = l.y + 2;
     int rows = static_cast<int>(t.keys.size()) + 4;
     v_attrib(s.question);
     for (int r = 0; r < rows; ++r) {

@@ -292,6 +292,41 @@ TEST(PlayScreen, QuestionAndKeysListTakeTheNextKey) {
     EXPECT_EQ(s.keys("y"), Session::Outcome::leave);
 }
 
+// The list of keys in each language: its frame stands whole round it, and
+// every line of it lies inside the frame.
+TEST(PlayScreen, TheKeysListFitsItsFrameInBothLanguages) {
+    for (const play::ScreenTexts* texts : {&play::english_screen, &play::german_screen}) {
+        platform::TestHost host;
+        screen().resize(80, 24);
+        Session session(new_game(), *texts);
+        session.key('?');
+        play::draw_screen(session, {});
+        // The top left and top right corners on the frame's first row.
+        const int top = 2;
+        int left = -1, right = -1;
+        for (int x = 0; x < 80; ++x) {
+            if (screen().cell(x, top).ch == 0xC9) left = x;
+            if (screen().cell(x, top).ch == 0xBB) right = x;
+        }
+        ASSERT_GE(left, 0) << texts->title;
+        ASSERT_GT(right, left) << texts->title;
+        const int bottom = top + static_cast<int>(texts->keys.size()) + 3;
+        EXPECT_EQ(screen().cell(left, bottom).ch, 0xC8) << texts->title;
+        EXPECT_EQ(screen().cell(right, bottom).ch, 0xBC) << texts->title;
+        for (int y = top + 1; y < bottom; ++y) {
+            EXPECT_EQ(screen().cell(left, y).ch, 0xBA) << texts->title << " row " << y;
+            EXPECT_EQ(screen().cell(right, y).ch, 0xBA) << texts->title << " row " << y;
+        }
+        std::vector<const char*> lines(texts->keys.begin(), texts->keys.end());
+        lines.push_back(texts->keys_close);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            int y = k + 1 == lines.size() ? bottom - 1 : top + 1 + static_cast<int>(k);
+            std::string inside = screen().text(left + 1, y, right - left - 1);
+            EXPECT_NE(inside.find(lines[k]), std::string::npos) << texts->title << ": " << lines[k];
+        }
+    }
+}
+
 TEST(PlayScreen, TheGermanScreenAsksWithJAndN) {
     platform::TestHost host;
     screen().resize(80, 24);
