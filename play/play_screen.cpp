@@ -134,9 +134,16 @@ void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o)
     }
     put(x, y + 7, s.frame, mark_bottom);
     put(x, y + 9, s.text, session.pencil() ? t.mode_pencil : t.mode_place);
-    put(x, y + 11, s.text, format(t.time_label, shown_time(game.played_ms()).c_str()));
-    put(x, y + 12, s.text, format(t.hints_label, game.hints()));
-    put(x, y + 13, s.text, format(t.checks_label, game.checks()));
+    // The values in one column, two after the longest label.
+    const char* const labels[] = {t.time_label, t.hints_label, t.checks_label};
+    const std::string values[] = {shown_time(game.played_ms()), std::to_string(game.hints()),
+                                  std::to_string(game.checks())};
+    std::size_t column = 0;
+    for (const char* label : labels) column = std::max(column, std::strlen(label) + 2);
+    for (int k = 0; k < 3; ++k) {
+        put(x, y + 11 + k, s.text, labels[k]);
+        put(x + static_cast<int>(column), y + 11 + k, s.text, values[k]);
+    }
     if (!o.conflicts) put(x, y + 15, s.text, t.conflicts_off);
 }
 

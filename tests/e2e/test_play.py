@@ -143,9 +143,9 @@ class Play(unittest.TestCase):
             self.assertIn("Zeile 1, Spalte 3", text)
             self.assertIn("1-9 setzen", text)
             t.send_text("H")
-            t.wait_for("Tipps   1")
+            t.wait_for("Tipps      1")
             t.send_text("?")
-            t.wait_for("diese Liste")
+            t.wait_for("Tipp: wo; noch einmal: der Schritt; dann: ausführen ║")
             t.send_text(" q")
             t.wait_for("Verlassen? Das Spiel ist gespeichert. (j/n)")
             t.send_text("y")  # the German yes is j

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -324,6 +325,33 @@ TEST(PlayScreen, TheKeysListFitsItsFrameInBothLanguages) {
             std::string inside = screen().text(left + 1, y, right - left - 1);
             EXPECT_NE(inside.find(lines[k]), std::string::npos) << texts->title << ": " << lines[k];
         }
+    }
+}
+
+// The side panel's time, hints and checks: each label, then its value, the
+// values in one column after the longest label, in each language.
+TEST(PlayScreen, ThePanelsValuesStandInOneColumnInBothLanguages) {
+    for (const play::ScreenTexts* texts : {&play::english_screen, &play::german_screen}) {
+        platform::TestHost host;
+        screen().resize(80, 24);
+        Game game = new_game();
+        game.restore_counts(62'000, 1, 12);
+        Session session(game, *texts);
+        play::draw_screen(session, {});
+        play::Layout l = play::layout_in({80, 24});
+        const char* const labels[] = {texts->time_label, texts->hints_label, texts->checks_label};
+        const char* const values[] = {"1:02", "1", "12"};
+        std::size_t column[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            std::string row = screen().text(l.panel_x(), l.panel_y() + 11 + k, 30);
+            std::size_t label = std::strlen(labels[k]);
+            EXPECT_EQ(row.substr(0, label), labels[k]);
+            column[k] = row.find_first_not_of(' ', label);
+            EXPECT_GT(column[k], label) << labels[k];
+            EXPECT_EQ(row.substr(column[k], std::strlen(values[k])), values[k]) << labels[k];
+        }
+        EXPECT_EQ(column[0], column[1]) << texts->title;
+        EXPECT_EQ(column[0], column[2]) << texts->title;
     }
 }
 
