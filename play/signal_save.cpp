@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "gridwright/platform/host.h"
 #include "save_file.h"
 
 namespace play {
@@ -35,12 +36,6 @@ std::string path, temporary;
 struct sigaction previous[kCount];
 bool armed = false;
 
-std::int64_t real_now_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
 bool write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -56,7 +51,7 @@ void save_now() {
     int k = current;
     if (k < 0) return;
     const Prepared& p = prepared[k];
-    std::int64_t passed = real_now_ms() - p.prepared_ms;
+    std::int64_t passed = gridwright::platform::running_ms() - p.prepared_ms;
     std::uint64_t played = p.played_ms + static_cast<std::uint64_t>(passed > 0 ? passed : 0);
     char digits[24];
     int n = 0;

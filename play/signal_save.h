@@ -19,8 +19,8 @@ namespace play {
 // ignored stays ignored); disarm() puts those back.
 void arm_signal_save(const std::string& path);
 void disarm_signal_save();
-// The game as it stands, its time counted up to now_ms (milliseconds
-// since the epoch, as the host's clock); nothing is saved for a game that
+// The game as it stands, its time counted up to now_ms (the host's
+// running_ms(), which the handler reads again); nothing is saved for a game that
 // is done (solved, or nothing to keep) after clear_signal_save().
 void prepare_signal_save(const Game& game, std::int64_t now_ms);
 void clear_signal_save();

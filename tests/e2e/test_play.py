@@ -2,7 +2,7 @@
 
 A whole puzzle solved with hints alone, the screen at 80 x 24 and after
 resizes (centred when larger, the enlarge notice below 80 x 24), a game
-killed in the middle (SIGKILL, SIGHUP) and resumed, the German screen,
+killed in the middle (SIGKILL, SIGHUP) and resumed, a stop that is no time played, the German screen,
 NO_COLOR, and the command lines that are refused.
 """
 
@@ -14,7 +14,7 @@ import tempfile
 import time
 import unittest
 
-from harness import Terminal, run_detached
+from harness import Shell, Terminal, program_path, run_detached
 
 PUZZLE = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 
@@ -113,6 +113,26 @@ class Play(unittest.TestCase):
     def test_sighup_saves_the_time_played_before_ending(self):
         played = self.killed_and_resumed(lambda t: t.signal(signal.SIGHUP))
         self.assertGreaterEqual(played, 1000, "the time up to the signal")
+
+    def test_the_time_stopped_is_not_played(self):
+        # Ctrl+Z at a shell's prompt, three seconds stopped, then fg.
+        with Shell(cols=80, rows=24, env={"XDG_STATE_HOME": self.state}) as sh:
+            sh.run("%s --play %s" % (program_path("gridwright"), self.puzzle_file()))
+            sh.wait_for("Mode: placing")
+            sh.send_text("4")
+            sh.wait_until(lambda: sh.cell(11, 2).char == "4", what="the 4 placed")
+            sh.send_keys("C-z")
+            sh.wait_for("Stopped")
+            time.sleep(3)
+            sh.run("fg")
+            sh.wait_for("Mode: placing")
+            sh.send_text("l6")
+            sh.wait_until(lambda: sh.cell(15, 2).char == "6", what="the 6 placed")
+            sh.send_text("qy")
+            sh.wait_prompt()
+        with open(self.save) as f:
+            played = int(re.search(r"^time (\d+)$", f.read(), re.M).group(1))
+        self.assertLess(played, 2500, "the time stopped was counted")
 
     def test_a_new_start_with_a_seed_offers_no_resume(self):
         with self.play(self.puzzle_file()) as t:

@@ -453,6 +453,22 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
     }
 }
 
+// A stop (Ctrl+Z until fg) is no time played: a minute stopped between two
+// keys a second apart counts the second only.
+TEST(PlayRun, TheTimeStoppedIsNotPlayed) {
+    StateHome state;
+    platform::TestHost host;
+    host.type("4");
+    host.stop_for(60'000);
+    host.type("l").type("7qy");
+    host.clock_step = 500;
+    EXPECT_EQ(play::play(start_of(false), play::english_screen), 0);
+    std::optional<Game> saved;
+    ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+    EXPECT_GT(saved->played_ms(), 0u);
+    EXPECT_LT(saved->played_ms(), 60'000u) << "the minute stopped was counted";
+}
+
 TEST(PlayRun, ADamagedSaveIsSaidAndSetAside) {
     StateHome state;
     std::filesystem::create_directories(std::filesystem::path(play::save_path()).parent_path());
