@@ -1,7 +1,8 @@
 """The play mode (--play) in a real terminal.
 
 A whole puzzle solved with hints alone, the screen at 80 x 24 and after
-resizes (centred when larger, the enlarge notice below 80 x 24), a game
+resizes (centred when larger, the enlarge notice below 80 x 24, the large
+layout with the marks in the cells from 110 x 42 on), a game
 killed in the middle (SIGKILL, SIGHUP) and resumed, a stop that is no time played, the German screen,
 NO_COLOR, and the command lines that are refused.
 """
@@ -80,6 +81,25 @@ class Play(unittest.TestCase):
             t.resize(90, 26)
             t.wait_until(lambda: t.cell(6, 2).char == "╔", what="the screen centred again")
             self.assertEqual(t.cell(16, 3).char, "4")
+            t.send_text("qy")
+            self.assertEqual(t.wait_exit().code, 0)
+
+    def test_a_large_terminal_shows_every_cells_marks_in_the_cell(self):
+        with self.play(self.puzzle_file()) as t:
+            t.wait_for("Mode: placing")
+            t.send_text("n19")
+            t.wait_until(lambda: "│ 1 · · │" in t.screen_text(), what="the marks in the panel")
+            self.assertEqual(t.cell(11, 2).char, "·")  # in the cell: a dot
+            t.resize(112, 44)
+            # The 110 x 42 layout at (1, 1): r1c3's marks in its cell.
+            t.wait_until(lambda: t.cell(20, 3).char == "1", what="the mark 1 in the cell")
+            self.assertEqual(t.cell(24, 5).char, "9")
+            self.assertEqual(t.cell(19, 4).char, "[")
+            self.assertEqual(t.cell(2, 2).char, "╔")
+            self.assertIn("Mode: pencil marks", t.screen_text())
+            t.resize(80, 24)
+            t.wait_until(lambda: t.cell(1, 1).char == "╔" and t.cell(11, 2).char == "·",
+                         what="the small layout again")
             t.send_text("qy")
             self.assertEqual(t.wait_exit().code, 0)
 

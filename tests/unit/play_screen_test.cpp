@@ -84,31 +84,47 @@ struct Screen {
 
 }  // namespace
 
-TEST(PlayLayout, FitsEightyByTwentyFourAndIsCentredInALargerView) {
+TEST(PlayLayout, FitsEightyByTwentyFourIsLargeFrom110By42AndIsCentredInALargerView) {
     struct Case {
         platform::Position view, model;
         int x, y;
+        bool large;
     };
     const Case cases[] = {
-        {{80, 24}, {80, 24}, 0, 0},
-        {{100, 30}, {100, 30}, 10, 3},
-        {{81, 25}, {81, 25}, 0, 0},
-        {{79, 40}, {80, 24}, 0, 0},  // too narrow: the host's notice asks for 80 x 24
-        {{120, 23}, {80, 24}, 0, 0},
+        {{80, 24}, {80, 24}, 0, 0, false},
+        {{100, 30}, {100, 30}, 10, 3, false},
+        {{81, 25}, {81, 25}, 0, 0, false},
+        {{79, 40}, {80, 24}, 0, 0, false},  // too narrow: the host's notice asks for 80 x 24
+        {{120, 23}, {80, 24}, 0, 0, false},
+        {{109, 42}, {109, 42}, 14, 9, false},
+        {{110, 41}, {110, 41}, 15, 8, false},
+        {{110, 42}, {110, 42}, 0, 0, true},
+        {{121, 50}, {121, 50}, 5, 4, true},
     };
     for (const Case& k : cases) {
         platform::Position model = play::model_size(k.view);
         EXPECT_EQ(model, k.model) << k.view.x << " x " << k.view.y;
         play::Layout l = play::layout_in(model);
-        EXPECT_EQ(l.x, k.x);
-        EXPECT_EQ(l.y, k.y);
+        EXPECT_EQ(l.x, k.x) << k.view.x << " x " << k.view.y;
+        EXPECT_EQ(l.y, k.y) << k.view.x << " x " << k.view.y;
+        EXPECT_EQ(l.large, k.large) << k.view.x << " x " << k.view.y;
     }
-    // Everything stands inside the 80 x 24 area.
+    // Everything stands inside the 80 x 24 area, and inside the 110 x 42.
     play::Layout l = play::layout_in({80, 24});
     EXPECT_EQ(l.cell_x(80) + 2, 37);  // the frame's right edge
     EXPECT_EQ(l.cell_y(80) + 1, 19);
     EXPECT_LT(l.message_y() + 1, l.help_y());
     EXPECT_EQ(l.help_y(), 23);
+    play::Layout big = play::layout_in({110, 42});
+    EXPECT_EQ(big.cell_left(80) + 7, 73);  // the frame's right edge
+    EXPECT_EQ(big.cell_top(80) + 3, 37);   // its bottom
+    EXPECT_EQ(big.mark_x(80, 9), big.cell_left(80) + 5);
+    EXPECT_EQ(big.mark_y(80, 9), big.cell_top(80) + 2);
+    EXPECT_GT(big.panel_x(), 73);
+    EXPECT_LE(big.panel_x() + 30, 110);  // room for the longest panel line
+    EXPECT_GT(big.message_y(), 37);
+    EXPECT_LT(big.message_y() + 1, big.help_y());
+    EXPECT_EQ(big.help_y(), 41);
 }
 
 TEST(PlayScreen, TheGridShowsGivensEntriesAndTheCursorInTheDialogsBoxLines) {
@@ -217,6 +233,47 @@ TEST(PlayScreen, PencilModeMarksAndThePanelShowsTheCursorCellsMarks) {
     // a fills in every empty cell's marks.
     EXPECT_EQ(s.keys("a"), Session::Outcome::changed);
     EXPECT_NE(s.session.game().cell(at(1, 4)).marks, 0);
+}
+
+// From 110 x 42 on every cell shows its own marks, 3 x 3 small digits
+// with a dot for each digit not marked; placed digits stand alone in the
+// middle; the side panel stays.
+TEST(PlayScreen, TheLargeLayoutShowsEveryCellsPencilMarksInTheCell) {
+    Screen s;
+    screen().resize(110, 42);
+    s.keys("n149l26");  // marks in 1,3 and 1,4; the cursor on 1,4
+    play::Layout l = play::layout_in({110, 42});
+    ASSERT_TRUE(l.large);
+    auto row = [&](int cell, int r) { return screen().text(l.cell_left(cell), l.cell_top(cell) + r, 7); };
+    EXPECT_EQ(row(at(1, 3), 0), " 1 · · "_cp437);
+    EXPECT_EQ(row(at(1, 3), 1), " 4 · · "_cp437);
+    EXPECT_EQ(row(at(1, 3), 2), " · · 9 "_cp437);
+    // The cursor's brackets round the middle row of its cell.
+    EXPECT_EQ(row(at(1, 4), 0), " · 2 · "_cp437);
+    EXPECT_EQ(row(at(1, 4), 1), "[· · 6]"_cp437);
+    EXPECT_EQ(row(at(1, 4), 2), " · · · "_cp437);
+    // A given alone in the middle; a cell without marks blank.
+    EXPECT_EQ(row(at(1, 1), 0), "       ");
+    EXPECT_EQ(row(at(1, 1), 1), "   5   ");
+    EXPECT_EQ(s.cell_attr(at(1, 1)), play::colour_styles.given);
+    EXPECT_EQ(row(at(1, 6), 1), "       ");
+    // The frame: 7 columns a cell, 3 rows, the box lines as in the small one.
+    EXPECT_EQ(screen().text(1, 1, 9), "╔═══════╦"_cp437);
+    EXPECT_EQ(screen().text(1, 5, 9), "╠───────┼"_cp437);
+    EXPECT_EQ(screen().text(1, 13, 9), "╠═══════╬"_cp437);
+    EXPECT_EQ(screen().text(73, 37, 1), "╝"_cp437);
+    EXPECT_EQ(screen().text(1, 2, 1), "║"_cp437);
+    EXPECT_EQ(screen().text(9, 3, 1), "│"_cp437);
+    // Placed: the digit alone, its marks no longer shown; the panel still
+    // shows the cursor cell's.
+    s.keys("n6");
+    EXPECT_EQ(row(at(1, 4), 0), "       ");
+    EXPECT_EQ(row(at(1, 4), 1), "  [6]  ");
+    EXPECT_EQ(s.cell_attr(at(1, 4)) & 0x0F, play::colour_styles.entry);
+    s.keys("h");
+    EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 4, 9), "│ 1 · · │"_cp437);
+    EXPECT_TRUE(s.shows("Mode: placing"));
+    EXPECT_EQ(screen().text(l.x, l.help_y(), 8), "arrows/h");
 }
 
 TEST(PlayScreen, UndoAndRedoTakeBackEveryChangeAndSayWhenThereIsNone) {
@@ -502,5 +559,16 @@ TEST(PlayRun, TheScreenFollowsTheViewsSize) {
         EXPECT_EQ(screen().text(1, 1, 1), "╔"_cp437);
         EXPECT_EQ(screen().text(10, 2, 3), " 4 ");
         EXPECT_EQ(screen().text(14, 2, 3), "[ ]");
+    }
+    {
+        // From 110 x 42 the large layout, back to the small one below it.
+        platform::TestHost host;
+        host.resize_view(112, 44).type("ln5").resize_view(100, 30).type("l").resize_view(110, 42);
+        EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);
+        EXPECT_EQ(screen().cols(), 110);
+        EXPECT_EQ(screen().text(1, 1, 9), "╔═══════╦"_cp437);
+        EXPECT_EQ(screen().text(26, 2, 7), " · · · "_cp437);  // 1,4's marks in the cell
+        EXPECT_EQ(screen().text(26, 3, 7), " · 5 · "_cp437);
+        EXPECT_EQ(screen().text(34, 3, 7), "  [7]  ");         // the cursor on the given 1,5
     }
 }
