@@ -120,35 +120,39 @@ void draw_cell(const Session& session, const Layout& l, const ScreenOptions& o, 
     if (at_cursor && s.cursor != 0) bg = s.cursor;
     std::uint8_t attr = static_cast<std::uint8_t>(bg | (fg & 0x0F));
 
-    // The large layout: the whole inside in the cell's colours, its own
-    // pencil marks as 3 x 3 small digits when it holds no digit, a dot for
-    // each digit not marked, so that a lone mark never looks placed.
-    bool own_marks = l.large && state.digit == 0;
     if (l.large) {
+        // The whole inside in the cell's colours; its own pencil marks as
+        // 3 x 3 small digits when it holds no digit, a dot for each digit
+        // not marked, so that a lone mark never looks placed.
         v_attrib(attr);
         for (int r = 0; r < l.cell_height(); ++r) {
             v_gotoxy(l.cell_left(cell), l.cell_top(cell) + r);
             v_putn(' ', l.cell_width());
         }
-        if (own_marks && state.marks != 0)
+        if (state.digit == 0 && state.marks != 0)
             for (int d = 1; d <= 9; ++d) {
                 v_gotoxy(l.mark_x(cell, d), l.mark_y(cell, d));
                 v_putc(state.marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark);
             }
+        if (state.digit != 0) put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, symbol(state.digit, game.letters())));
+        // The cursor's brackets round the digit, or round the middle row of marks.
+        int half = state.digit != 0 ? 1 : l.cell_width() / 2;
+        if (at_cursor) {
+            put(l.cell_x(cell) - half, l.cell_y(cell), attr, "[");
+            put(l.cell_x(cell) + half, l.cell_y(cell), attr, "]");
+        }
+        return;
     }
-    // The brackets of the cursor round the digit, or round the middle row
-    // of marks.
-    int half = own_marks ? l.cell_width() / 2 : 1;
+    char text[4] = {' ', ' ', ' ', 0};
     if (state.digit != 0)
-        put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, symbol(state.digit, game.letters())));
-    else if (state.marks != 0 && !l.large)
-        put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, no_mark));  // marks: the panel shows them
-    else if (!l.large)
-        put(l.cell_x(cell), l.cell_y(cell), attr, " ");
-    if (!l.large || at_cursor) {
-        put(l.cell_x(cell) - half, l.cell_y(cell), attr, at_cursor ? "[" : " ");
-        put(l.cell_x(cell) + half, l.cell_y(cell), attr, at_cursor ? "]" : " ");
+        text[1] = symbol(state.digit, game.letters());
+    else if (state.marks != 0)
+        text[1] = no_mark;  // marks: the panel shows them
+    if (at_cursor) {
+        text[0] = '[';
+        text[2] = ']';
     }
+    put(l.cell_x(cell) - 1, l.cell_y(cell), attr, text);
 }
 
 void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o) {
