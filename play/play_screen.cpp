@@ -134,7 +134,8 @@ void draw_cell(const Session& session, const Layout& l, const ScreenOptions& o, 
                 v_gotoxy(l.mark_x(cell, d), l.mark_y(cell, d));
                 v_putc(state.marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark);
             }
-        if (state.digit != 0) put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, symbol(state.digit, game.letters())));
+        if (state.digit != 0)
+            put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, symbol(state.digit, game.letters())));
         // The cursor's brackets round the digit, or round the middle row of marks.
         int half = state.digit != 0 ? 1 : l.cell_width() / 2;
         if (at_cursor) {
@@ -211,7 +212,7 @@ void draw_message(const Session& session, const Layout& l, const Styles& s) {
 void draw_keys(const Session& session, const Layout& l, const Styles& s) {
     const ScreenTexts& t = session.texts();
     // As wide as the longest line with a blank and the frame at each side,
-    // centred in the 80 columns.
+    // centred in the layout's columns.
     std::size_t longest = std::strlen(t.keys_close);
     for (const char* line : t.keys) longest = std::max(longest, std::strlen(line));
     int width = std::min(static_cast<int>(longest) + 4, l.cols());

@@ -433,7 +433,8 @@ bool PreparedSave::write_now(std::int64_t now_ms) const {
     std::atomic_signal_fence(std::memory_order_acquire);
     const Text& text = text_[ready];
     // The time played up to now_ms, in decimal, without allocating.
-    std::uint64_t played = text.played_ms + static_cast<std::uint64_t>(std::max<std::int64_t>(0, now_ms - text.prepared_ms));
+    std::int64_t since = std::max<std::int64_t>(0, now_ms - text.prepared_ms);
+    std::uint64_t played = text.played_ms + static_cast<std::uint64_t>(since);
     char digits[24];
     std::size_t n = 0;
     do {

@@ -133,17 +133,22 @@ TEST(PlayHint, TheWhereLineNamesTheTechniqueInASentenceAndTheUnit) {
         const char* german;
     };
     const std::vector<Case> cases = {
-        {Technique::hidden_single, {23}, {}, "there is a hidden single in box 6", "nächster Schritt: ein versteckter Einer in Block 6"},
+        {Technique::hidden_single, {23}, {}, "there is a hidden single in box 6",
+         "nächster Schritt: ein versteckter Einer in Block 6"},
         {Technique::pointing, {24, 2}, {}, "there are locked candidates (pointing) in box 7",
          "nächster Schritt: gesperrte Kandidaten (Pointing) in Block 7"},
         {Technique::claiming, {2, 18}, {}, "there are locked candidates (claiming) in row 3",
          "nächster Schritt: gesperrte Kandidaten (Claiming) in Zeile 3"},
-        {Technique::x_wing, {1, 6, 10, 15}, {}, "there is an X-wing in row 2", "nächster Schritt: ein X-Wing in Zeile 2"},
-        {Technique::xy_wing, {}, {40, 4, 44}, "there is an XY-wing in box 5", "nächster Schritt: ein XY-Wing in Block 5"},
-        {Technique::naked_pair, {2}, {}, "there is a naked pair in row 3", "nächster Schritt: ein nacktes Paar in Zeile 3"},
+        {Technique::x_wing, {1, 6, 10, 15}, {}, "there is an X-wing in row 2",
+         "nächster Schritt: ein X-Wing in Zeile 2"},
+        {Technique::xy_wing, {}, {40, 4, 44}, "there is an XY-wing in box 5",
+         "nächster Schritt: ein XY-Wing in Block 5"},
+        {Technique::naked_pair, {2}, {}, "there is a naked pair in row 3",
+         "nächster Schritt: ein nacktes Paar in Zeile 3"},
         {Technique::unique_rectangle_1, {}, {0, 1, 9, 10}, "there is a unique rectangle in box 1",
          "nächster Schritt: ein eindeutiges Rechteck in Block 1"},
-        {Technique::jellyfish, {9}, {}, "there is a jellyfish in column 1", "nächster Schritt: eine Qualle in Spalte 1"},
+        {Technique::jellyfish, {9}, {}, "there is a jellyfish in column 1",
+         "nächster Schritt: eine Qualle in Spalte 1"},
         {Technique::trial, {}, {80}, "nothing simpler helps: a trial in box 9", "nichts Einfacheres hilft: ein Versuch in Block 9"},
     };
     for (const Case& c : cases) {
