@@ -16,12 +16,20 @@ the start to the first screen, per key, and for a whole new grid. The keys
 are the same work in both: a digit typed into an empty field and taken back
 (gridwright: the count field, Backspace; nudoku: the first cell, x).
 
+Then a play round: gridwright --play and nudoku on the same puzzle, sent
+the same key script (cursor moves with h j k l along the rows and back,
+the solution's digit typed into each free cell but the last, --play-keys
+keys), measuring the bytes written per key and the time from each key to
+the answer's last byte (the terminal quiet after it). gridwright saves the
+game (fsync and rename) at each digit, as it always does; nudoku keeps no
+save.
+
 Then the free-field distribution on the real clock, when the benchmarks
 binary has BM_DistributionRealClock.
 
 nudoku comes from Debian's archive (apt-get download, dpkg -x into a
 temporary folder; nothing is installed); strace is installed when missing.
-Run from a clone:  bench/side_by_side.py [--rounds N] [--keys N]
+Run from a clone:  bench/side_by_side.py [--rounds N] [--keys N] [--play-rounds N] [--play-keys N]
 """
 
 import argparse
@@ -49,6 +57,40 @@ ENV = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "SUDOKU
 NUDOKU_GRID = ".3467891267219534819834256785976142342685379171392485696153728428741963534528617."
 
 
+# The play round's puzzle and its solution: a well-known puzzle with each
+# row mirrored, so that both programs' cursors start on a free cell (r1c1).
+PLAY_PUZZLE = "".join(r[::-1] for r in (
+    "53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1", "7...2...6", ".6....28.", "...419..5",
+    "....8..79"))
+PLAY_SOLUTION = "".join(r[::-1] for r in (
+    "534678912", "672195348", "198342567", "859761423", "426853791", "713924856", "961537284", "287419635",
+    "345286179"))
+
+
+def play_keys(count):
+    """The play round's key script: along the rows (right, down, left, ...),
+    the solution's digit into each free cell but the last (so neither program
+    ends the game), then the same way back; count keys of it."""
+    moves = []
+    for r in range(9):
+        cols = range(9) if r % 2 == 0 else range(8, -1, -1)
+        moves += [(r, c) for c in cols]
+    last_free = max(i for i in range(81) if PLAY_PUZZLE[i] == ".")
+    keys = []
+    for step, (r, c) in enumerate(moves):
+        cell = 9 * r + c
+        if PLAY_PUZZLE[cell] == "." and cell != last_free:
+            keys.append(PLAY_SOLUTION[cell].encode())
+        if step + 1 < len(moves):
+            nr, nc = moves[step + 1]
+            keys.append(b"j" if nr > r else b"l" if nc > c else b"h")
+    back = {b"j": b"k", b"l": b"h", b"h": b"l"}
+    keys += [back[k] for k in reversed(keys) if k in back]
+    while len(keys) < count:
+        keys += keys
+    return keys[:count]
+
+
 class Program:
     """How to start one program and which keys do the measured work."""
 
@@ -67,6 +109,15 @@ def gridwright(path):
 
 def nudoku(path):
     return Program("nudoku", [path, "-s", NUDOKU_GRID], [], [b"5", b"x"], [b"N"])
+
+
+def play_programs(gridwright_path, nudoku_path, folder):
+    """Both programs at the start of the play round's puzzle."""
+    puzzle_file = os.path.join(folder, "play-puzzle.txt")
+    with open(puzzle_file, "w") as f:
+        f.write(PLAY_PUZZLE + "\n")
+    return [Program("gridwright --play", [gridwright_path, "--play", puzzle_file], [], [], []),
+            Program("nudoku", [nudoku_path, "-s", PLAY_PUZZLE], [], [], [])]
 
 
 class Session:
@@ -108,10 +159,15 @@ class Session:
         return data, first, last
 
     def key(self, key, quiet=KEY_SETTLE):
+        data, first, _ = self.key_timed(key, quiet)
+        return data, first
+
+    def key_timed(self, key, quiet=KEY_SETTLE):
+        """The answer to key, with the seconds to its first and its last byte."""
         sent = time.perf_counter()
         os.write(self.master, key)
-        data, first, _ = self.read_until_quiet(quiet)
-        return data, (first - sent if first else None)
+        data, first, last = self.read_until_quiet(quiet)
+        return data, (first - sent if first else None), (last - sent if last else None)
 
     def pid(self):
         """The program's pid (under strace: strace's child)."""
@@ -180,6 +236,44 @@ def timed_round(program, keys):
                 "cpu": cpu_per_key, "bytes": statistics.median(sizes), "rss": rss}
     finally:
         s.close()
+
+
+def play_round(program, keys):
+    s = Session(program)
+    try:
+        s.read_until_quiet(SETTLE)
+        sizes, quiet = [], []
+        for k in keys:
+            data, _, last = s.key_timed(k)
+            sizes.append(len(data))
+            if last is not None:
+                quiet.append(last * 1000)
+        quiet.sort()
+        return {"bytes": statistics.median(sizes), "mean_bytes": sum(sizes) / len(sizes), "most_bytes": max(sizes),
+                "quiet": statistics.median(quiet) if quiet else float("nan"),
+                "quiet_p90": quiet[int(len(quiet) * 0.9)] if quiet else float("nan"),
+                "silent": sum(1 for n in sizes if n == 0)}
+    finally:
+        s.close()
+
+
+def play_table(results):
+    names = list(results)
+    rows = [
+        ("bytes per key (median)", "bytes", "%.0f"),
+        ("bytes per key (mean)", "mean_bytes", "%.1f"),
+        ("bytes, the largest answer", "most_bytes", "%.0f"),
+        ("key to quiet (ms, median)", "quiet", "%.3f"),
+        ("key to quiet (ms, 90th percentile)", "quiet_p90", "%.3f"),
+        ("keys with no answer", "silent", "%.0f"),
+    ]
+    width = max(len(r[0]) for r in rows)
+    lines = ["%-*s  %18s  %12s  %8s" % (width, "", names[0], names[1], "ratio")]
+    for label, key, fmt in rows:
+        a, b = median(results[names[0]], key), median(results[names[1]], key)
+        ratio = "%.2fx" % (a / b) if b else "-"
+        lines.append("%-*s  %18s  %12s  %8s" % (width, label, fmt % a, fmt % b, ratio))
+    return "\n".join(lines)
 
 
 def write_counts(program, keys, folder):
@@ -291,6 +385,8 @@ def main():
     parser.add_argument("--program", help="the gridwright to measure (default: build/ built as scripts/run builds it)")
     parser.add_argument("--benchmarks", help="the benchmarks binary (default: beside the program)")
     parser.add_argument("--nudoku", help="a nudoku binary (default: from its Debian package)")
+    parser.add_argument("--play-rounds", type=int, default=3, help="interleaved play rounds (default 3)")
+    parser.add_argument("--play-keys", type=int, default=200, help="keys of the play round's script (default 200)")
     args = parser.parse_args()
 
     if args.program:
@@ -312,10 +408,23 @@ def main():
             for p in programs:
                 results[p.name].append(timed_round(p, args.keys))
         counts = {p.name: write_counts(p, min(args.keys, 10), folder) for p in programs}
+        # The play round; gridwright's saves go to a folder of its own.
+        os.environ["XDG_STATE_HOME"] = os.path.join(folder, "state")
+        players = play_programs(program, nudoku_path, folder)
+        script = play_keys(args.play_keys)
+        played = {p.name: [] for p in players}
+        for _ in range(args.play_rounds):
+            for p in players:
+                shutil.rmtree(os.path.join(folder, "state"), ignore_errors=True)
+                played[p.name].append(play_round(p, script))
 
     print("gridwright and nudoku on a pty of %d x %d, TERM=%s: medians of %d interleaved rounds, %d keys each"
           % (COLS, ROWS, ENV["TERM"], args.rounds, args.keys))
     print(table(results, counts))
+    print()
+    print("The play round: the same %d keys (moves and digits) to both on the same puzzle, medians of %d rounds"
+          % (args.play_keys, args.play_rounds))
+    print(play_table(played))
     print()
     print("Free-field distribution on the real clock:")
     print(distribution(benchmarks))

@@ -39,6 +39,12 @@ TestHost& TestHost::resize_view(int cols, int rows) {
     return *this;
 }
 
+TestHost& TestHost::stop_for(std::int64_t ms) {
+    keys_.push_back(stop_mark);
+    stops_.push_back(ms);
+    return *this;
+}
+
 Position TestHost::view_size() {
     return view_.x < 0 ? Position{screen().cols(), screen().rows()} : view_;
 }
@@ -47,7 +53,18 @@ int TestHost::read_key() {
     if (keys_.empty()) throw KeysExhausted();
     int k = keys_.front();
     keys_.pop_front();
-    while (k == resize_mark) {
+    while (k == resize_mark || k == stop_mark) {
+        if (k == stop_mark) {
+            std::int64_t ms = stops_.front();
+            stops_.pop_front();
+            clock_ms += ms;
+            stopped_ms_ += ms;
+            events.push_back("stop " + std::to_string(ms));
+            if (keys_.empty()) throw KeysExhausted();
+            k = keys_.front();
+            keys_.pop_front();
+            continue;
+        }
         view_ = views_.front();
         views_.pop_front();
         events.push_back("view " + std::to_string(view_.x) + " " + std::to_string(view_.y));

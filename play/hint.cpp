@@ -112,11 +112,7 @@ std::string hint_where(const Hint& hint, Language language) {
         return fill(hint.kind == Hint::Kind::wrong_entry ? t.wrong_entry_where : t.wrong_marks_where, {cell});
     }
     std::string unit = solver::logic::unit_name(where(hint.step), language);
-    if (hint.step.technique == Technique::trial) return fill(t.trial_where, {unit});
-    int k = static_cast<int>(hint.step.technique);
-    std::string name = solver::logic::technique_name(hint.step.technique, language);
-    if (t.articles[k] && *t.articles[k]) name = std::string(t.articles[k]) + " " + name;
-    return fill(t.step_where, {name, unit});
+    return fill(t.where[static_cast<int>(hint.step.technique)], {unit});
 }
 
 std::string hint_step(const Hint& hint, Language language, solver::logic::Symbols symbols) {

@@ -14,8 +14,9 @@ Position model_size(Position view) {
 
 Layout layout_in(Position model) {
     Layout l;
-    l.x = std::max(0, (model.x - screen_cols) / 2);
-    l.y = std::max(0, (model.y - screen_rows) / 2);
+    l.large = model.x >= large_cols && model.y >= large_rows;
+    l.x = std::max(0, (model.x - l.cols()) / 2);
+    l.y = std::max(0, (model.y - l.rows()) / 2);
     return l;
 }
 

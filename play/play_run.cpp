@@ -1,5 +1,5 @@
-// The play loop: draw, read a key, count the time, carry out what the key
-// asks for, save.
+// The play loop: draw, read a key, count the time (not while stopped),
+// carry out what the key asks for, save.
 #include "play_run.h"
 
 #include <cstdio>
@@ -28,6 +28,7 @@ namespace {
 
 using gridwright::platform::host;
 using gridwright::platform::Position;
+using gridwright::platform::running_ms;
 using gridwright::platform::screen;
 
 std::string shown(const std::string& utf8) { return cp437::from_utf8(utf8, '?'); }
@@ -110,7 +111,7 @@ private:
     }
 
     int loop(Session& session) {
-        std::int64_t last = host().now_ms();
+        std::int64_t last = running_ms();
         for (;;) {
             Game& game = session.game();
             if (game.solved())
@@ -121,7 +122,7 @@ private:
             draw_screen(session, options_);
             int code = _read_kbd(0, 1, 0);
             int scan = code == 0 ? _read_kbd(0, 1, 0) : 0;
-            std::int64_t now = host().now_ms();
+            std::int64_t now = running_ms();
             if (!game.solved() && now > last) game.add_time(static_cast<std::uint64_t>(now - last));
             last = now;
             switch (session.key(code, scan)) {

@@ -37,11 +37,20 @@ namespace {
 using gridwright::platform::screen;
 
 // The grid's lines in code page 437, as the dialog's grid draws its boxes:
-// double lines round the boxes, single ones between the cells.
-const char* const top = "╔═══╦═══╦═══╦═══╦═══╦═══╦═══╦═══╦═══╗"_cp437;
-const char* const thin = "╠───┼───┼───╬───┼───┼───╬───┼───┼───╣"_cp437;
-const char* const thick = "╠═══╬═══╬═══╬═══╬═══╬═══╬═══╬═══╬═══╣"_cp437;
-const char* const bottom = "╚═══╩═══╩═══╩═══╩═══╩═══╩═══╩═══╩═══╝"_cp437;
+// double lines round the boxes, single ones between the cells. A line of
+// the frame: its left end, the line along a cell, the crossing between two
+// cells, the crossing between two boxes, the right end.
+struct FrameLine {
+    const char* left;
+    const char* along;
+    const char* cells;
+    const char* boxes;
+    const char* right;
+};
+const FrameLine top = {"╔"_cp437, "═"_cp437, "╦"_cp437, "╦"_cp437, "╗"_cp437};
+const FrameLine thin = {"╠"_cp437, "─"_cp437, "┼"_cp437, "╬"_cp437, "╣"_cp437};
+const FrameLine thick = {"╠"_cp437, "═"_cp437, "╬"_cp437, "╬"_cp437, "╣"_cp437};
+const FrameLine bottom = {"╚"_cp437, "═"_cp437, "╩"_cp437, "╩"_cp437, "╝"_cp437};
 const char thick_bar = static_cast<char>(0xBA);  // ║
 const char thin_bar = static_cast<char>(0xB3);   // │
 const char no_mark = static_cast<char>(0xFA);    // ·
@@ -69,19 +78,31 @@ bool contains(const std::vector<int>& cells, int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
+std::string frame_text(const FrameLine& f, int cell_width) {
+    std::string line = f.left;
+    for (int c = 0; c < 9; ++c) {
+        for (int k = 0; k < cell_width; ++k) line += f.along;
+        line += c == 8 ? f.right : c % 3 == 2 ? f.boxes : f.cells;
+    }
+    return line;
+}
+
 void draw_frame(const Layout& l, const Styles& s) {
-    for (int row = 0; row <= 18; ++row) {
+    const int step = l.cell_height() + 1;
+    const int pitch = l.cell_width() + 1;
+    for (int row = 0; row < l.grid_rows(); ++row) {
         int y = l.grid_y() + row;
-        if (row % 2 == 1) {
+        if (row % step != 0) {
             v_attrib(s.frame);
             for (int c = 0; c <= 9; ++c) {
-                v_gotoxy(l.grid_x() + 4 * c, y);
+                v_gotoxy(l.grid_x() + pitch * c, y);
                 v_putc(c % 3 == 0 ? thick_bar : thin_bar);
             }
             continue;
         }
-        const char* line = row == 0 ? top : row == 18 ? bottom : row % 6 == 0 ? thick : thin;
-        put(l.grid_x(), y, s.frame, line);
+        int line = row / step;
+        const FrameLine& f = line == 0 ? top : line == 9 ? bottom : line % 3 == 0 ? thick : thin;
+        put(l.grid_x(), y, s.frame, frame_text(f, l.cell_width()));
     }
 }
 
@@ -99,6 +120,30 @@ void draw_cell(const Session& session, const Layout& l, const ScreenOptions& o, 
     if (at_cursor && s.cursor != 0) bg = s.cursor;
     std::uint8_t attr = static_cast<std::uint8_t>(bg | (fg & 0x0F));
 
+    if (l.large) {
+        // The whole inside in the cell's colours; its own pencil marks as
+        // 3 x 3 small digits when it holds no digit, a dot for each digit
+        // not marked, so that a lone mark never looks placed.
+        v_attrib(attr);
+        for (int r = 0; r < l.cell_height(); ++r) {
+            v_gotoxy(l.cell_left(cell), l.cell_top(cell) + r);
+            v_putn(' ', l.cell_width());
+        }
+        if (state.digit == 0 && state.marks != 0)
+            for (int d = 1; d <= 9; ++d) {
+                v_gotoxy(l.mark_x(cell, d), l.mark_y(cell, d));
+                v_putc(state.marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark);
+            }
+        if (state.digit != 0)
+            put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, symbol(state.digit, game.letters())));
+        // The cursor's brackets round the digit, or round the middle row of marks.
+        int half = state.digit != 0 ? 1 : l.cell_width() / 2;
+        if (at_cursor) {
+            put(l.cell_x(cell) - half, l.cell_y(cell), attr, "[");
+            put(l.cell_x(cell) + half, l.cell_y(cell), attr, "]");
+        }
+        return;
+    }
     char text[4] = {' ', ' ', ' ', 0};
     if (state.digit != 0)
         text[1] = symbol(state.digit, game.letters());
@@ -134,9 +179,16 @@ void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o)
     }
     put(x, y + 7, s.frame, mark_bottom);
     put(x, y + 9, s.text, session.pencil() ? t.mode_pencil : t.mode_place);
-    put(x, y + 11, s.text, format(t.time_label, shown_time(game.played_ms()).c_str()));
-    put(x, y + 12, s.text, format(t.hints_label, game.hints()));
-    put(x, y + 13, s.text, format(t.checks_label, game.checks()));
+    // The values in one column, two after the longest label.
+    const char* const labels[] = {t.time_label, t.hints_label, t.checks_label};
+    const std::string values[] = {shown_time(game.played_ms()), std::to_string(game.hints()),
+                                  std::to_string(game.checks())};
+    std::size_t column = 0;
+    for (const char* label : labels) column = std::max(column, std::strlen(label) + 2);
+    for (int k = 0; k < 3; ++k) {
+        put(x, y + 11 + k, s.text, labels[k]);
+        put(x + static_cast<int>(column), y + 11 + k, s.text, values[k]);
+    }
     if (!o.conflicts) put(x, y + 15, s.text, t.conflicts_off);
 }
 
@@ -144,7 +196,7 @@ void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o)
 void draw_message(const Session& session, const Layout& l, const Styles& s) {
     std::string_view text = session.message();
     std::uint8_t attr = session.question() != Session::Question::none ? s.question : s.message;
-    constexpr std::size_t width = screen_cols - 2;
+    const std::size_t width = static_cast<std::size_t>(l.cols() - 2);
     for (int row = 0; row < 2 && !text.empty(); ++row) {
         std::size_t n = text.size();
         if (n > width) {
@@ -159,8 +211,12 @@ void draw_message(const Session& session, const Layout& l, const Styles& s) {
 
 void draw_keys(const Session& session, const Layout& l, const Styles& s) {
     const ScreenTexts& t = session.texts();
-    int x = l.x + 6, y = l.y + 2;
-    int width = 68;
+    // As wide as the longest line with a blank and the frame at each side,
+    // centred in the layout's columns.
+    std::size_t longest = std::strlen(t.keys_close);
+    for (const char* line : t.keys) longest = std::max(longest, std::strlen(line));
+    int width = std::min(static_cast<int>(longest) + 4, l.cols());
+    int x = l.x + (l.cols() - width) / 2, y = l.y + 2;
     int rows = static_cast<int>(t.keys.size()) + 4;
     v_attrib(s.question);
     for (int r = 0; r < rows; ++r) {

@@ -24,9 +24,11 @@ struct ScreenTexts {
     const char* marks_label;           // above the cursor cell's marks
     const char* mode_place;
     const char* mode_pencil;
-    const char* time_label;            // %s the time played
-    const char* hints_label;           // %u hints
-    const char* checks_label;          // %u checks
+    // The labels of the time played and the hints and checks used; their
+    // values stand in one column after the longest.
+    const char* time_label;
+    const char* hints_label;
+    const char* checks_label;
     const char* conflicts_off;         // SUDOKU_CONFLICTS=off
 
     // Questions: the answer keys are lower-case letters.

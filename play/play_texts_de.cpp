@@ -35,9 +35,9 @@ const ScreenTexts german_screen = {
     .marks_label = "Notizen:"_cp437,
     .mode_place = "Modus: setzen"_cp437,
     .mode_pencil = "Modus: Notizen"_cp437,
-    .time_label = "Zeit    %s"_cp437,
-    .hints_label = "Tipps   %u"_cp437,
-    .checks_label = "Prüfungen %u"_cp437,
+    .time_label = "Zeit"_cp437,
+    .hints_label = "Tipps"_cp437,
+    .checks_label = "Prüfungen"_cp437,
     .conflicts_off = "Konflikte nicht gezeigt"_cp437,
 
     .leave_question = "Verlassen? Das Spiel ist gespeichert. (j/n)"_cp437,

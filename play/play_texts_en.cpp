@@ -35,9 +35,9 @@ const ScreenTexts english_screen = {
     .marks_label = "Pencil marks:"_cp437,
     .mode_place = "Mode: placing"_cp437,
     .mode_pencil = "Mode: pencil marks"_cp437,
-    .time_label = "Time    %s"_cp437,
-    .hints_label = "Hints   %u"_cp437,
-    .checks_label = "Checks  %u"_cp437,
+    .time_label = "Time"_cp437,
+    .hints_label = "Hints"_cp437,
+    .checks_label = "Checks"_cp437,
     .conflicts_off = "Conflicts not shown"_cp437,
 
     .leave_question = "Leave? The game is saved. (y/n)"_cp437,

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -239,13 +240,20 @@ std::string save_path() {
     return dir.empty() ? dir : dir + "/game";
 }
 
-std::string serialize(const Game& game) {
+namespace {
+
+// The text in two parts around the time played, which the signal save puts
+// in at the signal.
+std::string text_before_time(const Game& game) {
     std::string s(kFirstLine);
     s += "\npuzzle " + grid_text(game.puzzle());
     s += "\nsolution " + grid_text(game.solution());
     s += game.letters() ? "\nletters yes" : "\nletters no";
-    s += "\ntime " + std::to_string(game.played_ms());
-    s += "\nhints " + std::to_string(game.hints());
+    return s + "\ntime ";
+}
+
+std::string text_after_time(const Game& game) {
+    std::string s = "\nhints " + std::to_string(game.hints());
     s += "\nchecks " + std::to_string(game.checks());
     s += "\nboard";
     for (int cell = 0; cell < 81; ++cell) s += " " + cell_text(game.cell(cell));
@@ -253,6 +261,12 @@ std::string serialize(const Game& game) {
     for (const Change& c : game.history()) s += change_text("do", c);
     for (auto c = game.redo_list().rbegin(); c != game.redo_list().rend(); ++c) s += change_text("redo", *c);
     return s + "end\n";
+}
+
+}  // namespace
+
+std::string serialize(const Game& game) {
+    return text_before_time(game) + std::to_string(game.played_ms()) + text_after_time(game);
 }
 
 std::optional<Game> parse(std::string_view text, std::string* why, Language language) {
@@ -401,21 +415,37 @@ PreparedSave::PreparedSave(std::string path)
       temporary_(directory_of(path_) + "/." + base_of(path_) + ".signal." + std::to_string(::getpid())),
       directory_(directory_of(path_)) {}
 
-void PreparedSave::prepare(const Game& game) {
+void PreparedSave::prepare(const Game& game, std::int64_t now_ms) {
     make_directories(directory_, nullptr);
     int spare = ready_ == 0 ? 1 : 0;
-    text_[spare] = serialize(game);
+    Text& text = text_[spare];
+    text.before = text_before_time(game);
+    text.after = text_after_time(game);
+    text.played_ms = game.played_ms();
+    text.prepared_ms = now_ms;
     std::atomic_signal_fence(std::memory_order_release);
     ready_ = spare;
 }
 
-bool PreparedSave::write_now() const {
+bool PreparedSave::write_now(std::int64_t now_ms) const {
     int ready = ready_;
     if (ready < 0) return false;
-    const std::string& text = text_[ready];
+    std::atomic_signal_fence(std::memory_order_acquire);
+    const Text& text = text_[ready];
+    // The time played up to now_ms, in decimal, without allocating.
+    std::int64_t since = std::max<std::int64_t>(0, now_ms - text.prepared_ms);
+    std::uint64_t played = text.played_ms + static_cast<std::uint64_t>(since);
+    char digits[24];
+    std::size_t n = 0;
+    do {
+        digits[sizeof digits - 1 - n++] = static_cast<char>('0' + played % 10);
+        played /= 10;
+    } while (played != 0);
     int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    bool ok = write_all(fd, text.before.data(), text.before.size()) &&
+              write_all(fd, digits + sizeof digits - n, n) && write_all(fd, text.after.data(), text.after.size()) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
         ::unlink(temporary_.c_str());

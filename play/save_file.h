@@ -21,13 +21,14 @@
 //
 // Signals: the screen saves after every change, so a signal loses at most
 // the time played since. To keep that too, the screen keeps a PreparedSave
-// up to date and calls its write_now() from its handler for SIGINT, SIGQUIT,
-// SIGTERM and SIGHUP before the terminal is given back (or turns the signal
-// into an event and calls save() in its loop).
+// up to date before each wait for a key, and its handler for SIGINT,
+// SIGQUIT, SIGTERM and SIGHUP calls write_now() with the time up to the
+// signal before the terminal is given back (signal_save.h).
 #pragma once
 
 #include <signal.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,20 +58,31 @@ LoadResult load(const std::string& path, std::optional<Game>& game, std::string*
 bool remove_save(const std::string& path);
 
 // The save kept ready for a signal handler: prepare() (not in a handler)
-// makes the directory as save() does, writes the game's text into the
-// buffer the handler does not read and then switches to it; write_now() uses only open, write, fsync, rename and close
-// on what was prepared, so it is async-signal-safe.
+// makes the directory as save() does, writes the game's text, the time cut
+// out, into the buffer the handler does not read and then switches to it;
+// write_now() uses only open, write, fsync, rename and close on what was
+// prepared, so it is async-signal-safe. The times are readings of one
+// clock in milliseconds (the host's running_ms()).
 class PreparedSave {
 public:
     explicit PreparedSave(std::string path);
-    void prepare(const Game& game);
-    // Writes the last prepared text to a temporary file beside the path and
-    // renames it into place; false when nothing was prepared or a call failed.
-    bool write_now() const;
+    // The game as it stands, its time played as at now_ms.
+    void prepare(const Game& game, std::int64_t now_ms);
+    // Nothing to write until the next prepare() (a game that is done).
+    void clear() { ready_ = -1; }
+    // Writes the last prepared game, its time counted on up to now_ms, to a
+    // temporary file beside the path and renames it into place; false when
+    // nothing was prepared or a call failed.
+    bool write_now(std::int64_t now_ms) const;
 
 private:
+    struct Text {
+        std::string before, after;  // the save's text around the time
+        std::uint64_t played_ms = 0;
+        std::int64_t prepared_ms = 0;
+    };
     std::string path_, temporary_, directory_;
-    std::string text_[2];
+    Text text_[2];
     volatile sig_atomic_t ready_ = -1;  // the buffer to write, -1 none
 };
 

@@ -1,11 +1,9 @@
 // The save that Ctrl+C, Ctrl+\, SIGTERM and SIGHUP make before the program
 // ends. A signal handler may only make async-signal-safe calls, so the save
-// is prepared before each wait for a key: the save file's text with the
-// played time cut out. The handler puts in the time played up to the
-// signal, writes the text to a temporary file beside the save, fsyncs and
-// renames it into place, then hands the signal on to the handler that was
-// there (the terminal host's, which gives the terminal back and ends the
-// program as the signal says).
+// is prepared before each wait for a key (a PreparedSave, save_file.h). The
+// handler has it written with the time played up to the signal, then hands
+// the signal on to the handler that was there (the terminal host's, which
+// gives the terminal back and ends the program as the signal says).
 #pragma once
 
 #include <cstdint>
@@ -19,8 +17,8 @@ namespace play {
 // ignored stays ignored); disarm() puts those back.
 void arm_signal_save(const std::string& path);
 void disarm_signal_save();
-// The game as it stands, its time counted up to now_ms (milliseconds
-// since the epoch, as the host's clock); nothing is saved for a game that
+// The game as it stands, its time counted up to now_ms (the host's
+// running_ms(), which the handler reads again); nothing is saved for a game that
 // is done (solved, or nothing to keep) after clear_signal_save().
 void prepare_signal_save(const Game& game, std::int64_t now_ms);
 void clear_signal_save();

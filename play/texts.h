@@ -18,10 +18,10 @@ struct PlayTexts {
     const char* wrong_entry_step;
     const char* wrong_marks_where;
     const char* wrong_marks_step;
-    // {} the technique with its article, {} the unit ("box 6").
-    const char* step_where;
-    const char* trial_where;  // {} the unit
-    const char* articles[solver::logic::kTechniques];  // "a", "an"; empty where none
+    // The first line of a step's hint, per technique in the order of
+    // solver::logic::Technique: which technique applies, as a noun phrase
+    // that reads in a sentence, and {} the unit ("box 6").
+    const char* where[solver::logic::kTechniques];
     // The reasons a saved game is refused.
     const char* first_line;   // {} the line expected
     const char* expected;     // {} the line's number, {} the word expected

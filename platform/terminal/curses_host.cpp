@@ -421,6 +421,8 @@ void CursesHost::pause(int ms) {
 
 std::int64_t CursesHost::now_ms() { return real_clock_ms(); }
 
+std::int64_t CursesHost::stopped_ms() { return restore::stopped_ms(); }
+
 void CursesHost::wait_clock_moves(std::int64_t reading) { wait_real_clock_moves(reading); }
 
 void CursesHost::mode(int cols, int rows) {

@@ -56,6 +56,7 @@ public:
     void tone(int hz, int ms) override;
     void pause(int ms) override;
     std::int64_t now_ms() override;
+    std::int64_t stopped_ms() override;
     void wait_clock_moves(std::int64_t reading) override;
     void mode(int cols, int rows) override;
     [[noreturn]] void abort_program() override;

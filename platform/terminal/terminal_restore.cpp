@@ -1,5 +1,6 @@
 // The signal-time restore: fixed storage, write(), tcgetattr(), tcsetattr(),
-// sigaction(), sigprocmask() and raise() only.
+// sigaction(), sigprocmask(), clock_gettime(), raise() and a lock-free
+// atomic only.
 #include "terminal_restore.h"
 
 #include <linux/kd.h>
@@ -8,8 +9,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace gridwright::platform::restore {
 
@@ -29,6 +32,8 @@ volatile std::size_t resume_len = 0;
 volatile sig_atomic_t speaker = 0;
 volatile sig_atomic_t done = 1;
 volatile sig_atomic_t continued = 0;
+std::atomic<std::int64_t> stopped_total{0};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read and written in a signal handler");
 bool armed = false;
 struct sigaction previous[kCount];
 
@@ -89,7 +94,11 @@ void on_stop(int) {
         have_program = tcgetattr(tty_fd, &program) == 0;
         leave();
     }
+    timespec before{}, after{};
+    clock_gettime(CLOCK_MONOTONIC, &before);
     stop_here();
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    stopped_total.fetch_add((after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000);
     if (live) {
         // Continued in the background, setting the modes stops the program
         // again (SIGTTOU) until it is in the foreground.
@@ -152,6 +161,8 @@ void set_resume_bytes(std::string_view bytes) { copy(bytes, resume_buf, sizeof r
 void set_speaker(bool on) { speaker = on ? 1 : 0; }
 
 int continues() { return continued; }
+
+std::int64_t stopped_ms() { return stopped_total.load(); }
 
 sigset_t block() {
     sigset_t set, old;

@@ -8,12 +8,14 @@
 // and raises the signal again at its default action, so the program ends as
 // that signal says. On SIGTSTP the terminal is left the same way, the
 // program stops, and when it continues the program's modes and screen are
-// taken again; the host then draws the whole screen anew (continues()).
+// taken again; the host then draws the whole screen anew (continues()), and
+// the time spent stopped is counted (stopped_ms()).
 // Only async-signal-safe calls are made.
 #pragma once
 
 #include <signal.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace gridwright::platform::restore {
@@ -34,6 +36,8 @@ void set_resume_bytes(std::string_view bytes);
 void set_speaker(bool on);
 // How many times the program has continued after a stop since it started.
 int continues();
+// The milliseconds it has spent stopped in all; may be read in a handler.
+std::int64_t stopped_ms();
 // Writes the bytes and sets the saved modes now, once; later calls and
 // signals do nothing more.
 void now();

@@ -1,8 +1,9 @@
 """The play mode (--play) in a real terminal.
 
 A whole puzzle solved with hints alone, the screen at 80 x 24 and after
-resizes (centred when larger, the enlarge notice below 80 x 24), a game
-killed in the middle (SIGKILL, SIGHUP) and resumed, the German screen,
+resizes (centred when larger, the enlarge notice below 80 x 24, the large
+layout with the marks in the cells from 110 x 42 on), a game
+killed in the middle (SIGKILL, SIGHUP) and resumed, a stop that is no time played, the German screen,
 NO_COLOR, and the command lines that are refused.
 """
 
@@ -14,7 +15,7 @@ import tempfile
 import time
 import unittest
 
-from harness import Terminal, run_detached
+from harness import Shell, Terminal, program_path, run_detached
 
 PUZZLE = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 
@@ -83,6 +84,25 @@ class Play(unittest.TestCase):
             t.send_text("qy")
             self.assertEqual(t.wait_exit().code, 0)
 
+    def test_a_large_terminal_shows_every_cells_marks_in_the_cell(self):
+        with self.play(self.puzzle_file()) as t:
+            t.wait_for("Mode: placing")
+            t.send_text("n19")
+            t.wait_until(lambda: "│ 1 · · │" in t.screen_text(), what="the marks in the panel")
+            self.assertEqual(t.cell(11, 2).char, "·")  # in the cell: a dot
+            t.resize(112, 44)
+            # The 110 x 42 layout at (1, 1): r1c3's marks in its cell.
+            t.wait_until(lambda: t.cell(20, 3).char == "1", what="the mark 1 in the cell")
+            self.assertEqual(t.cell(24, 5).char, "9")
+            self.assertEqual(t.cell(19, 4).char, "[")
+            self.assertEqual(t.cell(2, 2).char, "╔")
+            self.assertIn("Mode: pencil marks", t.screen_text())
+            t.resize(80, 24)
+            t.wait_until(lambda: t.cell(1, 1).char == "╔" and t.cell(11, 2).char == "·",
+                         what="the small layout again")
+            t.send_text("qy")
+            self.assertEqual(t.wait_exit().code, 0)
+
     def killed_and_resumed(self, kill):
         with self.play(self.puzzle_file()) as t:
             t.wait_for("Mode: placing")
@@ -114,6 +134,26 @@ class Play(unittest.TestCase):
         played = self.killed_and_resumed(lambda t: t.signal(signal.SIGHUP))
         self.assertGreaterEqual(played, 1000, "the time up to the signal")
 
+    def test_the_time_stopped_is_not_played(self):
+        # Ctrl+Z at a shell's prompt, three seconds stopped, then fg.
+        with Shell(cols=80, rows=24, env={"XDG_STATE_HOME": self.state}) as sh:
+            sh.run("%s --play %s" % (program_path("gridwright"), self.puzzle_file()))
+            sh.wait_for("Mode: placing")
+            sh.send_text("4")
+            sh.wait_until(lambda: sh.cell(11, 2).char == "4", what="the 4 placed")
+            sh.send_keys("C-z")
+            sh.wait_for("Stopped")
+            time.sleep(3)
+            sh.run("fg")
+            sh.wait_for("Mode: placing")
+            sh.send_text("l6")
+            sh.wait_until(lambda: sh.cell(15, 2).char == "6", what="the 6 placed")
+            sh.send_text("qy")
+            sh.wait_prompt()
+        with open(self.save) as f:
+            played = int(re.search(r"^time (\d+)$", f.read(), re.M).group(1))
+        self.assertLess(played, 2500, "the time stopped was counted")
+
     def test_a_new_start_with_a_seed_offers_no_resume(self):
         with self.play(self.puzzle_file()) as t:
             t.wait_for("Mode: placing")
@@ -143,9 +183,9 @@ class Play(unittest.TestCase):
             self.assertIn("Zeile 1, Spalte 3", text)
             self.assertIn("1-9 setzen", text)
             t.send_text("H")
-            t.wait_for("Tipps   1")
+            t.wait_for("Tipps      1")
             t.send_text("?")
-            t.wait_for("diese Liste")
+            t.wait_for("Tipp: wo; noch einmal: der Schritt; dann: ausführen ║")
             t.send_text(" q")
             t.wait_for("Verlassen? Das Spiel ist gespeichert. (j/n)")
             t.send_text("y")  # the German yes is j

@@ -81,7 +81,7 @@ TEST(PlayHint, TheStepComesFromTheTrueCandidatesNotFromTheMarks) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(play::hint_step(*b, Language::english), play::hint_step(*a, Language::english));
     EXPECT_EQ(play::hint_where(*a, Language::english), "there is a naked single in box 5");
-    EXPECT_EQ(play::hint_where(*a, Language::german), "nächster Schritt: nackter Einer in Block 5");
+    EXPECT_EQ(play::hint_where(*a, Language::german), "nächster Schritt: ein nackter Einer in Block 5");
     EXPECT_EQ(play::hint_step(*a, Language::english), "naked single: r5c5 = 5 (only candidate left in the cell)");
     EXPECT_EQ(play::hint_step(*a, Language::german), "nackter Einer: r5c5 = 5 (einziger Kandidat des Feldes)");
     EXPECT_EQ(play::hint_step(*a, Language::english, Symbols::letters),
@@ -129,7 +129,7 @@ TEST(PlayHint, CarriedOutAHintIsOneUndoStepAndComesAgainAfterUndo) {
     EXPECT_EQ(play::hint_step(*play::next_hint(g), Language::english), text);
 }
 
-TEST(PlayHint, TheWhereLineNamesTheTechniqueWithItsArticleAndTheUnit) {
+TEST(PlayHint, TheWhereLineNamesTheTechniqueInASentenceAndTheUnit) {
     struct Case {
         Technique technique;
         std::vector<std::uint8_t> units;
@@ -138,10 +138,22 @@ TEST(PlayHint, TheWhereLineNamesTheTechniqueWithItsArticleAndTheUnit) {
         const char* german;
     };
     const std::vector<Case> cases = {
-        {Technique::hidden_single, {23}, {}, "there is a hidden single in box 6", "nächster Schritt: versteckter Einer in Block 6"},
-        {Technique::x_wing, {1, 6, 10, 15}, {}, "there is an X-wing in row 2", "nächster Schritt: X-Wing in Zeile 2"},
-        {Technique::xy_wing, {}, {40, 4, 44}, "there is an XY-wing in box 5", "nächster Schritt: XY-Wing in Block 5"},
-        {Technique::naked_pair, {12}, {}, "there is a naked pair in column 4", "nächster Schritt: nacktes Paar in Spalte 4"},
+        {Technique::hidden_single, {23}, {}, "there is a hidden single in box 6",
+         "nächster Schritt: ein versteckter Einer in Block 6"},
+        {Technique::pointing, {24, 2}, {}, "there are locked candidates (pointing) in box 7",
+         "nächster Schritt: gesperrte Kandidaten (Pointing) in Block 7"},
+        {Technique::claiming, {2, 18}, {}, "there are locked candidates (claiming) in row 3",
+         "nächster Schritt: gesperrte Kandidaten (Claiming) in Zeile 3"},
+        {Technique::x_wing, {1, 6, 10, 15}, {}, "there is an X-wing in row 2",
+         "nächster Schritt: ein X-Wing in Zeile 2"},
+        {Technique::xy_wing, {}, {40, 4, 44}, "there is an XY-wing in box 5",
+         "nächster Schritt: ein XY-Wing in Block 5"},
+        {Technique::naked_pair, {2}, {}, "there is a naked pair in row 3",
+         "nächster Schritt: ein nacktes Paar in Zeile 3"},
+        {Technique::unique_rectangle_1, {}, {0, 1, 9, 10}, "there is a unique rectangle in box 1",
+         "nächster Schritt: ein eindeutiges Rechteck in Block 1"},
+        {Technique::jellyfish, {9}, {}, "there is a jellyfish in column 1",
+         "nächster Schritt: eine Qualle in Spalte 1"},
         {Technique::trial, {}, {80}, "nothing simpler helps: a trial in box 9", "nichts Einfacheres hilft: ein Versuch in Block 9"},
     };
     for (const Case& c : cases) {
@@ -151,6 +163,19 @@ TEST(PlayHint, TheWhereLineNamesTheTechniqueWithItsArticleAndTheUnit) {
         h.step.cells = c.cells;
         EXPECT_EQ(play::hint_where(h, Language::english), c.english);
         EXPECT_EQ(play::hint_where(h, Language::german), c.german);
+    }
+    // Every technique has its line in both tables, ending in the unit.
+    for (int k = 0; k < solver::logic::kTechniques; ++k) {
+        Hint h;
+        h.step.technique = static_cast<Technique>(k);
+        h.step.units = {20};
+        for (Language language : {Language::english, Language::german}) {
+            std::string line = play::hint_where(h, language);
+            std::string unit = solver::logic::unit_name(20, language);
+            ASSERT_GT(line.size(), unit.size() + 4) << k;
+            EXPECT_EQ(line.substr(line.size() - unit.size() - 4), " in " + unit) << k << ": " << line;
+            EXPECT_EQ(line.find("{}"), std::string::npos) << line;
+        }
     }
 }
 

@@ -272,24 +272,33 @@ TEST(PlaySave, TheDirectoryFollowsXdgStateHomeOnlyWhenAbsolute) {
     }
 }
 
-TEST(PlaySave, ThePreparedSaveWritesTheLastGamePrepared) {
+TEST(PlaySave, ThePreparedSaveWritesTheLastGamePreparedWithTheTimeUpToTheSignal) {
     TempDir dir;
     std::string path = dir.path + "/gridwright/game";
     play::PreparedSave prepared(path);
-    EXPECT_FALSE(prepared.write_now()) << "nothing prepared";
+    EXPECT_FALSE(prepared.write_now(0)) << "nothing prepared";
     Game g = played_game();
-    prepared.prepare(g);
+    prepared.prepare(g, 1000);
     g.place(at(9, 9), 9);
-    prepared.prepare(g);
-    ASSERT_TRUE(prepared.write_now());
+    prepared.prepare(g, 1000);
+    ASSERT_TRUE(prepared.write_now(1000));
     EXPECT_EQ(read_file(path), play::serialize(g));
     g.place(at(9, 8), 7);
-    prepared.prepare(g);
-    ASSERT_TRUE(prepared.write_now());
+    prepared.prepare(g, 5000);
+    // 2.5 s later: the time played goes on by that much.
+    ASSERT_TRUE(prepared.write_now(7500));
     std::optional<Game> back;
     std::string why;
     ASSERT_EQ(play::load(path, back, &why), LoadResult::loaded) << why;
+    EXPECT_EQ(back->played_ms(), g.played_ms() + 2500);
+    g.restore_counts(g.played_ms() + 2500, g.hints(), g.checks());
     expect_same(g, *back);
+    // A clock that went back counts nothing; clear() leaves nothing to write.
+    ASSERT_TRUE(prepared.write_now(4000));
+    ASSERT_EQ(play::load(path, back, &why), LoadResult::loaded) << why;
+    EXPECT_EQ(back->played_ms(), g.played_ms() - 2500);
+    prepared.clear();
+    EXPECT_FALSE(prepared.write_now(9000));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path + "/gridwright"), fs::directory_iterator()), 1);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -83,31 +84,47 @@ struct Screen {
 
 }  // namespace
 
-TEST(PlayLayout, FitsEightyByTwentyFourAndIsCentredInALargerView) {
+TEST(PlayLayout, FitsEightyByTwentyFourIsLargeFrom110By42AndIsCentredInALargerView) {
     struct Case {
         platform::Position view, model;
         int x, y;
+        bool large;
     };
     const Case cases[] = {
-        {{80, 24}, {80, 24}, 0, 0},
-        {{100, 30}, {100, 30}, 10, 3},
-        {{81, 25}, {81, 25}, 0, 0},
-        {{79, 40}, {80, 24}, 0, 0},  // too narrow: the host's notice asks for 80 x 24
-        {{120, 23}, {80, 24}, 0, 0},
+        {{80, 24}, {80, 24}, 0, 0, false},
+        {{100, 30}, {100, 30}, 10, 3, false},
+        {{81, 25}, {81, 25}, 0, 0, false},
+        {{79, 40}, {80, 24}, 0, 0, false},  // too narrow: the host's notice asks for 80 x 24
+        {{120, 23}, {80, 24}, 0, 0, false},
+        {{109, 42}, {109, 42}, 14, 9, false},
+        {{110, 41}, {110, 41}, 15, 8, false},
+        {{110, 42}, {110, 42}, 0, 0, true},
+        {{121, 50}, {121, 50}, 5, 4, true},
     };
     for (const Case& k : cases) {
         platform::Position model = play::model_size(k.view);
         EXPECT_EQ(model, k.model) << k.view.x << " x " << k.view.y;
         play::Layout l = play::layout_in(model);
-        EXPECT_EQ(l.x, k.x);
-        EXPECT_EQ(l.y, k.y);
+        EXPECT_EQ(l.x, k.x) << k.view.x << " x " << k.view.y;
+        EXPECT_EQ(l.y, k.y) << k.view.x << " x " << k.view.y;
+        EXPECT_EQ(l.large, k.large) << k.view.x << " x " << k.view.y;
     }
-    // Everything stands inside the 80 x 24 area.
+    // Everything stands inside the 80 x 24 area, and inside the 110 x 42.
     play::Layout l = play::layout_in({80, 24});
     EXPECT_EQ(l.cell_x(80) + 2, 37);  // the frame's right edge
     EXPECT_EQ(l.cell_y(80) + 1, 19);
     EXPECT_LT(l.message_y() + 1, l.help_y());
     EXPECT_EQ(l.help_y(), 23);
+    play::Layout big = play::layout_in({110, 42});
+    EXPECT_EQ(big.cell_left(80) + 7, 73);  // the frame's right edge
+    EXPECT_EQ(big.cell_top(80) + 3, 37);   // its bottom
+    EXPECT_EQ(big.mark_x(80, 9), big.cell_left(80) + 5);
+    EXPECT_EQ(big.mark_y(80, 9), big.cell_top(80) + 2);
+    EXPECT_GT(big.panel_x(), 73);
+    EXPECT_LE(big.panel_x() + 30, 110);  // room for the longest panel line
+    EXPECT_GT(big.message_y(), 37);
+    EXPECT_LT(big.message_y() + 1, big.help_y());
+    EXPECT_EQ(big.help_y(), 41);
 }
 
 TEST(PlayScreen, TheGridShowsGivensEntriesAndTheCursorInTheDialogsBoxLines) {
@@ -218,6 +235,47 @@ TEST(PlayScreen, PencilModeMarksAndThePanelShowsTheCursorCellsMarks) {
     EXPECT_NE(s.session.game().cell(at(1, 4)).marks, 0);
 }
 
+// From 110 x 42 on every cell shows its own marks, 3 x 3 small digits
+// with a dot for each digit not marked; placed digits stand alone in the
+// middle; the side panel stays.
+TEST(PlayScreen, TheLargeLayoutShowsEveryCellsPencilMarksInTheCell) {
+    Screen s;
+    screen().resize(110, 42);
+    s.keys("n149l26");  // marks in 1,3 and 1,4; the cursor on 1,4
+    play::Layout l = play::layout_in({110, 42});
+    ASSERT_TRUE(l.large);
+    auto row = [&](int cell, int r) { return screen().text(l.cell_left(cell), l.cell_top(cell) + r, 7); };
+    EXPECT_EQ(row(at(1, 3), 0), " 1 · · "_cp437);
+    EXPECT_EQ(row(at(1, 3), 1), " 4 · · "_cp437);
+    EXPECT_EQ(row(at(1, 3), 2), " · · 9 "_cp437);
+    // The cursor's brackets round the middle row of its cell.
+    EXPECT_EQ(row(at(1, 4), 0), " · 2 · "_cp437);
+    EXPECT_EQ(row(at(1, 4), 1), "[· · 6]"_cp437);
+    EXPECT_EQ(row(at(1, 4), 2), " · · · "_cp437);
+    // A given alone in the middle; a cell without marks blank.
+    EXPECT_EQ(row(at(1, 1), 0), "       ");
+    EXPECT_EQ(row(at(1, 1), 1), "   5   ");
+    EXPECT_EQ(s.cell_attr(at(1, 1)), play::colour_styles.given);
+    EXPECT_EQ(row(at(1, 6), 1), "       ");
+    // The frame: 7 columns a cell, 3 rows, the box lines as in the small one.
+    EXPECT_EQ(screen().text(1, 1, 9), "╔═══════╦"_cp437);
+    EXPECT_EQ(screen().text(1, 5, 9), "╠───────┼"_cp437);
+    EXPECT_EQ(screen().text(1, 13, 9), "╠═══════╬"_cp437);
+    EXPECT_EQ(screen().text(73, 37, 1), "╝"_cp437);
+    EXPECT_EQ(screen().text(1, 2, 1), "║"_cp437);
+    EXPECT_EQ(screen().text(9, 3, 1), "│"_cp437);
+    // Placed: the digit alone, its marks no longer shown; the panel still
+    // shows the cursor cell's.
+    s.keys("n6");
+    EXPECT_EQ(row(at(1, 4), 0), "       ");
+    EXPECT_EQ(row(at(1, 4), 1), "  [6]  ");
+    EXPECT_EQ(s.cell_attr(at(1, 4)) & 0x0F, play::colour_styles.entry);
+    s.keys("h");
+    EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 4, 9), "│ 1 · · │"_cp437);
+    EXPECT_TRUE(s.shows("Mode: placing"));
+    EXPECT_EQ(screen().text(l.x, l.help_y(), 8), "arrows/h");
+}
+
 TEST(PlayScreen, UndoAndRedoTakeBackEveryChangeAndSayWhenThereIsNone) {
     Screen s;
     s.keys("u");
@@ -290,6 +348,68 @@ TEST(PlayScreen, QuestionAndKeysListTakeTheNextKey) {
     EXPECT_EQ(s.session.game().cell(at(1, 3)).digit, 0) << "and does nothing else";
     s.keys("q");
     EXPECT_EQ(s.keys("y"), Session::Outcome::leave);
+}
+
+// The list of keys in each language: its frame stands whole round it, and
+// every line of it lies inside the frame.
+TEST(PlayScreen, TheKeysListFitsItsFrameInBothLanguages) {
+    for (const play::ScreenTexts* texts : {&play::english_screen, &play::german_screen}) {
+        platform::TestHost host;
+        screen().resize(80, 24);
+        Session session(new_game(), *texts);
+        session.key('?');
+        play::draw_screen(session, {});
+        // The top left and top right corners on the frame's first row.
+        const int top = 2;
+        int left = -1, right = -1;
+        for (int x = 0; x < 80; ++x) {
+            if (screen().cell(x, top).ch == 0xC9) left = x;
+            if (screen().cell(x, top).ch == 0xBB) right = x;
+        }
+        ASSERT_GE(left, 0) << texts->title;
+        ASSERT_GT(right, left) << texts->title;
+        const int bottom = top + static_cast<int>(texts->keys.size()) + 3;
+        EXPECT_EQ(screen().cell(left, bottom).ch, 0xC8) << texts->title;
+        EXPECT_EQ(screen().cell(right, bottom).ch, 0xBC) << texts->title;
+        for (int y = top + 1; y < bottom; ++y) {
+            EXPECT_EQ(screen().cell(left, y).ch, 0xBA) << texts->title << " row " << y;
+            EXPECT_EQ(screen().cell(right, y).ch, 0xBA) << texts->title << " row " << y;
+        }
+        std::vector<const char*> lines(texts->keys.begin(), texts->keys.end());
+        lines.push_back(texts->keys_close);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            int y = k + 1 == lines.size() ? bottom - 1 : top + 1 + static_cast<int>(k);
+            std::string inside = screen().text(left + 1, y, right - left - 1);
+            EXPECT_NE(inside.find(lines[k]), std::string::npos) << texts->title << ": " << lines[k];
+        }
+    }
+}
+
+// The side panel's time, hints and checks: each label, then its value, the
+// values in one column after the longest label, in each language.
+TEST(PlayScreen, ThePanelsValuesStandInOneColumnInBothLanguages) {
+    for (const play::ScreenTexts* texts : {&play::english_screen, &play::german_screen}) {
+        platform::TestHost host;
+        screen().resize(80, 24);
+        Game game = new_game();
+        game.restore_counts(62'000, 1, 12);
+        Session session(game, *texts);
+        play::draw_screen(session, {});
+        play::Layout l = play::layout_in({80, 24});
+        const char* const labels[] = {texts->time_label, texts->hints_label, texts->checks_label};
+        const char* const values[] = {"1:02", "1", "12"};
+        std::size_t column[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            std::string row = screen().text(l.panel_x(), l.panel_y() + 11 + k, 30);
+            std::size_t label = std::strlen(labels[k]);
+            EXPECT_EQ(row.substr(0, label), labels[k]);
+            column[k] = row.find_first_not_of(' ', label);
+            EXPECT_GT(column[k], label) << labels[k];
+            EXPECT_EQ(row.substr(column[k], std::strlen(values[k])), values[k]) << labels[k];
+        }
+        EXPECT_EQ(column[0], column[1]) << texts->title;
+        EXPECT_EQ(column[0], column[2]) << texts->title;
+    }
 }
 
 TEST(PlayScreen, TheGermanScreenAsksWithJAndN) {
@@ -390,6 +510,22 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
     }
 }
 
+// A stop (Ctrl+Z until fg) is no time played: a minute stopped between two
+// keys a second apart counts the second only.
+TEST(PlayRun, TheTimeStoppedIsNotPlayed) {
+    StateHome state;
+    platform::TestHost host;
+    host.type("4");
+    host.stop_for(60'000);
+    host.type("l").type("7qy");
+    host.clock_step = 500;
+    EXPECT_EQ(play::play(start_of(false), play::english_screen), 0);
+    std::optional<Game> saved;
+    ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+    EXPECT_GT(saved->played_ms(), 0u);
+    EXPECT_LT(saved->played_ms(), 60'000u) << "the minute stopped was counted";
+}
+
 TEST(PlayRun, ADamagedSaveIsSaidAndSetAside) {
     StateHome state;
     std::filesystem::create_directories(std::filesystem::path(play::save_path()).parent_path());
@@ -423,5 +559,16 @@ TEST(PlayRun, TheScreenFollowsTheViewsSize) {
         EXPECT_EQ(screen().text(1, 1, 1), "╔"_cp437);
         EXPECT_EQ(screen().text(10, 2, 3), " 4 ");
         EXPECT_EQ(screen().text(14, 2, 3), "[ ]");
+    }
+    {
+        // From 110 x 42 the large layout, back to the small one below it.
+        platform::TestHost host;
+        host.resize_view(112, 44).type("ln5").resize_view(100, 30).type("l").resize_view(110, 42);
+        EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);
+        EXPECT_EQ(screen().cols(), 110);
+        EXPECT_EQ(screen().text(1, 1, 9), "╔═══════╦"_cp437);
+        EXPECT_EQ(screen().text(26, 2, 7), " · · · "_cp437);  // 1,4's marks in the cell
+        EXPECT_EQ(screen().text(26, 3, 7), " · 5 · "_cp437);
+        EXPECT_EQ(screen().text(34, 3, 7), "  [7]  ");         // the cursor on the given 1,5
     }
 }

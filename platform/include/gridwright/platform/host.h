@@ -31,6 +31,11 @@ public:
     virtual void pause(int ms) = 0;
     // Milliseconds since the epoch.
     virtual std::int64_t now_ms() = 0;
+    // Milliseconds the program has spent stopped (Ctrl+Z, SIGTSTP, until it
+    // continued) since it started; now_ms() runs on meanwhile, so a clock
+    // of the time the program ran is now_ms() - stopped_ms(). In the
+    // terminal host both may be called from a signal handler.
+    virtual std::int64_t stopped_ms() { return 0; }
     // Returns once the clock has moved on from the reading `reading` of
     // now_ms(), sleeping meanwhile; shows nothing. The default pauses one
     // millisecond at a time.
@@ -61,6 +66,10 @@ ConsoleModel& screen();
 // The current host. There is always one: until a host is installed, a silent
 // host with no keys (reading a key aborts) stands in.
 Host& host();
+// The current host's clock of the time the program ran: it stands still
+// while the program is stopped.
+inline std::int64_t running_ms() { return host().now_ms() - host().stopped_ms(); }
+
 // Installs h as the current host (nullptr: the silent stand-in); returns the previous one.
 Host* set_host(Host* h);
 

@@ -44,6 +44,9 @@ public:
     // Queues a change of the view's size: once read, view_size() gives it,
     // and with report_resizes on the key 0, resize_scan is read.
     TestHost& resize_view(int cols, int rows);
+    // Queues a stop of the program: once read, the clock and stopped_ms()
+    // move on by ms, as a Ctrl+Z and a later fg would.
+    TestHost& stop_for(std::int64_t ms);
     std::size_t keys_left() const { return keys_.size(); }
 
     // What happened, in order: "key 13", "tone 442 200", "pause 1000",
@@ -73,6 +76,7 @@ public:
     void tone(int hz, int ms) override;
     void pause(int ms) override;
     std::int64_t now_ms() override;
+    std::int64_t stopped_ms() override { return stopped_ms_; }
     void wait_clock_moves(std::int64_t reading) override;
     void mode(int cols, int rows) override;
     Position view_size() override;
@@ -85,8 +89,11 @@ public:
 
 private:
     static constexpr int resize_mark = -1;  // in keys_: the next of views_
+    static constexpr int stop_mark = -2;    // in keys_: the next of stops_
     std::deque<int> keys_;
     std::deque<Position> views_;
+    std::deque<std::int64_t> stops_;
+    std::int64_t stopped_ms_ = 0;
     Position view_{-1, -1};  // -1: the model's size
     bool report_resizes_ = false;
     Host* previous_ = nullptr;
