@@ -38,42 +38,57 @@ void for_each(const Word* set, int words, F f) {
         for (Word bits = set[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
 }
 
-// The candidates a chain of the kind may use, numbered 0 to size() - 1 by
-// cell, then digit, and each one's strong and weak links as sets of those
-// numbers. A weak link goes only to a candidate with a strong link, as a
-// chain goes on from there by one; a candidate's weak links are made when
-// first asked for, as most candidates are never reached.
+// The candidates a chain of the kind may use that have a strong link (no
+// chain goes through any other: it reaches a candidate by a strong link or
+// goes on from it by one), numbered 0 to size() - 1 by cell, then digit, and
+// each one's strong and weak links as sets of those numbers. A candidate's
+// weak links are made when first asked for, as most candidates are never
+// reached.
 class Graph {
 public:
     Graph(const Candidates& grid, const ChainKind& kind, const DigitCells& where, const DigitPairs& pairs)
         : grid_(grid), kind_(kind), where_(where) {
-        index_.fill(-1);
-        for (int cell = 0; cell < 81; ++cell) {
-            Mask m = grid.candidates(cell);
-            if (kind.bivalue_only && count(m) != 2) continue;
-            for (Mask rest = m; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
-                index_[9 * cell + first_digit(rest) - 1] = static_cast<std::int16_t>(size_);
-                node_[size_++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(first_digit(rest))};
-            }
-        }
-        words_ = (size_ + 63) / 64;
-        strong_.assign(static_cast<std::size_t>(size_) * words_, 0);
-        weak_.assign(static_cast<std::size_t>(size_) * words_, 0);
+        auto usable = [&](int cell) { return !kind.bivalue_only || count(grid.candidates(cell)) == 2; };
+        // The strong links, as pairs of candidates (9 * cell + digit - 1).
+        std::array<std::array<std::int16_t, 2>, 81 + 27 * 9> strong;
+        int n_strong = 0;
+        auto strong_link = [&](int cell_a, int digit_a, int cell_b, int digit_b) {
+            if (!usable(cell_a) || !usable(cell_b)) return;
+            strong[n_strong++] = {static_cast<std::int16_t>(9 * cell_a + digit_a - 1),
+                                  static_cast<std::int16_t>(9 * cell_b + digit_b - 1)};
+            linked_[digit_a].add(cell_a);
+            linked_[digit_b].add(cell_b);
+        };
         if (kind.strong_in_cells)
             for (int cell = 0; cell < 81; ++cell) {
                 Mask m = grid.candidates(cell);
-                if (count(m) == 2) link_strong(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
+                if (count(m) == 2) strong_link(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
             }
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)
-                for (const ConjugatePair& pair : pairs[digit]) link_strong(pair.a, digit, pair.b, digit);
+                for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
+        index_.fill(-1);
+        for (int cell = 0; cell < 81; ++cell)
+            for (Mask rest = grid.candidates(cell); rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+                int digit = first_digit(rest);
+                if (!linked_[digit].has(cell)) continue;
+                index_[9 * cell + digit - 1] = static_cast<std::int16_t>(size_);
+                node_[size_++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
+            }
+        words_ = (size_ + 63) / 64;
+        strong_.assign(static_cast<std::size_t>(size_) * words_, 0);
+        weak_.assign(static_cast<std::size_t>(size_) * words_, 0);
+        for (int k = 0; k < n_strong; ++k) {
+            int a = index_[strong[k][0]], b = index_[strong[k][1]];
+            add(&strong_[static_cast<std::size_t>(a) * words_], b);
+            add(&strong_[static_cast<std::size_t>(b) * words_], a);
+        }
     }
 
     int size() const { return size_; }
     int words() const { return words_; }
     CellDigit node(int k) const { return node_[k]; }
     const Word* strong(int k) const { return &strong_[static_cast<std::size_t>(k) * words_]; }
-    bool has_strong(int k) const { return linked_[node_[k].digit].has(node_[k].cell); }
     const Word* weak(int k) {
         Word* set = &weak_[static_cast<std::size_t>(k) * words_];
         if (!has(weak_made_.data(), k)) {
@@ -90,15 +105,6 @@ public:
     }
 
 private:
-    void link_strong(int cell_a, int digit_a, int cell_b, int digit_b) {
-        int a = index_[9 * cell_a + digit_a - 1], b = index_[9 * cell_b + digit_b - 1];
-        if (a < 0 || b < 0) return;
-        add(&strong_[static_cast<std::size_t>(a) * words_], b);
-        add(&strong_[static_cast<std::size_t>(b) * words_], a);
-        linked_[digit_a].add(cell_a);
-        linked_[digit_b].add(cell_b);
-    }
-
     const Candidates& grid_;
     const ChainKind& kind_;
     const DigitCells& where_;
@@ -144,14 +150,14 @@ public:
     // One link step from a level to the next: the candidates linked to it
     // and not reached before. False when there are none.
     bool step(const Word* from, Word* to, Word* reached, bool strong) {
-        Set linked{};  // of a constant length, so cleared without a call to memset
+        for (int w = 0; w < words_; ++w) to[w] = 0;
         for_each(from, words_, [&](int k) {
             const Word* links = strong ? graph_.strong(k) : graph_.weak(k);
-            for (int w = 0; w < words_; ++w) linked[w] |= links[w];
+            for (int w = 0; w < words_; ++w) to[w] |= links[w];
         });
         Word any = 0;
         for (int w = 0; w < words_; ++w) {
-            to[w] = linked[w] & ~reached[w];
+            to[w] &= ~reached[w];
             reached[w] |= to[w];
             any |= to[w];
         }
@@ -279,9 +285,9 @@ std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
     Graph graph(grid, kind, where, facts.pairs);
     Search search(grid, kind, graph, where);
     const int words = graph.words();
-    std::vector<int> starts;
-    for (int k = 0; k < graph.size(); ++k)
-        if (graph.has_strong(k)) starts.push_back(k);
+    // Every candidate of the graph has a strong link, so each is a start.
+    std::vector<int> starts(graph.size());
+    for (int k = 0; k < graph.size(); ++k) starts[k] = k;
     // For each start: the candidates reached true, reached false, and the
     // level it searches from.
     std::vector<Word> state(3 * starts.size() * words, 0);
