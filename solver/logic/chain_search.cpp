@@ -28,7 +28,6 @@ using Word = std::uint64_t;
 // A set of candidate numbers in the graph's words.
 using Set = std::array<Word, kMostWords>;
 
-bool has(const Word* set, int k) { return (set[k / 64] >> (k % 64) & 1) != 0; }
 void add(Word* set, int k) { set[k / 64] |= Word{1} << (k % 64); }
 
 // Calls f(k) for every number in the set, lowest first.
@@ -41,13 +40,10 @@ void for_each(const Word* set, int words, F f) {
 // The candidates a chain of the kind may use that have a strong link (no
 // chain goes through any other: it reaches a candidate by a strong link or
 // goes on from it by one), numbered 0 to size() - 1 by cell, then digit, and
-// each one's strong and weak links as sets of those numbers. A candidate's
-// weak links are made when first asked for, as most candidates are never
-// reached.
+// each one's strong and weak links as sets of those numbers.
 class Graph {
 public:
-    Graph(const Candidates& grid, const ChainKind& kind, const DigitCells& where, const DigitPairs& pairs)
-        : grid_(grid), kind_(kind), where_(where) {
+    Graph(const Candidates& grid, const ChainKind& kind, const DigitPairs& pairs) {
         auto usable = [&](int cell) { return !kind.bivalue_only || count(grid.candidates(cell)) == 2; };
         // The strong links, as pairs of candidates (9 * cell + digit - 1).
         std::array<std::array<std::int16_t, 2>, 81 + 27 * 9> strong;
@@ -67,7 +63,6 @@ public:
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)
                 for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
-        index_.fill(-1);
         for (int cell = 0; cell < 81; ++cell)
             for (Mask rest = grid.candidates(cell); rest != 0; rest &= static_cast<Mask>(rest - 1)) {
                 int digit = first_digit(rest);
@@ -83,44 +78,41 @@ public:
             add(&strong_[static_cast<std::size_t>(a) * words_], b);
             add(&strong_[static_cast<std::size_t>(b) * words_], a);
         }
+        // A weak link goes only to a candidate with a strong link, as a
+        // chain goes on from there by one.
+        for (int k = 0; k < size_; ++k) {
+            Word* set = &weak_[static_cast<std::size_t>(k) * words_];
+            int cell = node_[k].cell, digit = node_[k].digit;
+            auto link = [&](int other_cell, int other_digit) { add(set, index_[9 * other_cell + other_digit - 1]); };
+            if (kind.weak_in_cells)
+                for (Mask rest = static_cast<Mask>(grid.candidates(cell) & ~bit(digit)); rest != 0;
+                     rest &= static_cast<Mask>(rest - 1))
+                    if (linked_[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
+            (kPeerBits[cell] & linked_[digit]).for_each([&](int peer) { link(peer, digit); });
+        }
     }
 
     int size() const { return size_; }
     int words() const { return words_; }
     CellDigit node(int k) const { return node_[k]; }
     const Word* strong(int k) const { return &strong_[static_cast<std::size_t>(k) * words_]; }
-    const Word* weak(int k) {
-        Word* set = &weak_[static_cast<std::size_t>(k) * words_];
-        if (!has(weak_made_.data(), k)) {
-            add(weak_made_.data(), k);
-            int cell = node_[k].cell, digit = node_[k].digit;
-            auto link = [&](int other_cell, int other_digit) { add(set, index_[9 * other_cell + other_digit - 1]); };
-            if (kind_.weak_in_cells)
-                for (Mask rest = static_cast<Mask>(grid_.candidates(cell) & ~bit(digit)); rest != 0;
-                     rest &= static_cast<Mask>(rest - 1))
-                    if (linked_[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
-            (kPeerBits[cell] & linked_[digit]).for_each([&](int peer) { link(peer, digit); });
-        }
-        return set;
-    }
+    const Word* weak(int k) const { return &weak_[static_cast<std::size_t>(k) * words_]; }
 
 private:
-    const Candidates& grid_;
-    const ChainKind& kind_;
-    const DigitCells& where_;
     int size_ = 0, words_ = 0;
-    std::array<std::int16_t, 729> index_;  // a candidate's number (by 9 * cell + digit - 1), -1 when not in the graph
-    std::array<CellDigit, 729> node_;      // a number's candidate
+    // A candidate's number (by 9 * cell + digit - 1), set only for the
+    // candidates in the graph.
+    std::array<std::int16_t, 729> index_;
+    std::array<CellDigit, 729> node_;  // a number's candidate
     std::vector<Word> strong_, weak_;
     DigitCells linked_;  // the candidates with a strong link
-    Set weak_made_{};
 };
 
 // Breadth-first searches from a start, and the step at the first end that
 // eliminates something.
 class Search {
 public:
-    Search(const Candidates& grid, const ChainKind& kind, Graph& graph, const DigitCells& where)
+    Search(const Candidates& grid, const ChainKind& kind, const Graph& graph, const DigitCells& where)
         : grid_(grid), kind_(kind), graph_(graph), where_(where), words_(graph.words()) {}
 
     // The first chain from start with exactly links strong links that
@@ -267,7 +259,7 @@ private:
 
     const Candidates& grid_;
     const ChainKind& kind_;
-    Graph& graph_;
+    const Graph& graph_;
     const DigitCells& where_;
     int words_;
     std::array<Set, kLevels> level_;
@@ -282,7 +274,7 @@ private:
 std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
     const GridFacts& facts = facts_of(grid);
     const DigitCells& where = facts.where;
-    Graph graph(grid, kind, where, facts.pairs);
+    Graph graph(grid, kind, facts.pairs);
     Search search(grid, kind, graph, where);
     const int words = graph.words();
     // Every candidate of the graph has a strong link, so each is a start.
