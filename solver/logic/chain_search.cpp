@@ -142,14 +142,14 @@ public:
     // One link step from a level to the next: the candidates linked to it
     // and not reached before. False when there are none.
     bool step(const Word* from, Word* to, Word* reached, bool strong) {
-        for (int w = 0; w < words_; ++w) to[w] = 0;
-        for_each(from, words_, [&](int k) {
-            const Word* links = strong ? graph_.strong(k) : graph_.weak(k);
-            for (int w = 0; w < words_; ++w) to[w] |= links[w];
-        });
+        std::array<const Word*, 729> links;
+        int n = 0;
+        for_each(from, words_, [&](int k) { links[n++] = strong ? graph_.strong(k) : graph_.weak(k); });
         Word any = 0;
         for (int w = 0; w < words_; ++w) {
-            to[w] &= ~reached[w];
+            Word linked = 0;
+            for (int i = 0; i < n; ++i) linked |= links[i][w];
+            to[w] = linked & ~reached[w];
             reached[w] |= to[w];
             any |= to[w];
         }
@@ -278,25 +278,24 @@ std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
     Search search(grid, kind, graph, where);
     const int words = graph.words();
     // Every candidate of the graph has a strong link, so each is a start.
-    std::vector<int> starts(graph.size());
-    for (int k = 0; k < graph.size(); ++k) starts[k] = k;
+    const int starts = graph.size();
     // For each start: the candidates reached true, reached false, and the
     // level it searches from.
-    std::vector<Word> state(3 * starts.size() * words, 0);
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        for (std::size_t j = 0; j < 3; ++j) add(&state[(3 * i + j) * words], starts[i]);
-    std::vector<char> alive(starts.size(), 1);
+    std::vector<Word> state(3 * static_cast<std::size_t>(starts) * words, 0);
+    for (int i = 0; i < starts; ++i)
+        for (int j = 0; j < 3; ++j) add(&state[static_cast<std::size_t>(3 * i + j) * words], i);
+    std::vector<char> alive(starts, 1);
     Set on;
     for (int links = 1; links <= kMostStrongLinks; ++links) {
         bool any = false;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
+        for (int i = 0; i < starts; ++i) {
             if (!alive[i]) continue;
-            Word *reached_true = &state[3 * i * words], *reached_false = reached_true + words,
+            Word *reached_true = &state[static_cast<std::size_t>(3 * i) * words], *reached_false = reached_true + words,
                  *level = reached_false + words;
             alive[i] = search.step(level, on.data(), reached_true, true);
             if (!alive[i]) continue;
-            if (links >= 2 && search.any_rules_out(starts[i], on.data()))
-                if (auto step = search.from(starts[i], links)) return step;
+            if (links >= 2 && search.any_rules_out(i, on.data()))
+                if (auto step = search.from(i, links)) return step;
             alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);
             any = any || alive[i];
         }
