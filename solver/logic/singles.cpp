@@ -41,14 +41,17 @@ std::optional<Step> find_full_house(const Candidates& grid) {
     return std::nullopt;
 }
 
-// Cells in reading order (a placed cell has no candidates).
+// Cells in reading order (a placed cell has no candidates). A row's cells
+// with one candidate are gathered as bits without a branch per cell, which
+// the processor could not foretell.
 std::optional<Step> find_naked_single(const Candidates& grid) {
     for (int row = 0; row < 9; ++row) {
         if (grid.open_in(row) == 0) continue;  // no candidates left in it
-        for (int cell = 9 * row; cell < 9 * row + 9; ++cell) {
-            Mask m = grid.candidates(cell);
-            if (m != 0 && (m & (m - 1)) == 0) return placing(Technique::naked_single, cell, first_digit(m), -1);
-        }
+        unsigned singles = 0;
+        for (int k = 0; k < 9; ++k) singles |= static_cast<unsigned>(count(grid.candidates(9 * row + k)) == 1) << k;
+        if (singles == 0) continue;
+        int cell = 9 * row + std::countr_zero(singles);
+        return placing(Technique::naked_single, cell, first_digit(grid.candidates(cell)), -1);
     }
     return std::nullopt;
 }
