@@ -117,7 +117,7 @@ public:
 
     // The first chain from start with exactly links strong links that
     // eliminates something, its levels kept for finding the chain.
-    std::optional<Step> from(int start, int links) {
+    bool from(int start, int links, Step& step) {
         // Level 2k - 1: the candidates first reached true after k strong
         // links; level 2k: those first reached false after k weak ones.
         Set reached_true, reached_false;
@@ -126,22 +126,22 @@ public:
             add(set->data(), start);  // the start is never reached again
         }
         for (int link = 1; link <= links; ++link) {
-            if (!step(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true))
-                return std::nullopt;
+            if (!advance(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true))
+                return false;
             if (link == links) break;
-            if (!step(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false))
-                return std::nullopt;
+            if (!advance(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false))
+                return false;
         }
-        std::optional<Step> found;
+        bool found = false;
         for_each(level_[2 * links - 1].data(), words_, [&](int end) {
-            if (!found) found = end_step(start, end, links);
+            if (!found) found = end_step(start, end, links, step);
         });
         return found;
     }
 
     // One link step from a level to the next: the candidates linked to it
     // and not reached before. False when there are none.
-    bool step(const Word* from, Word* to, Word* reached, bool strong) {
+    bool advance(const Word* from, Word* to, Word* reached, bool strong) {
         std::array<const Word*, 729> links;
         int n = 0;
         for_each(from, words_, [&](int k) { links[n++] = strong ? graph_.strong(k) : graph_.weak(k); });
@@ -226,12 +226,12 @@ private:
         return true;
     }
 
-    std::optional<Step> end_step(int start, int end, int links) {
+    bool end_step(int start, int end, int links, Step& step) {
         RuledOut out = ruled_out(start, end);
-        if (out.empty()) return std::nullopt;
+        if (out.empty()) return false;
         CellDigit s = graph_.node(start);
         std::array<int, kLevels> path;
-        if (!chain(end, links, path)) return std::nullopt;
+        if (!chain(end, links, path)) return false;
         std::array<CellDigit, kLevels> candidates;
         for (int k = 0; k < 2 * links; ++k) candidates[k] = graph_.node(path[k]);
         auto on_chain = [&](CellDigit c) {
@@ -244,8 +244,8 @@ private:
         for (int k = 0; k < out.n_few; ++k)
             if (!on_chain(out.few[k])) out.few[kept++] = out.few[k];
         out.n_few = kept;
-        if (out.empty()) return std::nullopt;
-        Step step = new_step(kind_.technique);
+        if (out.empty()) return false;
+        step.reset(kind_.technique);
         step.chain.assign(candidates.begin(), candidates.begin() + 2 * links);
         eliminate_all(step.eliminations, out.targets, s.digit);
         step.eliminations.insert(step.eliminations.end(), out.few.begin(), out.few.begin() + out.n_few);
@@ -254,7 +254,7 @@ private:
                 step.cells.push_back(c.cell);
             step.digits |= bit(c.digit);
         }
-        return step;
+        return true;
     }
 
     const Candidates& grid_;
@@ -271,7 +271,7 @@ private:
 // with its own sets of candidates reached; from the first start whose new
 // level holds an end that rules something out, its search is run again
 // with its levels kept, to find the chain.
-std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
+bool find_chain(const Candidates& grid, const ChainKind& kind, Step& step) {
     const GridFacts& facts = facts_of(grid);
     const DigitCells& where = facts.where;
     Graph graph(grid, kind, facts.pairs);
@@ -292,16 +292,16 @@ std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
             if (!alive[i]) continue;
             Word *reached_true = &state[static_cast<std::size_t>(3 * i) * words], *reached_false = reached_true + words,
                  *level = reached_false + words;
-            alive[i] = search.step(level, on.data(), reached_true, true);
+            alive[i] = search.advance(level, on.data(), reached_true, true);
             if (!alive[i]) continue;
             if (links >= 2 && search.any_rules_out(i, on.data()))
-                if (auto step = search.from(i, links)) return step;
-            alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);
+                if (search.from(i, links, step)) return true;
+            alive[i] = links < kMostStrongLinks && search.advance(on.data(), level, reached_false, false);
             any = any || alive[i];
         }
         if (!any) break;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

@@ -2,8 +2,6 @@
 // column is gone from the rest of that line (pointing); a digit whose places
 // in a row or column all lie in one box is gone from the rest of that box
 // (claiming).
-#include <utility>
-
 #include "solver/logic/finders.h"
 #include "solver/logic/units.h"
 
@@ -13,26 +11,23 @@ namespace {
 
 // The step once the digit's places in unit `from` (bits of its positions)
 // are known to lie in unit `to`: digit goes from the cells of `to` outside
-// `from`. Nothing when there are none.
-std::optional<Step> locked(const Candidates& grid, Technique technique, int digit, int from, std::uint16_t places,
-                           int to) {
-    Step step = new_step(technique);
+// `from`. False when there are none.
+bool locked(const Candidates& grid, Step& step, Technique technique, int digit, int from, std::uint16_t places,
+            int to) {
+    step.reset(technique);
     for (std::uint8_t cell : kUnits[to]) {
         if (!grid.has(cell, digit)) continue;
         bool inside = technique == Technique::pointing ? box_unit(cell) == from
                                                        : (from < 9 ? row_unit(cell) : column_unit(cell)) == from;
         if (!inside) step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
     }
-    if (step.eliminations.empty()) {
-        recycle(std::move(step));
-        return std::nullopt;
-    }
+    if (step.eliminations.empty()) return false;
     step.digits = bit(digit);
     step.units.push_back(static_cast<std::uint8_t>(from));
     step.units.push_back(static_cast<std::uint8_t>(to));
     for (int k = 0; k < 9; ++k)
         if (places & (1u << k)) step.cells.push_back(kUnits[from][k]);
-    return step;
+    return true;
 }
 
 // The candidates of the three cells where a line crosses a box, for every
@@ -61,7 +56,7 @@ int neighbour(int line, int k) { return line - line % 3 + (line % 3 + k) % 3; }
 }  // namespace
 
 // Boxes in order, digits from 1, the row before the column.
-std::optional<Step> find_pointing(const Candidates& grid) {
+bool find_pointing(const Candidates& grid, Step& step) {
     const Segments s = segments_of(grid);
     for (int b = 0; b < 9; ++b) {
         int band = b / 3, stack = b % 3;
@@ -84,17 +79,17 @@ std::optional<Step> find_pointing(const Candidates& grid) {
             if (count(places) < 2) continue;
             for (int j = 0; j < 3; ++j) {
                 if (row_hit[j] & bit(digit))
-                    return locked(grid, Technique::pointing, digit, 18 + b, places, 3 * band + j);
+                    return locked(grid, step, Technique::pointing, digit, 18 + b, places, 3 * band + j);
                 if (column_hit[j] & bit(digit))
-                    return locked(grid, Technique::pointing, digit, 18 + b, places, 9 + 3 * stack + j);
+                    return locked(grid, step, Technique::pointing, digit, 18 + b, places, 9 + 3 * stack + j);
             }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 // Rows, then columns, digits from 1.
-std::optional<Step> find_claiming(const Candidates& grid) {
+bool find_claiming(const Candidates& grid, Step& step) {
     const Segments s = segments_of(grid);
     for (int line = 0; line < 18; ++line) {
         // Digits of the line's k-th segment found nowhere else in the line
@@ -109,10 +104,10 @@ std::optional<Step> find_claiming(const Candidates& grid) {
             if (count(places) < 2) continue;
             int k = hit[0] & bit(digit) ? 0 : hit[1] & bit(digit) ? 1 : 2;
             int box = line < 9 ? line / 3 * 3 + k : k * 3 + (line - 9) / 3;
-            return locked(grid, Technique::claiming, digit, line, places, 18 + box);
+            return locked(grid, step, Technique::claiming, digit, line, places, 18 + box);
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

@@ -69,19 +69,18 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
     };
 
     int hardest_weight = -1;
+    // One step written by every finder in turn, its lists' room kept.
+    Step step;
     // Every placement of a step goes into an open cell.
     for (int open = grid.open_cells(); open > 0;) {
-        std::optional<Step> step;
         const TechniqueInfo* used = nullptr;
         for (const TechniqueInfo& t : table) {
             if (t.find) {
-                step = t.find(grid);
-                if (!step) continue;
+                if (!t.find(grid, step)) continue;
                 if (t.needs_unique && !unique()) return not_unique();
             } else {
                 if (!unique()) return not_unique();
-                step = find_trial(grid, solution);
-                if (!step) continue;
+                if (!find_trial(grid, solution, step)) continue;
             }
             used = &t;
             break;
@@ -92,18 +91,15 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
             // still fits: only a table without a trial can be stuck.
             throw std::logic_error("logical solver: no technique makes progress");
         }
-        apply(*step, grid);
-        open -= static_cast<int>(step->placements.size());
+        apply(step, grid);
+        open -= static_cast<int>(step.placements.size());
         rating.score += used->weight;
         if (used->weight > hardest_weight) {
             hardest_weight = used->weight;
             rating.hardest = used->technique;
             rating.level = used->level;
         }
-        if (keep_steps)
-            rating.steps.push_back(std::move(*step));
-        else
-            recycle(std::move(*step));
+        if (keep_steps) rating.steps.push_back(step);
     }
     rating.outcome = Rating::Outcome::solved;
     rating.solution = grid.values();
