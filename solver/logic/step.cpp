@@ -1,8 +1,6 @@
 // Carrying out a step, and a step made empty for the next.
 #include "solver/logic/step.h"
 
-#include <utility>
-
 namespace solver::logic {
 
 void Step::reset(Technique of) {
