@@ -11,6 +11,7 @@
 
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -22,8 +23,7 @@ constexpr Technique kFish[] = {Technique::x_wing, Technique::swordfish, Techniqu
 // Digits from 1; for each, rows as base before columns; then the first
 // choice of base lines, by their numbers, that eliminates something.
 bool find_fish(const Candidates& grid, int n, Step& step) {
-    std::array<std::array<std::uint16_t, 9>, 18> all;  // every line's places of every digit
-    for (int line = 0; line < 18; ++line) all[line] = grid.all_places(line);
+    const UnitPlaces& all = places_of(grid);  // every line's places of every digit
     for (int digit = 1; digit <= 9; ++digit)
         for (int base = 0; base < 18; base += 9) {
             int cover = 9 - base;  // the first unit of the other kind
@@ -46,7 +46,7 @@ bool find_fish(const Candidates& grid, int n, Step& step) {
                 // Any of the digit's places in the cover lines outside the base?
                 bool outside = false;
                 for (int j = 0; j < 9 && !outside; ++j)
-                    if (covered & (1u << j)) outside = (grid.places(cover + j, digit) & ~lines) != 0;
+                    if (covered & (1u << j)) outside = (all[cover + j][digit - 1] & ~lines) != 0;
                 if (!outside) return false;
                 step.reset(kFish[n - 2]);
                 for (int j = 0; j < 9; ++j) {

@@ -17,4 +17,19 @@ const GridFacts& facts_of(const Candidates& grid) {
     return facts;
 }
 
+const UnitPlaces& places_of(const Candidates& grid) {
+    auto all = [](const Candidates& of) {
+        UnitPlaces places;
+        for (int unit = 0; unit < 27; ++unit) places[unit] = of.all_places(unit);
+        return places;
+    };
+    thread_local Candidates last;
+    thread_local UnitPlaces places = all(last);
+    if (!(grid == last)) {
+        last = grid;
+        places = all(grid);
+    }
+    return places;
+}
+
 }  // namespace solver::logic

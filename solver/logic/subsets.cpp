@@ -10,6 +10,7 @@
 // than 2n. Of k - n = 1, the hidden single comes before both.
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -72,7 +73,7 @@ bool find_hidden(const Candidates& grid, int n, Step& step) {
         Mask sets[9];
         std::uint8_t digit[9];
         int m = 0;
-        const std::array<std::uint16_t, 9> all = grid.all_places(unit);
+        const std::array<std::uint16_t, 9>& all = places_of(grid)[unit];
         for (int d = 1; d <= 9; ++d) {
             std::uint16_t places = all[d - 1];
             if (count(places) >= 2 && count(places) <= n) {
