@@ -20,11 +20,9 @@ struct GridFacts {
 // Valid until facts are asked for another grid on the same thread.
 const GridFacts& facts_of(const Candidates& grid);
 
-// Every unit's places of every digit, as Candidates::all_places() gives
-// them: for the hidden subsets and the fish, which come before the other
-// facts are needed. Valid until they are asked for another grid on the same
-// thread.
-using UnitPlaces = std::array<std::array<std::uint16_t, 9>, 27>;
+// Every unit's places of every digit: for the hidden subsets and the fish,
+// which come before the other facts are needed, and for the conjugate
+// pairs. Valid until they are asked for another grid on the same thread.
 const UnitPlaces& places_of(const Candidates& grid);
 
 }  // namespace solver::logic
