@@ -28,6 +28,15 @@ inline constexpr std::array<std::array<std::uint8_t, 9>, 27> kUnits = [] {
     return u;
 }();
 
+// Every cell's row, column and box unit.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 81> kCellUnits = [] {
+    std::array<std::array<std::uint8_t, 3>, 81> u{};
+    for (int cell = 0; cell < 81; ++cell)
+        u[cell] = {static_cast<std::uint8_t>(row_unit(cell)), static_cast<std::uint8_t>(column_unit(cell)),
+                   static_cast<std::uint8_t>(box_unit(cell))};
+    return u;
+}();
+
 inline constexpr std::array<std::array<std::uint8_t, 20>, 81> kPeers = [] {
     std::array<std::array<std::uint8_t, 20>, 81> p{};
     for (int cell = 0; cell < 81; ++cell) {
