@@ -5,19 +5,22 @@
 
 namespace solver::logic {
 
+// Units in order, so each digit's pairs are too.
 DigitPairs conjugate_pairs(const UnitPlaces& places) {
     DigitPairs pairs;
-    for (int digit = 1; digit <= 9; ++digit) {
-        ConjugatePairs& of = pairs[digit];
-        for (int unit = 0; unit < 27; ++unit) {
+    for (int unit = 0; unit < 27; ++unit) {
+        for (int digit = 1; digit <= 9; ++digit) {
             std::uint16_t at = places[unit][digit - 1];
             if (count(at) != 2) continue;
             // The unit's cells are in cell order, so the first is the lower.
+            ConjugatePairs& of = pairs[digit];
             of.pair[of.size++] = {static_cast<std::uint8_t>(unit), kUnits[unit][std::countr_zero(at)],
                                   kUnits[unit][std::countr_zero(static_cast<unsigned>(at & (at - 1)))]};
-            if (unit < 9) of.rows = of.size;
-            if (unit < 18) of.columns = of.size - of.rows;
         }
+        if (unit == 8)
+            for (ConjugatePairs& of : pairs) of.rows = of.size;
+        if (unit == 17)
+            for (ConjugatePairs& of : pairs) of.columns = of.size - of.rows;
     }
     return pairs;
 }

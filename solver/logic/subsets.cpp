@@ -68,12 +68,13 @@ bool find_naked(const Candidates& grid, int n, Step& step) {
 // Units in order; in a unit the first choice of digits, from 1, that
 // eliminates something.
 bool find_hidden(const Candidates& grid, int n, Step& step) {
+    const UnitPlaces& places_in = places_of(grid);
     for (int unit = 0; unit < 27; ++unit) {
         if (grid.open_in(unit) <= 2 * n) continue;
         Mask sets[9];
         std::uint8_t digit[9];
         int m = 0;
-        const std::array<std::uint16_t, 9>& all = places_of(grid)[unit];
+        const std::array<std::uint16_t, 9>& all = places_in[unit];
         for (int d = 1; d <= 9; ++d) {
             std::uint16_t places = all[d - 1];
             if (count(places) >= 2 && count(places) <= n) {
