@@ -33,9 +33,17 @@ bool locked(const Candidates& grid, Step& step, Technique technique, int digit, 
 // The candidates of the three cells where a line crosses a box, for every
 // line (rows 0 to 8, columns 9 to 17) and each of its three boxes in order:
 // digit places as masks, so that a pattern is seen without a pass per digit.
+// Beside each segment, those of the rest of its line (the line's two other
+// segments) and of the rest of its box (the segments of the two other lines
+// of the same kind through that box).
 struct Segments {
     Mask of[18][3] = {};
+    Mask rest_of_line[18][3] = {};
+    Mask rest_of_box[18][3] = {};
 };
+
+// The other two of three, by position.
+constexpr int kOtherTwo[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
 Segments segments_of(const Candidates& grid) {
     Segments s;
@@ -46,12 +54,16 @@ Segments segments_of(const Candidates& grid) {
             s.of[9 + i][k] =
                 grid.candidates(column_start) | grid.candidates(column_start + 9) | grid.candidates(column_start + 18);
         }
+    for (int line = 0; line < 18; ++line) {
+        int first = line - line % 3;  // of the three lines through the same boxes
+        const int* others = kOtherTwo[line % 3];
+        for (int k = 0; k < 3; ++k) {
+            s.rest_of_line[line][k] = s.of[line][kOtherTwo[k][0]] | s.of[line][kOtherTwo[k][1]];
+            s.rest_of_box[line][k] = s.of[first + others[0]][k] | s.of[first + others[1]][k];
+        }
+    }
     return s;
 }
-
-// With k 1 or 2: one of the two other lines of the same kind through the
-// same boxes (the same band of rows, the same stack of columns).
-int neighbour(int line, int k) { return line - line % 3 + (line % 3 + k) % 3; }
 
 }  // namespace
 
@@ -65,12 +77,9 @@ bool find_pointing(const Candidates& grid, Step& step) {
         Mask row_hit[3], column_hit[3];
         for (int j = 0; j < 3; ++j) {
             int row = 3 * band + j, column = 9 + 3 * stack + j;
-            row_hit[j] = s.of[row][stack] &
-                         static_cast<Mask>(~(s.of[neighbour(row, 1)][stack] | s.of[neighbour(row, 2)][stack])) &
-                         (s.of[row][(stack + 1) % 3] | s.of[row][(stack + 2) % 3]);
-            column_hit[j] = s.of[column][band] &
-                            static_cast<Mask>(~(s.of[neighbour(column, 1)][band] | s.of[neighbour(column, 2)][band])) &
-                            (s.of[column][(band + 1) % 3] | s.of[column][(band + 2) % 3]);
+            row_hit[j] = s.of[row][stack] & static_cast<Mask>(~s.rest_of_box[row][stack]) & s.rest_of_line[row][stack];
+            column_hit[j] =
+                s.of[column][band] & static_cast<Mask>(~s.rest_of_box[column][band]) & s.rest_of_line[column][band];
         }
         Mask any = row_hit[0] | row_hit[1] | row_hit[2] | column_hit[0] | column_hit[1] | column_hit[2];
         for (; any != 0; any &= any - 1) {
@@ -96,8 +105,7 @@ bool find_claiming(const Candidates& grid, Step& step) {
         // but elsewhere in that box.
         Mask hit[3];
         for (int k = 0; k < 3; ++k)
-            hit[k] = s.of[line][k] & static_cast<Mask>(~(s.of[line][(k + 1) % 3] | s.of[line][(k + 2) % 3])) &
-                     (s.of[neighbour(line, 1)][k] | s.of[neighbour(line, 2)][k]);
+            hit[k] = s.of[line][k] & static_cast<Mask>(~s.rest_of_line[line][k]) & s.rest_of_box[line][k];
         for (Mask any = hit[0] | hit[1] | hit[2]; any != 0; any &= any - 1) {
             int digit = first_digit(any);
             std::uint16_t places = grid.places(line, digit);
