@@ -10,7 +10,14 @@ namespace solver::logic {
 
 constexpr int row_of(int cell) { return cell / 9; }
 constexpr int column_of(int cell) { return cell % 9; }
-constexpr int box_of(int cell) { return cell / 27 * 3 + cell % 9 / 3; }
+// Every cell's box, from a table, as the finders ask for it in their inner
+// loops.
+inline constexpr std::array<std::uint8_t, 81> kBoxOf = [] {
+    std::array<std::uint8_t, 81> box{};
+    for (int cell = 0; cell < 81; ++cell) box[cell] = static_cast<std::uint8_t>(cell / 27 * 3 + cell % 9 / 3);
+    return box;
+}();
+constexpr int box_of(int cell) { return kBoxOf[cell]; }
 
 // The unit numbers of a cell's row, column and box.
 constexpr int row_unit(int cell) { return row_of(cell); }
