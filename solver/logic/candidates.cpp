@@ -10,20 +10,26 @@ namespace solver::logic {
 
 // The digits each unit's givens use, then every open cell's candidates:
 // those its three units leave. Givens that clash all stand; their units
-// show the clash.
+// show the clash. Without a branch per cell, as givens and free fields
+// follow each other in no order the processor could foretell.
 Candidates::Candidates(const Grid& puzzle) {
     std::array<Mask, 27> used{};
     for (int cell = 0; cell < 81; ++cell) {
         int d = puzzle[cell];
-        if (d < 1 || d > 9) continue;
-        set_value(cell, d);
-        for (std::uint8_t unit : kCellUnits[cell]) used[unit] |= bit(d);
+        bool given = d >= 1 && d <= 9;
+        Mask digit = given ? bit(d) : 0;
+        values_[cell] = static_cast<std::uint8_t>(given ? d : 0);
+        for (std::uint8_t unit : kCellUnits[cell]) {
+            used[unit] |= digit;
+            open_[unit] = static_cast<std::uint8_t>(open_[unit] - given);
+        }
     }
     for (int cell = 0; cell < 81; ++cell) {
         const auto& units = kCellUnits[cell];
-        if (values_[cell] == 0)
-            candidates_[cell] = kAllDigits & static_cast<Mask>(~(used[units[0]] | used[units[1]] | used[units[2]]));
+        Mask left = kAllDigits & static_cast<Mask>(~(used[units[0]] | used[units[1]] | used[units[2]]));
+        candidates_[cell] = values_[cell] == 0 ? left : 0;
     }
+    for (int unit = 0; unit < 27; ++unit) one_open_ |= static_cast<std::uint32_t>(open_[unit] == 1) << unit;
 }
 
 Candidates Candidates::from_marks(std::string_view text) {

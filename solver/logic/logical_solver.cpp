@@ -13,19 +13,23 @@ namespace solver::logic {
 
 namespace {
 
-// Two equal givens in a row, column or box, or a given above 9.
+// Two equal givens in a row, column or box, or a given above 9. Without a
+// branch per cell, as givens and free fields follow each other in no order
+// the processor could foretell.
 bool givens_clash(const Grid& puzzle) {
     std::array<Mask, 27> used{};
+    Mask twice = 0;
+    bool above_nine = false;
     for (int cell = 0; cell < 81; ++cell) {
         int d = puzzle[cell];
-        if (d == 0) continue;
-        if (d > 9) return true;
-        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
-            if (used[unit] & bit(d)) return true;
-            used[unit] |= bit(d);
+        above_nine |= d > 9;
+        Mask digit = d >= 1 && d <= 9 ? bit(d) : 0;
+        for (std::uint8_t unit : kCellUnits[cell]) {
+            twice |= used[unit] & digit;
+            used[unit] |= digit;
         }
     }
-    return false;
+    return above_nine || twice != 0;
 }
 
 }  // namespace
