@@ -76,13 +76,12 @@ struct Step {
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
 
-    // A step of the technique with empty lists that keep their room, so
-    // that a step written again and again needs no allocation once it runs.
+    // Makes it a step of the technique with empty lists; the lists keep
+    // their room, so a step written again and again needs no allocation.
     void reset(Technique of);
 };
 
 // Carries out the step's placements and eliminations on grid.
 void apply(const Step& step, Candidates& grid);
-
 
 }  // namespace solver::logic
