@@ -75,6 +75,8 @@ struct Numbering {
                                   static_cast<std::int16_t>(9 * cell_b + digit_b - 1)};
             linked[digit_a].add(cell_a);
             linked[digit_b].add(cell_b);
+            linked_digits[cell_a] |= bit(digit_a);
+            linked_digits[cell_b] |= bit(digit_b);
         };
         if (kind.strong_in_cells)
             for (int cell = 0; cell < 81; ++cell) {
@@ -85,9 +87,8 @@ struct Numbering {
             for (int digit = 1; digit <= 9; ++digit)
                 for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
         for (int cell = 0; cell < 81; ++cell)
-            for (Mask rest = grid.candidates(cell); rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+            for (Mask rest = linked_digits[cell]; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
                 int digit = first_digit(rest);
-                if (!linked[digit].has(cell)) continue;
                 index[9 * cell + digit - 1] = static_cast<std::int16_t>(size);
                 node[size++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
             }
@@ -101,6 +102,7 @@ struct Numbering {
     std::array<std::int16_t, 729> index;
     std::array<CellDigit, 729> node;  // a number's candidate
     DigitCells linked;                // the candidates with a strong link
+    std::array<Mask, 81> linked_digits{};  // the same by cell
     std::array<std::array<std::int16_t, 2>, 81 + 27 * 9> strong;  // pairs of numbers
     int n_strong = 0;
 };
