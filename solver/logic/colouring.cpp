@@ -128,12 +128,17 @@ bool find_simple_colouring(const Candidates& grid, Step& step) {
     const DigitCells& where = facts.where;
     const DigitPairs& pairs = facts.pairs;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (pairs[digit].size == 0) continue;
         Partners graph(pairs[digit]);
-        CellBits coloured;
-        for (int start = 0; start < 81; ++start) {
-            if (graph.degree[start] == 0 || coloured.has(start)) continue;
-            std::array<CellBits, 2> colours = colours_of(graph, start);
-            coloured = coloured | colours[0] | colours[1];
+        // Each cluster from its lowest cell, in cell order.
+        CellBits uncoloured;
+        for (const ConjugatePair& pair : pairs[digit]) {
+            uncoloured.add(pair.a);
+            uncoloured.add(pair.b);
+        }
+        while (!uncoloured.empty()) {
+            std::array<CellBits, 2> colours = colours_of(graph, uncoloured.first());
+            uncoloured = uncoloured - colours[0] - colours[1];
             if (colour_wrap(step, graph, digit, colours)) return true;
             if (colour_trap(step, graph, digit, where[digit], colours)) return true;
         }
