@@ -21,7 +21,6 @@
 // rating's time, the chains a third.
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <string>
 
 #include "solver/logic/finders.h"
@@ -58,9 +57,9 @@ void BM_finder(benchmark::State& state) {
     const Candidates grid = grid_of(state);
     const TechniqueInfo& technique = info(static_cast<Technique>(state.range(0)));
     bool found = false;
+    Step step;
     for (auto _ : state) {
-        std::optional<Step> step = technique.find(grid);
-        found = step.has_value();
+        found = technique.find(grid, step);
         benchmark::DoNotOptimize(step);
     }
     state.SetLabel(std::string(technique.name) + (found ? " (finds a step)" : " (finds none)"));

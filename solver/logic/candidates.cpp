@@ -10,19 +10,26 @@ namespace solver::logic {
 
 // The digits each unit's givens use, then every open cell's candidates:
 // those its three units leave. Givens that clash all stand; their units
-// show the clash.
+// show the clash. Without a branch per cell, as givens and free fields
+// follow each other in no order the processor could foretell.
 Candidates::Candidates(const Grid& puzzle) {
     std::array<Mask, 27> used{};
     for (int cell = 0; cell < 81; ++cell) {
         int d = puzzle[cell];
-        if (d < 1 || d > 9) continue;
-        set_value(cell, d);
-        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) used[unit] |= bit(d);
+        bool given = d >= 1 && d <= 9;
+        Mask digit = given ? bit(d) : 0;
+        values_[cell] = static_cast<std::uint8_t>(given ? d : 0);
+        for (std::uint8_t unit : kCellUnits[cell]) {
+            used[unit] |= digit;
+            open_[unit] = static_cast<std::uint8_t>(open_[unit] - given);
+        }
     }
-    for (int cell = 0; cell < 81; ++cell)
-        if (values_[cell] == 0)
-            candidates_[cell] = kAllDigits & static_cast<Mask>(~(used[row_unit(cell)] | used[column_unit(cell)] |
-                                                                 used[box_unit(cell)]));
+    for (int cell = 0; cell < 81; ++cell) {
+        const auto& units = kCellUnits[cell];
+        Mask left = kAllDigits & static_cast<Mask>(~(used[units[0]] | used[units[1]] | used[units[2]]));
+        candidates_[cell] = values_[cell] == 0 ? left : 0;
+    }
+    for (int unit = 0; unit < 27; ++unit) one_open_ |= static_cast<std::uint32_t>(open_[unit] == 1) << unit;
 }
 
 Candidates Candidates::from_marks(std::string_view text) {
@@ -119,21 +126,26 @@ bool Candidates::contradiction() const {
 
 void Candidates::set_value(int cell, int digit) {
     values_[cell] = static_cast<std::uint8_t>(digit);
-    for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
-        --open_[unit];
-        if (open_[unit] == 1)
-            one_open_ |= std::uint32_t{1} << unit;
-        else
-            one_open_ &= ~(std::uint32_t{1} << unit);
+    for (std::uint8_t unit : kCellUnits[cell]) {
+        std::uint32_t b = std::uint32_t{1} << unit;
+        one_open_ = (one_open_ & ~b) | (--open_[unit] == 1 ? b : 0);
     }
 }
 
+// The digit goes from the cell's row, column and box, the cell itself
+// included (it has no candidates once placed): plain runs of cells rather
+// than the list of peers.
 void Candidates::place(int cell, int digit) {
     if (values_[cell] == 0) set_value(cell, digit);
     values_[cell] = static_cast<std::uint8_t>(digit);
-    candidates_[cell] = 0;
     Mask clear = static_cast<Mask>(~bit(digit));
-    for (std::uint8_t peer : kPeers[cell]) candidates_[peer] &= clear;
+    int row = row_of(cell), column = column_of(cell);
+    for (int k = 0; k < 9; ++k) candidates_[9 * row + k] &= clear;
+    for (int k = 0; k < 9; ++k) candidates_[9 * k + column] &= clear;
+    int corner = 27 * (row / 3) + 3 * (column / 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) candidates_[corner + 9 * r + c] &= clear;
+    candidates_[cell] = 0;
 }
 
 bool Candidates::eliminate(int cell, int digit) {

@@ -3,8 +3,9 @@
 // false" and "assumed true", deepening one strong link at a time, so the
 // first chain found is one of the shortest. The searches are bit-parallel:
 // the candidates are numbered, a level of a search is a set of those
-// numbers in a few words, and one link step ORs the link sets of the
-// level's candidates.
+// numbers in a few words (as few as the graph needs, fixed when the code is
+// compiled so that their loops unroll), and one link step ORs the link sets
+// of the level's candidates.
 #include "solver/logic/chain_search.h"
 
 #include <algorithm>
@@ -20,142 +21,168 @@ namespace solver::logic {
 
 namespace {
 
-constexpr int kMostWords = (729 + 63) / 64;
 constexpr int kLevels = 2 * kMostStrongLinks;  // a chain's candidates
 
 using Word = std::uint64_t;
 
-// A set of candidate numbers in the graph's words.
-using Set = std::array<Word, kMostWords>;
+// A set of candidate numbers, in Words words of bits.
+template <int Words>
+struct Set {
+    std::array<Word, Words> word{};
 
-bool has(const Word* set, int k) { return (set[k / 64] >> (k % 64) & 1) != 0; }
-void add(Word* set, int k) { set[k / 64] |= Word{1} << (k % 64); }
+    bool has(int k) const { return (word[k / 64] >> (k % 64) & 1) != 0; }
+    void add(int k) { word[k / 64] |= Word{1} << (k % 64); }
+    void remove(int k) { word[k / 64] &= ~(Word{1} << (k % 64)); }
+    bool empty() const {
+        Word any = 0;
+        for (Word w : word) any |= w;
+        return any == 0;
+    }
+    // Calls f(k) for every number in the set, lowest first.
+    template <class F>
+    void for_each(F f) const {
+        for (int w = 0; w < Words; ++w)
+            for (Word bits = word[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
+    }
+    Set& operator|=(const Set& o) {
+        for (int w = 0; w < Words; ++w) word[w] |= o.word[w];
+        return *this;
+    }
+    // The numbers of the set that are not in o.
+    Set operator-(const Set& o) const {
+        Set rest;
+        for (int w = 0; w < Words; ++w) rest.word[w] = word[w] & ~o.word[w];
+        return rest;
+    }
+    Set operator&(const Set& o) const {
+        Set both;
+        for (int w = 0; w < Words; ++w) both.word[w] = word[w] & o.word[w];
+        return both;
+    }
+};
 
-// Calls f(k) for every number in the set, lowest first.
-template <class F>
-void for_each(const Word* set, int words, F f) {
-    for (int w = 0; w < words; ++w)
-        for (Word bits = set[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
-}
-
-// The candidates a chain of the kind may use, numbered 0 to size() - 1 by
-// cell, then digit, and each one's strong and weak links as sets of those
-// numbers. A weak link goes only to a candidate with a strong link, as a
-// chain goes on from there by one; a candidate's weak links are made when
-// first asked for, as most candidates are never reached.
-class Graph {
-public:
-    Graph(const Candidates& grid, const ChainKind& kind, const DigitCells& where, const DigitPairs& pairs)
-        : grid_(grid), kind_(kind), where_(where) {
-        index_.fill(-1);
-        for (int cell = 0; cell < 81; ++cell) {
-            Mask m = grid.candidates(cell);
-            if (kind.bivalue_only && count(m) != 2) continue;
-            for (Mask rest = m; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
-                index_[9 * cell + first_digit(rest) - 1] = static_cast<std::int16_t>(size_);
-                node_[size_++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(first_digit(rest))};
-            }
-        }
-        words_ = (size_ + 63) / 64;
-        strong_.assign(static_cast<std::size_t>(size_) * words_, 0);
-        weak_.assign(static_cast<std::size_t>(size_) * words_, 0);
+// The candidates a chain of the kind may use that have a strong link (no
+// chain goes through any other: it reaches a candidate by a strong link or
+// goes on from it by one), numbered 0 to size - 1 by cell, then digit; and
+// the strong links between them.
+struct Numbering {
+    Numbering(const Candidates& grid, const ChainKind& kind, const DigitPairs& pairs) {
+        auto usable = [&](int cell) { return !kind.bivalue_only || count(grid.candidates(cell)) == 2; };
+        // The strong links by candidate (9 * cell + digit - 1) until numbered.
+        auto strong_link = [&](int cell_a, int digit_a, int cell_b, int digit_b) {
+            if (!usable(cell_a) || !usable(cell_b)) return;
+            strong[n_strong++] = {static_cast<std::int16_t>(9 * cell_a + digit_a - 1),
+                                  static_cast<std::int16_t>(9 * cell_b + digit_b - 1)};
+            linked[digit_a].add(cell_a);
+            linked[digit_b].add(cell_b);
+            linked_digits[cell_a] |= bit(digit_a);
+            linked_digits[cell_b] |= bit(digit_b);
+        };
         if (kind.strong_in_cells)
             for (int cell = 0; cell < 81; ++cell) {
                 Mask m = grid.candidates(cell);
-                if (count(m) == 2) link_strong(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
+                if (count(m) == 2) strong_link(cell, first_digit(m), cell, first_digit(static_cast<Mask>(m & (m - 1))));
             }
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)
-                for (const ConjugatePair& pair : pairs[digit]) link_strong(pair.a, digit, pair.b, digit);
+                for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
+        for (int cell = 0; cell < 81; ++cell)
+            for (Mask rest = linked_digits[cell]; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
+                int digit = first_digit(rest);
+                index[9 * cell + digit - 1] = static_cast<std::int16_t>(size);
+                node[size++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
+            }
+        for (int k = 0; k < n_strong; ++k)
+            for (std::int16_t& end : strong[k]) end = index[end];
     }
 
-    int size() const { return size_; }
-    int words() const { return words_; }
-    CellDigit node(int k) const { return node_[k]; }
-    const Word* strong(int k) const { return &strong_[static_cast<std::size_t>(k) * words_]; }
-    bool has_strong(int k) const { return linked_[node_[k].digit].has(node_[k].cell); }
-    const Word* weak(int k) {
-        Word* set = &weak_[static_cast<std::size_t>(k) * words_];
-        if (!has(weak_made_.data(), k)) {
-            add(weak_made_.data(), k);
-            int cell = node_[k].cell, digit = node_[k].digit;
-            auto link = [&](int other_cell, int other_digit) { add(set, index_[9 * other_cell + other_digit - 1]); };
-            if (kind_.weak_in_cells)
-                for (Mask rest = static_cast<Mask>(grid_.candidates(cell) & ~bit(digit)); rest != 0;
-                     rest &= static_cast<Mask>(rest - 1))
-                    if (linked_[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
-            (kPeerBits[cell] & linked_[digit]).for_each([&](int peer) { link(peer, digit); });
+    int size = 0;
+    // A candidate's number (by 9 * cell + digit - 1), set only for the
+    // candidates numbered.
+    std::array<std::int16_t, 729> index;
+    std::array<CellDigit, 729> node;  // a number's candidate
+    DigitCells linked;                // the candidates with a strong link
+    std::array<Mask, 81> linked_digits{};  // the same by cell
+    std::array<std::array<std::int16_t, 2>, 81 + 27 * 9> strong;  // pairs of numbers
+    int n_strong = 0;
+};
+
+// The numbered candidates with each one's strong and weak links as sets of
+// numbers.
+template <int Words>
+class Graph {
+public:
+    Graph(const Candidates& grid, const ChainKind& kind, const Numbering& nodes)
+        : nodes_(nodes), strong_(nodes.size), weak_(nodes.size) {
+        for (int k = 0; k < nodes.n_strong; ++k) {
+            int a = nodes.strong[k][0], b = nodes.strong[k][1];
+            strong_[a].add(b);
+            strong_[b].add(a);
         }
-        return set;
+        // A weak link goes only to a candidate with a strong link, as a
+        // chain goes on from there by one.
+        for (int k = 0; k < nodes.size; ++k) {
+            int cell = nodes.node[k].cell, digit = nodes.node[k].digit;
+            auto link = [&](int other_cell, int other_digit) {
+                weak_[k].add(nodes.index[9 * other_cell + other_digit - 1]);
+            };
+            if (kind.weak_in_cells)
+                for (Mask rest = static_cast<Mask>(grid.candidates(cell) & ~bit(digit)); rest != 0;
+                     rest &= static_cast<Mask>(rest - 1))
+                    if (nodes.linked[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
+            (kPeerBits[cell] & nodes.linked[digit]).for_each([&](int peer) { link(peer, digit); });
+        }
     }
+
+    int size() const { return nodes_.size; }
+    CellDigit node(int k) const { return nodes_.node[k]; }
+    const Set<Words>& strong(int k) const { return strong_[k]; }
+    const Set<Words>& weak(int k) const { return weak_[k]; }
 
 private:
-    void link_strong(int cell_a, int digit_a, int cell_b, int digit_b) {
-        int a = index_[9 * cell_a + digit_a - 1], b = index_[9 * cell_b + digit_b - 1];
-        if (a < 0 || b < 0) return;
-        add(&strong_[static_cast<std::size_t>(a) * words_], b);
-        add(&strong_[static_cast<std::size_t>(b) * words_], a);
-        linked_[digit_a].add(cell_a);
-        linked_[digit_b].add(cell_b);
-    }
-
-    const Candidates& grid_;
-    const ChainKind& kind_;
-    const DigitCells& where_;
-    int size_ = 0, words_ = 0;
-    std::array<std::int16_t, 729> index_;  // a candidate's number (by 9 * cell + digit - 1), -1 when not in the graph
-    std::array<CellDigit, 729> node_;      // a number's candidate
-    std::vector<Word> strong_, weak_;
-    DigitCells linked_;  // the candidates with a strong link
-    Set weak_made_{};
+    const Numbering& nodes_;
+    std::vector<Set<Words>> strong_, weak_;
 };
 
 // Breadth-first searches from a start, and the step at the first end that
 // eliminates something.
+template <int Words>
 class Search {
 public:
-    Search(const Candidates& grid, const ChainKind& kind, Graph& graph, const DigitCells& where)
-        : grid_(grid), kind_(kind), graph_(graph), where_(where), words_(graph.words()) {}
+    using Level = Set<Words>;
+
+    Search(const Candidates& grid, const ChainKind& kind, const Graph<Words>& graph, const DigitCells& where)
+        : grid_(grid), kind_(kind), graph_(graph), where_(where) {}
 
     // The first chain from start with exactly links strong links that
     // eliminates something, its levels kept for finding the chain.
-    std::optional<Step> from(int start, int links) {
+    bool from(int start, int links, Step& step) {
         // Level 2k - 1: the candidates first reached true after k strong
         // links; level 2k: those first reached false after k weak ones.
-        Set reached_true, reached_false;
-        for (Set* set : {&reached_true, &reached_false, &level_[0]}) {
-            set->fill(0);
-            add(set->data(), start);  // the start is never reached again
-        }
+        Level reached_true, reached_false;
+        level_[0] = Level{};
+        for (Level* set : {&reached_true, &reached_false, &level_[0]})
+            set->add(start);  // the start is never reached again
         for (int link = 1; link <= links; ++link) {
-            if (!step(level_[2 * link - 2].data(), level_[2 * link - 1].data(), reached_true.data(), true))
-                return std::nullopt;
+            if (!advance(level_[2 * link - 2], level_[2 * link - 1], reached_true, true)) return false;
             if (link == links) break;
-            if (!step(level_[2 * link - 1].data(), level_[2 * link].data(), reached_false.data(), false))
-                return std::nullopt;
+            if (!advance(level_[2 * link - 1], level_[2 * link], reached_false, false)) return false;
         }
-        std::optional<Step> found;
-        for_each(level_[2 * links - 1].data(), words_, [&](int end) {
-            if (!found) found = end_step(start, end, links);
+        bool found = false;
+        level_[2 * links - 1].for_each([&](int end) {
+            if (!found) found = end_step(start, end, links, step);
         });
         return found;
     }
 
     // One link step from a level to the next: the candidates linked to it
     // and not reached before. False when there are none.
-    bool step(const Word* from, Word* to, Word* reached, bool strong) {
-        Set linked{};  // of a constant length, so cleared without a call to memset
-        for_each(from, words_, [&](int k) {
-            const Word* links = strong ? graph_.strong(k) : graph_.weak(k);
-            for (int w = 0; w < words_; ++w) linked[w] |= links[w];
-        });
-        Word any = 0;
-        for (int w = 0; w < words_; ++w) {
-            to[w] = linked[w] & ~reached[w];
-            reached[w] |= to[w];
-            any |= to[w];
-        }
-        return any != 0;
+    bool advance(const Level& from, Level& to, Level& reached, bool strong) const {
+        Level linked;
+        from.for_each([&](int k) { linked |= strong ? graph_.strong(k) : graph_.weak(k); });
+        to = linked - reached;
+        reached |= to;
+        return !to.empty();
     }
 
     // What the ends rule out, chain or not: a digit in the cells that see
@@ -189,51 +216,49 @@ public:
     // Whether any of the ends rules something out (as ruled_out() would
     // find), asked of every level a search reaches, so without making the
     // list.
-    bool any_rules_out(int start, const Word* ends) const {
+    bool any_rules_out(int start, const Level& ends) const {
         CellDigit s = graph_.node(start);
-        for (int w = 0; w < words_; ++w)
-            for (Word bits = ends[w]; bits != 0; bits &= bits - 1) {
-                CellDigit e = graph_.node(64 * w + std::countr_zero(bits));
-                if (s.digit == e.digit) {
-                    if (!(common_peers(s.cell, e.cell) & where_[s.digit]).empty()) return true;
-                } else if (kind_.mixed_ends && s.cell == e.cell) {
-                    if (count(grid_.candidates(s.cell)) > 2) return true;
-                } else if (kind_.mixed_ends && sees(s.cell, e.cell)) {
-                    if (grid_.has(s.cell, e.digit) || grid_.has(e.cell, s.digit)) return true;
-                }
-            }
-        return false;
+        bool any = false;
+        ends.for_each([&](int end) {
+            if (any) return;
+            CellDigit e = graph_.node(end);
+            if (s.digit == e.digit)
+                any = !(common_peers(s.cell, e.cell) & where_[s.digit]).empty();
+            else if (kind_.mixed_ends && s.cell == e.cell)
+                any = count(grid_.candidates(s.cell)) > 2;
+            else if (kind_.mixed_ends && sees(s.cell, e.cell))
+                any = grid_.has(s.cell, e.digit) || grid_.has(e.cell, s.digit);
+        });
+        return any;
     }
 
 private:
     // The chain of 2 * links candidates from the start to end (assumed
     // true): from each candidate back to the lowest of the level before
     // that links to it and is not on the chain yet. False when there is none.
-    bool chain(int end, int links, std::array<int, kLevels>& path) {
+    bool chain(int end, int links, std::array<int, kLevels>& path) const {
         int n = 2 * links;
         path[n - 1] = end;
         for (int k = n - 1; k > 0; --k) {
             // A true candidate came by a strong link, a false one by a weak link.
-            const Word* linked = k % 2 == 1 ? graph_.strong(path[k]) : graph_.weak(path[k]);
+            const Level& linked = k % 2 == 1 ? graph_.strong(path[k]) : graph_.weak(path[k]);
             int previous = -1;
-            for (int w = 0; w < words_ && previous < 0; ++w)
-                for (Word bits = linked[w] & level_[k - 1][w]; bits != 0 && previous < 0; bits &= bits - 1) {
-                    int candidate = 64 * w + std::countr_zero(bits);
-                    if (std::find(path.begin() + k, path.begin() + n, candidate) == path.begin() + n)
-                        previous = candidate;
-                }
+            (linked & level_[k - 1]).for_each([&](int candidate) {
+                if (previous < 0 && std::find(path.begin() + k, path.begin() + n, candidate) == path.begin() + n)
+                    previous = candidate;
+            });
             if (previous < 0) return false;
             path[k - 1] = previous;
         }
         return true;
     }
 
-    std::optional<Step> end_step(int start, int end, int links) {
+    bool end_step(int start, int end, int links, Step& step) {
         RuledOut out = ruled_out(start, end);
-        if (out.empty()) return std::nullopt;
+        if (out.empty()) return false;
         CellDigit s = graph_.node(start);
         std::array<int, kLevels> path;
-        if (!chain(end, links, path)) return std::nullopt;
+        if (!chain(end, links, path)) return false;
         std::array<CellDigit, kLevels> candidates;
         for (int k = 0; k < 2 * links; ++k) candidates[k] = graph_.node(path[k]);
         auto on_chain = [&](CellDigit c) {
@@ -246,8 +271,8 @@ private:
         for (int k = 0; k < out.n_few; ++k)
             if (!on_chain(out.few[k])) out.few[kept++] = out.few[k];
         out.n_few = kept;
-        if (out.empty()) return std::nullopt;
-        Step step = new_step(kind_.technique);
+        if (out.empty()) return false;
+        step.reset(kind_.technique);
         step.chain.assign(candidates.begin(), candidates.begin() + 2 * links);
         eliminate_all(step.eliminations, out.targets, s.digit);
         step.eliminations.insert(step.eliminations.end(), out.few.begin(), out.few.begin() + out.n_few);
@@ -256,55 +281,68 @@ private:
                 step.cells.push_back(c.cell);
             step.digits |= bit(c.digit);
         }
-        return step;
+        return true;
     }
 
     const Candidates& grid_;
     const ChainKind& kind_;
-    Graph& graph_;
+    const Graph<Words>& graph_;
     const DigitCells& where_;
-    int words_;
-    std::array<Set, kLevels> level_;
+    std::array<Level, kLevels> level_;
 };
-
-}  // namespace
 
 // The searches from all starts at once, one strong link at a time, each
 // with its own sets of candidates reached; from the first start whose new
 // level holds an end that rules something out, its search is run again
 // with its levels kept, to find the chain.
-std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind) {
-    const GridFacts& facts = facts_of(grid);
-    const DigitCells& where = facts.where;
-    Graph graph(grid, kind, where, facts.pairs);
-    Search search(grid, kind, graph, where);
-    const int words = graph.words();
-    std::vector<int> starts;
-    for (int k = 0; k < graph.size(); ++k)
-        if (graph.has_strong(k)) starts.push_back(k);
-    // For each start: the candidates reached true, reached false, and the
-    // level it searches from.
-    std::vector<Word> state(3 * starts.size() * words, 0);
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        for (std::size_t j = 0; j < 3; ++j) add(&state[(3 * i + j) * words], starts[i]);
-    std::vector<char> alive(starts.size(), 1);
-    Set on;
-    for (int links = 1; links <= kMostStrongLinks; ++links) {
-        bool any = false;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            if (!alive[i]) continue;
-            Word *reached_true = &state[3 * i * words], *reached_false = reached_true + words,
-                 *level = reached_false + words;
-            alive[i] = search.step(level, on.data(), reached_true, true);
-            if (!alive[i]) continue;
-            if (links >= 2 && search.any_rules_out(starts[i], on.data()))
-                if (auto step = search.from(starts[i], links)) return step;
-            alive[i] = links < kMostStrongLinks && search.step(on.data(), level, reached_false, false);
-            any = any || alive[i];
-        }
-        if (!any) break;
+template <int Words>
+bool search_all(const Candidates& grid, const ChainKind& kind, const Numbering& nodes, const DigitCells& where,
+                Step& step) {
+    using Level = Set<Words>;
+    Graph<Words> graph(grid, kind, nodes);
+    Search<Words> search(grid, kind, graph, where);
+    // Every candidate of the graph has a strong link, so each is a start.
+    // For each: the candidates reached true, reached false, and the level
+    // it searches from; and the starts whose searches go on.
+    struct State {
+        Level reached_true, reached_false, level;
+    };
+    std::vector<State> state(graph.size());
+    Level live;
+    for (int i = 0; i < graph.size(); ++i) {
+        for (Level* set : {&state[i].reached_true, &state[i].reached_false, &state[i].level}) set->add(i);
+        live.add(i);
     }
-    return std::nullopt;
+    Level on;
+    for (int links = 1; links <= kMostStrongLinks && !live.empty(); ++links) {
+        bool found = false;
+        Level searching = live;
+        searching.for_each([&](int i) {
+            if (found) return;
+            State& s = state[i];
+            bool goes_on = search.advance(s.level, on, s.reached_true, true);
+            if (goes_on && links >= 2 && search.any_rules_out(i, on) && search.from(i, links, step)) {
+                found = true;
+                return;
+            }
+            if (!goes_on || links == kMostStrongLinks || !search.advance(on, s.level, s.reached_false, false))
+                live.remove(i);
+        });
+        if (found) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// As few words to a set as the graph's candidates need.
+bool find_chain(const Candidates& grid, const ChainKind& kind, Step& step) {
+    const GridFacts& facts = facts_of(grid);
+    const Numbering nodes(grid, kind, facts.pairs);
+    if (nodes.size <= 64) return search_all<1>(grid, kind, nodes, facts.where, step);
+    if (nodes.size <= 128) return search_all<2>(grid, kind, nodes, facts.where, step);
+    if (nodes.size <= 256) return search_all<4>(grid, kind, nodes, facts.where, step);
+    return search_all<(729 + 63) / 64>(grid, kind, nodes, facts.where, step);
 }
 
 }  // namespace solver::logic

@@ -8,8 +8,6 @@
 // links it may use makes the kind of chain.
 #pragma once
 
-#include <optional>
-
 #include "solver/logic/step.h"
 
 namespace solver::logic {
@@ -36,8 +34,9 @@ inline constexpr int kMostStrongLinks = 8;
 
 // The shortest chain of that kind that eliminates a candidate not on it;
 // among equally short ones the first by its start (cell, then digit), then
-// by the search's order. Its step: the chain; cells: the chain's cells in
-// order, each once; digits: the chain's digits; eliminations.
-std::optional<Step> find_chain(const Candidates& grid, const ChainKind& kind);
+// by the search's order; true when there is one. Its step: the chain;
+// cells: the chain's cells in order, each once; digits: the chain's digits;
+// eliminations.
+bool find_chain(const Candidates& grid, const ChainKind& kind, Step& step);
 
 }  // namespace solver::logic

@@ -8,20 +8,21 @@
 
 namespace solver::logic {
 
-std::optional<Step> find_x_chain(const Candidates& grid) {
-    return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true});
+bool find_x_chain(const Candidates& grid, Step& step) {
+    return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true}, step);
 }
 
-std::optional<Step> find_xy_chain(const Candidates& grid) {
-    return find_chain(grid, {.technique = Technique::xy_chain, .strong_in_cells = true, .bivalue_only = true});
+bool find_xy_chain(const Candidates& grid, Step& step) {
+    return find_chain(grid, {.technique = Technique::xy_chain, .strong_in_cells = true, .bivalue_only = true}, step);
 }
 
-std::optional<Step> find_alternating_chain(const Candidates& grid) {
+bool find_alternating_chain(const Candidates& grid, Step& step) {
     return find_chain(grid, {.technique = Technique::alternating_chain,
                              .strong_in_units = true,
                              .strong_in_cells = true,
                              .weak_in_cells = true,
-                             .mixed_ends = true});
+                             .mixed_ends = true},
+                      step);
 }
 
 }  // namespace solver::logic

@@ -66,45 +66,44 @@ std::array<CellBits, 2> colours_of(const Partners& graph, int start) {
     return colours;
 }
 
-Step colouring_step(const Partners& graph, int digit, int from, int to) {
-    Step step = new_step(Technique::simple_colouring);
+void colouring_step(Step& step, const Partners& graph, int digit, int from, int to) {
+    step.reset(Technique::simple_colouring);
     step.cells = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
     step.digits = bit(digit);
     for (std::uint8_t cell : shortest_path(graph, from, to))
         step.chain.push_back({cell, static_cast<std::uint8_t>(digit)});
-    return step;
 }
 
 // Two cells of one colour in one unit (the first cell, in cell order, that
 // sees another of its colour): that colour loses the digit.
-std::optional<Step> colour_wrap(const Partners& graph, int digit, const std::array<CellBits, 2>& colours) {
+bool colour_wrap(Step& step, const Partners& graph, int digit, const std::array<CellBits, 2>& colours) {
     for (const CellBits& colour : colours)
         for (CellBits rest = colour; !rest.empty(); rest = rest.without_first()) {
             int first = rest.first();
             CellBits others = kPeerBits[first] & colour;
             if (others.empty()) continue;
             int second = others.first();
-            Step step = colouring_step(graph, digit, first, second);
+            colouring_step(step, graph, digit, first, second);
             for (int unit : {row_unit(first), column_unit(first), box_unit(first)})
                 if (kUnitBits[unit].has(second)) {
                     step.units.push_back(static_cast<std::uint8_t>(unit));
                     break;
                 }
             eliminate_all(step.eliminations, colour, digit);
-            return step;
+            return true;
         }
-    return std::nullopt;
+    return false;
 }
 
 // The first cell that sees both colours, by the pair of its colour cells
 // with the shortest path; every cell that sees that pair loses the digit.
-std::optional<Step> colour_trap(const Partners& graph, int digit, CellBits where,
-                                const std::array<CellBits, 2>& colours) {
+bool colour_trap(Step& step, const Partners& graph, int digit, CellBits where,
+                 const std::array<CellBits, 2>& colours) {
     CellBits outside = where - (colours[0] | colours[1]);
     std::array<CellBits, 2> seen;  // the cells that see a cell of each colour
     for (int k : {0, 1}) colours[k].for_each([&](int cell) { seen[k] = seen[k] | kPeerBits[cell]; });
     CellBits trapped = outside & seen[0] & seen[1];
-    if (trapped.empty()) return std::nullopt;
+    if (trapped.empty()) return false;
     int target = trapped.first();
     int best_from = -1, best_to = -1;
     std::size_t best = 82;
@@ -117,29 +116,34 @@ std::optional<Step> colour_trap(const Partners& graph, int digit, CellBits where
             best_to = to;
         });
     });
-    Step step = colouring_step(graph, digit, best_from, best_to);
+    colouring_step(step, graph, digit, best_from, best_to);
     eliminate_all(step.eliminations, common_peers(best_from, best_to) & outside, digit);
-    return step;
+    return true;
 }
 
 }  // namespace
 
-std::optional<Step> find_simple_colouring(const Candidates& grid) {
+bool find_simple_colouring(const Candidates& grid, Step& step) {
     const GridFacts& facts = facts_of(grid);
     const DigitCells& where = facts.where;
     const DigitPairs& pairs = facts.pairs;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (pairs[digit].size == 0) continue;
         Partners graph(pairs[digit]);
-        CellBits coloured;
-        for (int start = 0; start < 81; ++start) {
-            if (graph.degree[start] == 0 || coloured.has(start)) continue;
-            std::array<CellBits, 2> colours = colours_of(graph, start);
-            coloured = coloured | colours[0] | colours[1];
-            if (auto step = colour_wrap(graph, digit, colours)) return step;
-            if (auto step = colour_trap(graph, digit, where[digit], colours)) return step;
+        // Each cluster from its lowest cell, in cell order.
+        CellBits uncoloured;
+        for (const ConjugatePair& pair : pairs[digit]) {
+            uncoloured.add(pair.a);
+            uncoloured.add(pair.b);
+        }
+        while (!uncoloured.empty()) {
+            std::array<CellBits, 2> colours = colours_of(graph, uncoloured.first());
+            uncoloured = uncoloured - colours[0] - colours[1];
+            if (colour_wrap(step, graph, digit, colours)) return true;
+            if (colour_trap(step, graph, digit, where[digit], colours)) return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

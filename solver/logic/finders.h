@@ -1,58 +1,58 @@
 // The finders, one small family to a file: each looks for the next step of
-// one technique (see techniques.h for the table that orders them).
+// one technique (see techniques.h for the table that orders them). A finder
+// returns whether it found one and writes it into step, which it resets
+// first; when it finds none, step may hold a part of one.
 #pragma once
-
-#include <optional>
 
 #include "solver/logic/step.h"
 
 namespace solver::logic {
 
 // singles.cpp
-std::optional<Step> find_full_house(const Candidates& grid);
-std::optional<Step> find_naked_single(const Candidates& grid);
-std::optional<Step> find_hidden_single(const Candidates& grid);
+bool find_full_house(const Candidates& grid, Step& step);
+bool find_naked_single(const Candidates& grid, Step& step);
+bool find_hidden_single(const Candidates& grid, Step& step);
 
 // intersections.cpp: locked candidates
-std::optional<Step> find_pointing(const Candidates& grid);
-std::optional<Step> find_claiming(const Candidates& grid);
+bool find_pointing(const Candidates& grid, Step& step);
+bool find_claiming(const Candidates& grid, Step& step);
 
 // subsets.cpp
-std::optional<Step> find_naked_pair(const Candidates& grid);
-std::optional<Step> find_hidden_pair(const Candidates& grid);
-std::optional<Step> find_naked_triple(const Candidates& grid);
-std::optional<Step> find_hidden_triple(const Candidates& grid);
-std::optional<Step> find_naked_quad(const Candidates& grid);
-std::optional<Step> find_hidden_quad(const Candidates& grid);
+bool find_naked_pair(const Candidates& grid, Step& step);
+bool find_hidden_pair(const Candidates& grid, Step& step);
+bool find_naked_triple(const Candidates& grid, Step& step);
+bool find_hidden_triple(const Candidates& grid, Step& step);
+bool find_naked_quad(const Candidates& grid, Step& step);
+bool find_hidden_quad(const Candidates& grid, Step& step);
 
 // fish.cpp
-std::optional<Step> find_x_wing(const Candidates& grid);
-std::optional<Step> find_swordfish(const Candidates& grid);
-std::optional<Step> find_jellyfish(const Candidates& grid);
+bool find_x_wing(const Candidates& grid, Step& step);
+bool find_swordfish(const Candidates& grid, Step& step);
+bool find_jellyfish(const Candidates& grid, Step& step);
 
 // single_digit.cpp: patterns of one digit's strong links
-std::optional<Step> find_skyscraper(const Candidates& grid);
-std::optional<Step> find_two_string_kite(const Candidates& grid);
+bool find_skyscraper(const Candidates& grid, Step& step);
+bool find_two_string_kite(const Candidates& grid, Step& step);
 
 // wings.cpp
-std::optional<Step> find_xy_wing(const Candidates& grid);
-std::optional<Step> find_xyz_wing(const Candidates& grid);
-std::optional<Step> find_w_wing(const Candidates& grid);
+bool find_xy_wing(const Candidates& grid, Step& step);
+bool find_xyz_wing(const Candidates& grid, Step& step);
+bool find_w_wing(const Candidates& grid, Step& step);
 
 // colouring.cpp
-std::optional<Step> find_simple_colouring(const Candidates& grid);
+bool find_simple_colouring(const Candidates& grid, Step& step);
 
 // uniqueness.cpp
-std::optional<Step> find_unique_rectangle_1(const Candidates& grid);
+bool find_unique_rectangle_1(const Candidates& grid, Step& step);
 
 // chains.cpp
-std::optional<Step> find_x_chain(const Candidates& grid);
-std::optional<Step> find_xy_chain(const Candidates& grid);
-std::optional<Step> find_alternating_chain(const Candidates& grid);
+bool find_x_chain(const Candidates& grid, Step& step);
+bool find_xy_chain(const Candidates& grid, Step& step);
+bool find_alternating_chain(const Candidates& grid, Step& step);
 
 // trial.cpp: not in the table's finder column, since it needs the solution
-// (solution: the puzzle's only solution, from the counting search). Nothing
+// (solution: the puzzle's only solution, from the counting search). False
 // only when no cell is open.
-std::optional<Step> find_trial(const Candidates& grid, const Grid& solution);
+bool find_trial(const Candidates& grid, const Grid& solution, Step& step);
 
 }  // namespace solver::logic

@@ -11,6 +11,7 @@
 
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -21,9 +22,8 @@ constexpr Technique kFish[] = {Technique::x_wing, Technique::swordfish, Techniqu
 
 // Digits from 1; for each, rows as base before columns; then the first
 // choice of base lines, by their numbers, that eliminates something.
-std::optional<Step> find_fish(const Candidates& grid, int n) {
-    std::array<std::array<std::uint16_t, 9>, 18> all;  // every line's places of every digit
-    for (int line = 0; line < 18; ++line) all[line] = grid.all_places(line);
+bool find_fish(const Candidates& grid, int n, Step& step) {
+    const UnitPlaces& all = places_of(grid);  // every line's places of every digit
     for (int digit = 1; digit <= 9; ++digit)
         for (int base = 0; base < 18; base += 9) {
             int cover = 9 - base;  // the first unit of the other kind
@@ -39,17 +39,16 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
                     line[m++] = static_cast<std::uint8_t>(i);
                 }
             }
-            std::optional<Step> found;
-            choose(sets, m, n, [&](std::uint16_t chosen, Mask covered) {
+            bool found = choose(sets, m, n, [&](std::uint16_t chosen, Mask covered) {
                 std::uint16_t lines = 0;
                 for (int i = 0; i < m; ++i)
                     if (chosen & (1u << i)) lines |= static_cast<std::uint16_t>(1u << line[i]);
                 // Any of the digit's places in the cover lines outside the base?
                 bool outside = false;
                 for (int j = 0; j < 9 && !outside; ++j)
-                    if (covered & (1u << j)) outside = (grid.places(cover + j, digit) & ~lines) != 0;
+                    if (covered & (1u << j)) outside = (all[cover + j][digit - 1] & ~lines) != 0;
                 if (!outside) return false;
-                Step step = new_step(kFish[n - 2]);
+                step.reset(kFish[n - 2]);
                 for (int j = 0; j < 9; ++j) {
                     if (!(covered & (1u << j))) continue;
                     // Cover line j crosses base line i at position i.
@@ -70,18 +69,17 @@ std::optional<Step> find_fish(const Candidates& grid, int n) {
                 std::sort(step.cells.begin(), step.cells.end());
                 std::sort(step.eliminations.begin(), step.eliminations.end(),
                           [](const CellDigit& a, const CellDigit& b) { return a.cell < b.cell; });
-                found = std::move(step);
                 return true;
             });
-            if (found) return found;
+            if (found) return true;
         }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
 
-std::optional<Step> find_x_wing(const Candidates& grid) { return find_fish(grid, 2); }
-std::optional<Step> find_swordfish(const Candidates& grid) { return find_fish(grid, 3); }
-std::optional<Step> find_jellyfish(const Candidates& grid) { return find_fish(grid, 4); }
+bool find_x_wing(const Candidates& grid, Step& step) { return find_fish(grid, 2, step); }
+bool find_swordfish(const Candidates& grid, Step& step) { return find_fish(grid, 3, step); }
+bool find_jellyfish(const Candidates& grid, Step& step) { return find_fish(grid, 4, step); }
 
 }  // namespace solver::logic

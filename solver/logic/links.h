@@ -32,9 +32,13 @@ struct ConjugatePairs {
     }
 };
 
+// Every unit's places of every digit, as Candidates::all_places() gives
+// them (unit, then digit - 1).
+using UnitPlaces = std::array<std::array<std::uint16_t, 9>, 27>;
+
 // Every digit's pairs (index 1 to 9).
 using DigitPairs = std::array<ConjugatePairs, 10>;
-DigitPairs conjugate_pairs(const DigitCells& where);
+DigitPairs conjugate_pairs(const UnitPlaces& places);
 
 // One digit's conjugate pairs as a graph of cells: each cell's partners
 // (at most three: one per unit).

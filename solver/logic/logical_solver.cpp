@@ -13,46 +13,47 @@ namespace solver::logic {
 
 namespace {
 
-// Two equal givens in a row, column or box, or a given above 9.
+// Two equal givens in a row, column or box, or a given above 9. Without a
+// branch per cell, as givens and free fields follow each other in no order
+// the processor could foretell.
 bool givens_clash(const Grid& puzzle) {
     std::array<Mask, 27> used{};
+    Mask twice = 0;
+    bool above_nine = false;
     for (int cell = 0; cell < 81; ++cell) {
         int d = puzzle[cell];
-        if (d == 0) continue;
-        if (d > 9) return true;
-        for (int unit : {row_unit(cell), column_unit(cell), box_unit(cell)}) {
-            if (used[unit] & bit(d)) return true;
-            used[unit] |= bit(d);
+        above_nine |= d > 9;
+        Mask digit = d >= 1 && d <= 9 ? bit(d) : 0;
+        for (std::uint8_t unit : kCellUnits[cell]) {
+            twice |= used[unit] & digit;
+            used[unit] |= digit;
         }
     }
-    return false;
+    return above_nine || twice != 0;
 }
 
 }  // namespace
 
-std::optional<Step> next_step(const Candidates& grid, std::span<const TechniqueInfo> table,
-                              const std::function<const Grid*()>& solution, const TechniqueInfo** used) {
+const TechniqueInfo* next_step(const Candidates& grid, std::span<const TechniqueInfo> table,
+                               const std::function<const Grid*()>& solution, Step& step) {
     for (const TechniqueInfo& t : table) {
-        std::optional<Step> step;
         if (t.find) {
-            step = t.find(grid);
-            if (!step) continue;
-            if (t.needs_unique && !solution()) return std::nullopt;
+            if (!t.find(grid, step)) continue;
+            if (t.needs_unique && !solution()) return nullptr;
         } else {
             const Grid* only = solution();
-            if (!only) return std::nullopt;
-            step = find_trial(grid, *only);
-            if (!step) continue;
+            if (!only) return nullptr;
+            if (!find_trial(grid, *only, step)) continue;
         }
-        *used = &t;
-        return step;
+        return &t;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<Step> next_step(const Candidates& grid, const Grid& solution) {
-    const TechniqueInfo* used = nullptr;
-    return next_step(grid, techniques(), [&solution] { return &solution; }, &used);
+    Step step;
+    if (!next_step(grid, techniques(), [&solution] { return &solution; }, step)) return std::nullopt;
+    return step;
 }
 
 Rating rate(const Grid& puzzle, bool keep_steps) { return rate(puzzle, techniques(), keep_steps); }
@@ -93,31 +94,31 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         return end_as(solutions == 0 ? Rating::Outcome::no_solution : Rating::Outcome::several_solutions);
     };
 
-    std::function<const Grid*()> unique_solution = [&]() -> const Grid* { return unique() ? &solution : nullptr; };
+    const std::function<const Grid*()> unique_solution = [&]() -> const Grid* {
+        return unique() ? &solution : nullptr;
+    };
 
     int hardest_weight = -1;
+    // One step written by every finder in turn, its lists' room kept.
+    Step step;
     // Every placement of a step goes into an open cell.
     for (int open = grid.open_cells(); open > 0;) {
-        const TechniqueInfo* used = nullptr;
-        std::optional<Step> step = next_step(grid, table, unique_solution, &used);
-        if (!step) {
+        const TechniqueInfo* used = next_step(grid, table, unique_solution, step);
+        if (!used) {
             if (!unique()) return not_unique();
             // The trial always makes progress on a grid that the solution
             // still fits: only a table without a trial can be stuck.
             throw std::logic_error("logical solver: no technique makes progress");
         }
-        apply(*step, grid);
-        open -= static_cast<int>(step->placements.size());
+        apply(step, grid);
+        open -= static_cast<int>(step.placements.size());
         rating.score += used->weight;
         if (used->weight > hardest_weight) {
             hardest_weight = used->weight;
             rating.hardest = used->technique;
             rating.level = used->level;
         }
-        if (keep_steps)
-            rating.steps.push_back(std::move(*step));
-        else
-            recycle(std::move(*step));
+        if (keep_steps) rating.steps.push_back(step);
     }
     rating.outcome = Rating::Outcome::solved;
     rating.solution = grid.values();

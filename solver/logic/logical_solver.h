@@ -37,12 +37,13 @@ Rating rate(const Grid& puzzle, bool keep_steps = false);
 Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_steps);
 
 // The step the loop takes next in grid: the first one of the cheapest
-// technique of the table that makes progress, and in *used its row. Before
-// a technique that needs the puzzle's only solution is used, solution() is
-// asked for it: null (not exactly one) ends the search with nothing, as
-// does a grid where no technique makes progress.
-std::optional<Step> next_step(const Candidates& grid, std::span<const TechniqueInfo> table,
-                              const std::function<const Grid*()>& solution, const TechniqueInfo** used);
+// technique of the table that makes progress, written into step; returns
+// its row of the table. Before a technique that needs the puzzle's only
+// solution is used, solution() is asked for it: null (not exactly one) ends
+// the search with nothing (null), as does a grid where no technique makes
+// progress.
+const TechniqueInfo* next_step(const Candidates& grid, std::span<const TechniqueInfo> table,
+                               const std::function<const Grid*()>& solution, Step& step);
 // The same with the technique table, for a grid that solution (the
 // puzzle's only one) still fits: the hints of the play mode.
 std::optional<Step> next_step(const Candidates& grid, const Grid& solution);

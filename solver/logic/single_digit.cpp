@@ -17,12 +17,12 @@ namespace {
 // The step of the chain end1 = base1 - base2 = end2 on digit, when a cell
 // outside it sees both ends. Cells: the four in that order, also as the
 // chain; units: the strong links' units, then the weak link's.
-std::optional<Step> two_link_step(Technique technique, int digit, CellBits where, int end1, int base1, int base2,
-                                  int end2, std::initializer_list<int> units) {
+bool two_link_step(Step& step, Technique technique, int digit, CellBits where, int end1, int base1, int base2,
+                   int end2, std::initializer_list<int> units) {
     CellBits targets = common_peers(end1, end2) & where;
     for (int cell : {base1, base2}) targets.remove(cell);
-    if (targets.empty()) return std::nullopt;
-    Step step = new_step(technique);
+    if (targets.empty()) return false;
+    step.reset(technique);
     for (int cell : {end1, base1, base2, end2}) {
         step.cells.push_back(static_cast<std::uint8_t>(cell));
         step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
@@ -30,14 +30,14 @@ std::optional<Step> two_link_step(Technique technique, int digit, CellBits where
     step.digits = bit(digit);
     for (int unit : units) step.units.push_back(static_cast<std::uint8_t>(unit));
     eliminate_all(step.eliminations, targets, digit);
-    return step;
+    return true;
 }
 
 int other_end(const ConjugatePair& pair, int cell) { return pair.a == cell ? pair.b : pair.a; }
 
 }  // namespace
 
-std::optional<Step> find_skyscraper(const Candidates& grid) {
+bool find_skyscraper(const Candidates& grid, Step& step) {
     const GridFacts& facts = facts_of(grid);
     for (int digit = 1; digit <= 9; ++digit) {
         const ConjugatePairs& pairs = facts.pairs[digit];
@@ -55,17 +55,17 @@ std::optional<Step> find_skyscraper(const Candidates& grid) {
                             int end1 = other_end(p, base1), end2 = other_end(q, base2);
                             if (across(end1) == across(end2)) continue;  // an X-wing
                             int base_unit = in_rows ? column_unit(base1) : row_unit(base1);
-                            if (auto step = two_link_step(Technique::skyscraper, digit, facts.where[digit], end1, base1,
-                                                          base2, end2, {p.unit, q.unit, base_unit}))
-                                return step;
+                            if (two_link_step(step, Technique::skyscraper, digit, facts.where[digit], end1, base1,
+                                              base2, end2, {p.unit, q.unit, base_unit}))
+                                return true;
                         }
                 }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
-std::optional<Step> find_two_string_kite(const Candidates& grid) {
+bool find_two_string_kite(const Candidates& grid, Step& step) {
     const GridFacts& facts = facts_of(grid);
     for (int digit = 1; digit <= 9; ++digit) {
         const ConjugatePairs& pairs = facts.pairs[digit];
@@ -77,13 +77,12 @@ std::optional<Step> find_two_string_kite(const Candidates& grid) {
                         if (row_base == column_base || box_of(column_base) != box) continue;
                         int row_end = other_end(row, row_base), column_end = other_end(column, column_base);
                         if (box_of(row_end) == box || box_of(column_end) == box) continue;
-                        if (auto step = two_link_step(Technique::two_string_kite, digit, facts.where[digit], row_end,
-                                                      row_base, column_base, column_end,
-                                                      {row.unit, column.unit, 18 + box}))
-                            return step;
+                        if (two_link_step(step, Technique::two_string_kite, digit, facts.where[digit], row_end,
+                                          row_base, column_base, column_end, {row.unit, column.unit, 18 + box}))
+                            return true;
                     }
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

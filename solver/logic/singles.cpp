@@ -11,19 +11,19 @@ namespace solver::logic {
 
 namespace {
 
-Step placing(Technique technique, int cell, int digit, int unit) {
-    Step step = new_step(technique);
+bool placing(Step& step, Technique technique, int cell, int digit, int unit) {
+    step.reset(technique);
     step.digits = bit(digit);
     if (unit >= 0) step.units.push_back(static_cast<std::uint8_t>(unit));
     step.placements.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
-    return step;
+    return true;
 }
 
 }  // namespace
 
 // Units in order, rows first. The digit is the one the unit lacks; a cell
 // that does not have it as a candidate is a contradiction, not a step.
-std::optional<Step> find_full_house(const Candidates& grid) {
+bool find_full_house(const Candidates& grid, Step& step) {
     for (std::uint32_t units = grid.units_with_one_open(); units != 0; units &= units - 1) {
         int unit = std::countr_zero(units);
         Mask placed = 0;
@@ -36,26 +36,29 @@ std::optional<Step> find_full_house(const Candidates& grid) {
         }
         Mask missing = kAllDigits & static_cast<Mask>(~placed);
         if (count(missing) != 1 || (grid.candidates(open) & missing) == 0) continue;
-        return placing(Technique::full_house, open, first_digit(missing), unit);
+        return placing(step, Technique::full_house, open, first_digit(missing), unit);
     }
-    return std::nullopt;
+    return false;
 }
 
-// Cells in reading order (a placed cell has no candidates).
-std::optional<Step> find_naked_single(const Candidates& grid) {
+// Cells in reading order (a placed cell has no candidates). A row's cells
+// with one candidate are gathered as bits without a branch per cell, which
+// the processor could not foretell.
+bool find_naked_single(const Candidates& grid, Step& step) {
     for (int row = 0; row < 9; ++row) {
         if (grid.open_in(row) == 0) continue;  // no candidates left in it
-        for (int cell = 9 * row; cell < 9 * row + 9; ++cell) {
-            Mask m = grid.candidates(cell);
-            if (m != 0 && (m & (m - 1)) == 0) return placing(Technique::naked_single, cell, first_digit(m), -1);
-        }
+        unsigned singles = 0;
+        for (int k = 0; k < 9; ++k) singles |= static_cast<unsigned>(count(grid.candidates(9 * row + k)) == 1) << k;
+        if (singles == 0) continue;
+        int cell = 9 * row + std::countr_zero(singles);
+        return placing(step, Technique::naked_single, cell, first_digit(grid.candidates(cell)), -1);
     }
-    return std::nullopt;
+    return false;
 }
 
 // Boxes first (where people look for them first), then rows, then
 // columns; in a unit the lowest such digit.
-std::optional<Step> find_hidden_single(const Candidates& grid) {
+bool find_hidden_single(const Candidates& grid, Step& step) {
     for (int k = 0; k < 27; ++k) {
         int unit = (k + 18) % 27;
         if (grid.open_in(unit) == 0) continue;
@@ -69,9 +72,9 @@ std::optional<Step> find_hidden_single(const Candidates& grid) {
         if (single == 0) continue;
         int digit = first_digit(single);
         for (std::uint8_t cell : kUnits[unit])
-            if (grid.has(cell, digit)) return placing(Technique::hidden_single, cell, digit, unit);
+            if (grid.has(cell, digit)) return placing(step, Technique::hidden_single, cell, digit, unit);
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

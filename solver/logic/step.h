@@ -75,16 +75,13 @@ struct Step {
     std::vector<CellDigit> chain;
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
+
+    // Makes it a step of the technique with empty lists; the lists keep
+    // their room, so a step written again and again needs no allocation.
+    void reset(Technique of);
 };
 
 // Carries out the step's placements and eliminations on grid.
 void apply(const Step& step, Candidates& grid);
-
-// A step of the technique with empty lists that may keep the room of a step
-// handed back by recycle(): the finders take their steps from here and the
-// loop hands back those it does not keep, so that rating needs no
-// allocation once it runs. One pool of a few steps per thread.
-Step new_step(Technique technique);
-void recycle(Step&& step);
 
 }  // namespace solver::logic

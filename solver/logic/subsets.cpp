@@ -10,6 +10,7 @@
 // than 2n. Of k - n = 1, the hidden single comes before both.
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -19,18 +20,17 @@ namespace {
 constexpr Technique kNaked[] = {Technique::naked_pair, Technique::naked_triple, Technique::naked_quad};
 constexpr Technique kHidden[] = {Technique::hidden_pair, Technique::hidden_triple, Technique::hidden_quad};
 
-Step subset_step(Technique technique, int unit, std::uint16_t positions, Mask digits) {
-    Step step = new_step(technique);
+void subset_step(Step& step, Technique technique, int unit, std::uint16_t positions, Mask digits) {
+    step.reset(technique);
     step.digits = digits;
     step.units.push_back(static_cast<std::uint8_t>(unit));
     for (int k = 0; k < 9; ++k)
         if (positions & (1u << k)) step.cells.push_back(kUnits[unit][k]);
-    return step;
 }
 
 // Units in order (rows, columns, boxes); in a unit the first choice of
 // cells, by their positions, that eliminates something.
-std::optional<Step> find_naked(const Candidates& grid, int n) {
+bool find_naked(const Candidates& grid, int n, Step& step) {
     for (int unit = 0; unit < 27; ++unit) {
         if (grid.open_in(unit) < 2 * n) continue;
         Mask sets[9];
@@ -43,8 +43,7 @@ std::optional<Step> find_naked(const Candidates& grid, int n) {
                 position[m++] = static_cast<std::uint8_t>(k);
             }
         }
-        std::optional<Step> found;
-        choose(sets, m, n, [&](std::uint16_t chosen, Mask digits) {
+        bool found = choose(sets, m, n, [&](std::uint16_t chosen, Mask digits) {
             std::uint16_t positions = 0;
             for (int i = 0; i < m; ++i)
                 if (chosen & (1u << i)) positions |= static_cast<std::uint16_t>(1u << position[i]);
@@ -52,30 +51,30 @@ std::optional<Step> find_naked(const Candidates& grid, int n) {
             for (int k = 0; k < 9; ++k)
                 if (!(positions & (1u << k))) elsewhere |= grid.candidates(kUnits[unit][k]);
             if (!(elsewhere & digits)) return false;
-            Step step = subset_step(kNaked[n - 2], unit, positions, digits);
+            subset_step(step, kNaked[n - 2], unit, positions, digits);
             for (int k = 0; k < 9; ++k) {
                 std::uint8_t cell = kUnits[unit][k];
                 if (positions & (1u << k)) continue;
                 for (Mask hit = grid.candidates(cell) & digits; hit != 0; hit &= hit - 1)
                     step.eliminations.push_back({cell, static_cast<std::uint8_t>(first_digit(hit))});
             }
-            found = std::move(step);
             return true;
         });
-        if (found) return found;
+        if (found) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // Units in order; in a unit the first choice of digits, from 1, that
 // eliminates something.
-std::optional<Step> find_hidden(const Candidates& grid, int n) {
+bool find_hidden(const Candidates& grid, int n, Step& step) {
+    const UnitPlaces& places_in = places_of(grid);
     for (int unit = 0; unit < 27; ++unit) {
         if (grid.open_in(unit) <= 2 * n) continue;
         Mask sets[9];
         std::uint8_t digit[9];
         int m = 0;
-        const std::array<std::uint16_t, 9> all = grid.all_places(unit);
+        const std::array<std::uint16_t, 9>& all = places_in[unit];
         for (int d = 1; d <= 9; ++d) {
             std::uint16_t places = all[d - 1];
             if (count(places) >= 2 && count(places) <= n) {
@@ -83,8 +82,7 @@ std::optional<Step> find_hidden(const Candidates& grid, int n) {
                 digit[m++] = static_cast<std::uint8_t>(d);
             }
         }
-        std::optional<Step> found;
-        choose(sets, m, n, [&](std::uint16_t chosen, Mask positions) {
+        bool found = choose(sets, m, n, [&](std::uint16_t chosen, Mask positions) {
             Mask digits = 0;
             for (int i = 0; i < m; ++i)
                 if (chosen & (1u << i)) digits |= bit(digit[i]);
@@ -92,25 +90,24 @@ std::optional<Step> find_hidden(const Candidates& grid, int n) {
             for (int k = 0; k < 9; ++k)
                 if (positions & (1u << k)) held |= grid.candidates(kUnits[unit][k]);
             if (!(held & static_cast<Mask>(~digits))) return false;
-            Step step = subset_step(kHidden[n - 2], unit, positions, digits);
+            subset_step(step, kHidden[n - 2], unit, positions, digits);
             for (std::uint8_t cell : step.cells)
                 for (Mask other = grid.candidates(cell) & static_cast<Mask>(~digits); other != 0; other &= other - 1)
                     step.eliminations.push_back({cell, static_cast<std::uint8_t>(first_digit(other))});
-            found = std::move(step);
             return true;
         });
-        if (found) return found;
+        if (found) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
 
-std::optional<Step> find_naked_pair(const Candidates& grid) { return find_naked(grid, 2); }
-std::optional<Step> find_hidden_pair(const Candidates& grid) { return find_hidden(grid, 2); }
-std::optional<Step> find_naked_triple(const Candidates& grid) { return find_naked(grid, 3); }
-std::optional<Step> find_hidden_triple(const Candidates& grid) { return find_hidden(grid, 3); }
-std::optional<Step> find_naked_quad(const Candidates& grid) { return find_naked(grid, 4); }
-std::optional<Step> find_hidden_quad(const Candidates& grid) { return find_hidden(grid, 4); }
+bool find_naked_pair(const Candidates& grid, Step& step) { return find_naked(grid, 2, step); }
+bool find_hidden_pair(const Candidates& grid, Step& step) { return find_hidden(grid, 2, step); }
+bool find_naked_triple(const Candidates& grid, Step& step) { return find_naked(grid, 3, step); }
+bool find_hidden_triple(const Candidates& grid, Step& step) { return find_hidden(grid, 3, step); }
+bool find_naked_quad(const Candidates& grid, Step& step) { return find_naked(grid, 4, step); }
+bool find_hidden_quad(const Candidates& grid, Step& step) { return find_hidden(grid, 4, step); }
 
 }  // namespace solver::logic

@@ -13,8 +13,9 @@
 namespace solver::logic {
 
 // Looks for a step of one technique in grid: the first one found, in a
-// fixed order, so the same grid always gives the same step.
-using Finder = std::optional<Step> (*)(const Candidates& grid);
+// fixed order, so the same grid always gives the same step. True when it
+// found one, written into step (see finders.h).
+using Finder = bool (*)(const Candidates& grid, Step& step);
 
 struct TechniqueInfo {
     Technique technique;

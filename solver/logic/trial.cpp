@@ -54,19 +54,18 @@ bool follow_singles(Candidates& grid) {
     return true;
 }
 
-Step trial_step(int cell, int digit) {
-    Step step = new_step(Technique::trial);
+void trial_step(Step& step, int cell, int digit) {
+    step.reset(Technique::trial);
     step.cells.push_back(static_cast<std::uint8_t>(cell));
     step.digits = bit(digit);
     step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
-    return step;
 }
 
 }  // namespace
 
 // Open cells by their number of candidates, fewest first, then in reading
 // order; in a cell the digits from 1 up.
-std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
+bool find_trial(const Candidates& grid, const Grid& solution, Step& step) {
     // Counting sort: the first cell of n candidates goes after all cells of
     // fewer.
     std::array<int, 11> start{};
@@ -77,7 +76,7 @@ std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
         order[start[count(grid.candidates(cell))]++] = static_cast<std::uint8_t>(cell);
     // Cells without candidates (the placed ones) come first: skip them.
     int first = start[0], open = 81 - first;
-    if (open == 0) return std::nullopt;
+    if (open == 0) return false;
     // Digits that a try placed without running into a contradiction: trying
     // one of them places a part of the same digits, so it cannot either.
     std::array<Mask, 81> fits{};
@@ -92,9 +91,9 @@ std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
                     if (grid.value(c) == 0 && tried.value(c) != 0) fits[c] |= bit(tried.value(c));
                 continue;
             }
-            Step step = trial_step(cell, digit);
+            trial_step(step, cell, digit);
             step.eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
-            return step;
+            return true;
         }
     }
     int cell = order[first];
@@ -102,9 +101,9 @@ std::optional<Step> find_trial(const Candidates& grid, const Grid& solution) {
     // Every step before was sound, so the solution's digit is still a
     // candidate; if it is not, a finder is wrong.
     if (!grid.has(cell, digit)) throw std::logic_error("trial: the solution's digit is no candidate");
-    Step step = trial_step(cell, digit);
+    trial_step(step, cell, digit);
     step.placements.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
-    return step;
+    return true;
 }
 
 }  // namespace solver::logic

@@ -15,7 +15,7 @@ namespace solver::logic {
 // Three bivalue corners always include two in one row: the search starts
 // from such a pair and looks for the other two corners in every other row.
 // Corners in reading order; digits: the pair.
-std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
+bool find_unique_rectangle_1(const Candidates& grid, Step& step) {
     for (int r1 = 0; r1 < 9; ++r1)
         for (int c1 = 0; c1 < 9; ++c1) {
             Mask pair = grid.candidates(9 * r1 + c1);
@@ -33,7 +33,7 @@ std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
                         extra = 9 * r2 + c1;
                     else
                         continue;
-                    Step step = new_step(Technique::unique_rectangle_1);
+                    step.reset(Technique::unique_rectangle_1);
                     int top = std::min(r1, r2), bottom = std::max(r1, r2);
                     for (int cell : {9 * top + c1, 9 * top + c2, 9 * bottom + c1, 9 * bottom + c2})
                         step.cells.push_back(static_cast<std::uint8_t>(cell));
@@ -41,11 +41,11 @@ std::optional<Step> find_unique_rectangle_1(const Candidates& grid) {
                     for (Mask m = pair; m != 0; m &= static_cast<Mask>(m - 1))
                         step.eliminations.push_back(
                             {static_cast<std::uint8_t>(extra), static_cast<std::uint8_t>(first_digit(m))});
-                    return step;
+                    return true;
                 }
             }
         }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

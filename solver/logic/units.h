@@ -10,7 +10,14 @@ namespace solver::logic {
 
 constexpr int row_of(int cell) { return cell / 9; }
 constexpr int column_of(int cell) { return cell % 9; }
-constexpr int box_of(int cell) { return cell / 27 * 3 + cell % 9 / 3; }
+// Every cell's box, from a table, as the finders ask for it in their inner
+// loops.
+inline constexpr std::array<std::uint8_t, 81> kBoxOf = [] {
+    std::array<std::uint8_t, 81> box{};
+    for (int cell = 0; cell < 81; ++cell) box[cell] = static_cast<std::uint8_t>(cell / 27 * 3 + cell % 9 / 3);
+    return box;
+}();
+constexpr int box_of(int cell) { return kBoxOf[cell]; }
 
 // The unit numbers of a cell's row, column and box.
 constexpr int row_unit(int cell) { return row_of(cell); }
@@ -25,6 +32,15 @@ inline constexpr std::array<std::array<std::uint8_t, 9>, 27> kUnits = [] {
             u[9 + i][k] = static_cast<std::uint8_t>(9 * k + i);
             u[18 + i][k] = static_cast<std::uint8_t>(9 * (i / 3 * 3 + k / 3) + i % 3 * 3 + k % 3);
         }
+    return u;
+}();
+
+// Every cell's row, column and box unit.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 81> kCellUnits = [] {
+    std::array<std::array<std::uint8_t, 3>, 81> u{};
+    for (int cell = 0; cell < 81; ++cell)
+        u[cell] = {static_cast<std::uint8_t>(row_unit(cell)), static_cast<std::uint8_t>(column_unit(cell)),
+                   static_cast<std::uint8_t>(box_unit(cell))};
     return u;
 }();
 

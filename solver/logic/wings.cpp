@@ -15,20 +15,20 @@ namespace solver::logic {
 
 namespace {
 
-std::optional<Step> wing_step(Technique technique, Mask digits, int z, CellBits targets,
-                              std::initializer_list<int> cells) {
-    if (targets.empty()) return std::nullopt;
-    Step step = new_step(technique);
+bool wing_step(Step& step, Technique technique, Mask digits, int z, CellBits targets,
+               std::initializer_list<int> cells) {
+    if (targets.empty()) return false;
+    step.reset(technique);
     for (int cell : cells) step.cells.push_back(static_cast<std::uint8_t>(cell));
     step.digits = digits;
     eliminate_all(step.eliminations, targets, z);
-    return step;
+    return true;
 }
 
 }  // namespace
 
 // Pivot, then the pincers in cell order.
-std::optional<Step> find_xy_wing(const Candidates& grid) {
+bool find_xy_wing(const Candidates& grid, Step& step) {
     const GridFacts& facts = facts_of(grid);
     for (int pivot = 0; pivot < 81; ++pivot) {
         if (!facts.bivalue.has(pivot)) continue;
@@ -44,15 +44,15 @@ std::optional<Step> find_xy_wing(const Candidates& grid) {
                 if (grid.candidates(p2) != ((xy & ~xz) | z)) continue;
                 int digit = first_digit(z);
                 CellBits targets = common_peers(p1, p2) & facts.where[digit];
-                if (auto step = wing_step(Technique::xy_wing, xy | z, digit, targets, {pivot, p1, p2})) return step;
+                if (wing_step(step, Technique::xy_wing, xy | z, digit, targets, {pivot, p1, p2})) return true;
             }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 // Pivot, then the pincers in cell order.
-std::optional<Step> find_xyz_wing(const Candidates& grid) {
+bool find_xyz_wing(const Candidates& grid, Step& step) {
     const GridFacts& facts = facts_of(grid);
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xyz = grid.candidates(pivot);
@@ -68,17 +68,17 @@ std::optional<Step> find_xyz_wing(const Candidates& grid) {
                 if ((yz & ~xyz) != 0 || yz == xz) continue;
                 int digit = first_digit(static_cast<Mask>(xz & yz));
                 CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & facts.where[digit];
-                if (auto step = wing_step(Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return step;
+                if (wing_step(step, Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return true;
             }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 // The first cell {xy}, the strong link's end it sees, the other end, the
 // second cell; units: the strong link's unit; the chain through them. The
 // link's digit x is the lower one first.
-std::optional<Step> find_w_wing(const Candidates& grid) {
+bool find_w_wing(const Candidates& grid, Step& step) {
     const GridFacts& facts = facts_of(grid);
     const DigitCells& where = facts.where;
     const DigitPairs& pairs = facts.pairs;
@@ -100,17 +100,17 @@ std::optional<Step> find_w_wing(const Candidates& grid) {
                     int end1 = link.a, end2 = link.b;
                     if (!(sees(end1, c1) && sees(end2, c2))) std::swap(end1, end2);
                     if (!(sees(end1, c1) && sees(end2, c2))) continue;
-                    auto step = wing_step(Technique::w_wing, xy, y, targets, {c1, end1, end2, c2});
-                    step->units.push_back(link.unit);
+                    wing_step(step, Technique::w_wing, xy, y, targets, {c1, end1, end2, c2});
+                    step.units.push_back(link.unit);
                     // y = x in the first cell, x - x on the link's ends, x = y in the second.
                     for (auto [cell, digit] : {std::pair{c1, y}, {c1, x}, {end1, x}, {end2, x}, {c2, x}, {c2, y}})
-                        step->chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
-                    return step;
+                        step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+                    return true;
                 }
             }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace solver::logic

@@ -17,8 +17,10 @@
 #include "solver/logic/techniques.h"
 #include "solver/logic/units.h"
 #include "solver/solver.h"
+#include "tests/unit/finder_step.h"
 
 using namespace solver::logic;
+using finder_step::step_of;
 
 namespace {
 
@@ -185,7 +187,7 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
             if (place_a_single(grid, known.solution)) continue;
             std::optional<Step> first;
             for (std::size_t f = 0; f < std::size(kFinders); ++f) {
-                std::optional<Step> step = kFinders[f].find(grid);
+                std::optional<Step> step = step_of(kFinders[f].find, grid);
                 if (!step) continue;
                 std::string where = "puzzle " + std::to_string(p) + ", " + kFinders[f].name + "\n" + grid.marks();
                 ++steps[f];

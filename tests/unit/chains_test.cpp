@@ -12,6 +12,7 @@
 
 using namespace solver::logic;
 using finder_case::Case;
+using finder_step::step_of;
 using finder_case::cell;
 
 TEST(Chains, FindTheirStepOnTheirGrid) {
@@ -47,11 +48,11 @@ TEST(Chains, AreAtMostEightStrongLinksLong) {
         }
         return g;
     };
-    std::optional<Step> eight = find_xy_chain(grid(8));
+    std::optional<Step> eight = step_of(find_xy_chain, grid(8));
     ASSERT_TRUE(eight);
     EXPECT_EQ(eight->chain.size(), 16u);
     EXPECT_EQ(finder_case::candidates_text(eight->eliminations, "<>"), "r1c5<>1 r9c1<>1");
-    EXPECT_FALSE(find_xy_chain(grid(9)));
+    EXPECT_FALSE(step_of(find_xy_chain, grid(9)));
 }
 
 TEST(Chains, FindNothingWhereNoneApplies) {
@@ -60,7 +61,7 @@ TEST(Chains, FindNothingWhereNoneApplies) {
     const char* givens = "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..";
     for (int i = 0; i < 81; ++i) puzzle[i] = givens[i] == '.' ? 0 : static_cast<std::uint8_t>(givens[i] - '0');
     Candidates grid(puzzle);
-    EXPECT_FALSE(find_x_chain(grid));
-    EXPECT_FALSE(find_xy_chain(grid));
-    EXPECT_FALSE(find_alternating_chain(grid));
+    EXPECT_FALSE(step_of(find_x_chain, grid));
+    EXPECT_FALSE(step_of(find_xy_chain, grid));
+    EXPECT_FALSE(step_of(find_alternating_chain, grid));
 }

@@ -8,6 +8,7 @@
 
 using namespace solver::logic;
 using finder_case::Case;
+using finder_step::step_of;
 
 TEST(SimpleColouring, FindsItsStepOnItsGrids) {
     const Case cases[] = {
@@ -22,5 +23,5 @@ TEST(SimpleColouring, FindsItsStepOnItsGrids) {
 
 TEST(SimpleColouring, FindsNothingWhereItDoesNotApply) {
     // The unique rectangle's grid: the rectangle is its next step.
-    EXPECT_FALSE(find_simple_colouring(Candidates::from_marks(finder_grids::kUniqueRectangle)));
+    EXPECT_FALSE(step_of(find_simple_colouring, Candidates::from_marks(finder_grids::kUniqueRectangle)));
 }

@@ -171,10 +171,10 @@ TEST(Explanation, LettersStandForTheDigitsOfAPuzzleShownInLetters) {
 TEST(Explanation, AFindersStepReadsAsItsLine) {
     Candidates grid(grid_of(std::string(9, '.') + "....1...." + ".......1." + ".1......." + std::string(18, '.') +
                             "..1......" + std::string(18, '.')));
-    std::optional<Step> step = find_hidden_single(grid);
+    std::optional<Step> step = step_of(find_hidden_single, grid);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(explain(*step, Language::english), "hidden single: r1c1 = 1 (only place in box 1)");
-    step = find_x_wing(places_of(4, {"xx.xxxx.x", "..x....x.", "xx.xxxx.x", "xx.xxxx.x", "xxxxxxxxx", "xx.xxxx.x",
+    step = step_of(find_x_wing, places_of(4, {"xx.xxxx.x", "..x....x.", "xx.xxxx.x", "xx.xxxx.x", "xxxxxxxxx", "xx.xxxx.x",
                                      "..x....x.", "xx.xxxx.x", "xx.xxxx.x"}));
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(explain(*step, Language::german),
@@ -185,7 +185,7 @@ TEST(Explanation, AFindersStepReadsAsItsLine) {
 // two cells of one colour, the conjugate pairs that colour them alike, the
 // unit they share.
 TEST(Explanation, AColourWrapReadsAsTheCheckOfItsTwoCells) {
-    std::optional<Step> step = find_simple_colouring(Candidates::from_marks(finder_grids::kColourWrap));
+    std::optional<Step> step = step_of(find_simple_colouring, Candidates::from_marks(finder_grids::kColourWrap));
     ASSERT_TRUE(step.has_value());
     const char* removed = "r2c9 <> 1, r4c5 <> 1, r5c3 <> 1, r6c8 <> 1, r7c7 <> 1, r8c1 <> 1, r8c4 <> 1, r9c5 <> 1";
     EXPECT_EQ(explain(*step, Language::english),

@@ -14,10 +14,12 @@
 #include "solver/logic/finders.h"
 #include "solver/logic/techniques.h"
 #include "solver/logic/units.h"
+#include "tests/unit/finder_step.h"
 
 namespace finder_case {
 
 using namespace solver::logic;
+using finder_step::step_of;
 
 struct Case {
     const char* name;
@@ -87,10 +89,10 @@ inline void expect_step(const Case& c) {
     for (const TechniqueInfo& t : techniques()) {
         if (t.technique == c.technique) break;
         if (t.find) {
-            EXPECT_FALSE(t.find(grid)) << t.name << " comes first";
+            EXPECT_FALSE(step_of(t.find, grid)) << t.name << " comes first";
         }
     }
-    std::optional<Step> step = c.find(grid);
+    std::optional<Step> step = step_of(c.find, grid);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, c.technique);
     EXPECT_EQ(cells_text(*step), c.cells);

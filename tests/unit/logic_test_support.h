@@ -12,10 +12,12 @@
 #include "solver/logic/step.h"
 #include "solver/logic/techniques.h"
 #include "solver/solver.h"
+#include "tests/unit/finder_step.h"
 
 namespace logic_test {
 
 using namespace solver::logic;
+using finder_step::step_of;
 
 // 81 characters: a digit is a given, anything else a free field.
 inline solver::Grid grid_of(const std::string& text) {
@@ -98,7 +100,7 @@ inline void expect_next_step(const FinderCase& c) {
     SCOPED_TRACE(c.name);
     for (const TechniqueInfo& t : techniques()) {
         if (t.technique == c.technique) {
-            std::optional<Step> step = t.find(c.grid);
+            std::optional<Step> step = step_of(t.find, c.grid);
             ASSERT_TRUE(step.has_value());
             EXPECT_EQ(step->technique, c.technique);
             EXPECT_EQ(step->placements, c.placements) << names(step->placements);
@@ -115,7 +117,7 @@ inline void expect_next_step(const FinderCase& c) {
             return;
         }
         if (t.find) {
-            EXPECT_FALSE(t.find(c.grid).has_value()) << t.name << " comes first";
+            EXPECT_FALSE(step_of(t.find, c.grid).has_value()) << t.name << " comes first";
         }
     }
     ADD_FAILURE() << "not in the table";

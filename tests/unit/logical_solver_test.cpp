@@ -54,7 +54,7 @@ void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solve
         for (const TechniqueInfo& t : techniques()) {
             if (t.technique == step.technique) break;
             if (t.find) {
-                EXPECT_FALSE(t.find(grid).has_value()) << t.name << " was cheaper";
+                EXPECT_FALSE(step_of(t.find, grid).has_value()) << t.name << " was cheaper";
             }
         }
         EXPECT_FALSE(step.placements.empty() && step.eliminations.empty()) << "a step without progress";
@@ -104,12 +104,12 @@ TEST(LogicalSolver, AnEasyPuzzleTakesSinglesOnlyAndNeedsNoCount) {
 // goes first.
 TEST(LogicalSolver, TheCheapestTechniqueGoesFirst) {
     solver::Grid puzzle = grid_of("92...75.8..1.4..3...32.96.16.8.53..2.1..62.....5.7438.45...1..3...695.24..2.38795");
-    ASSERT_TRUE(find_naked_pair(Candidates(puzzle)).has_value());
+    ASSERT_TRUE(step_of(find_naked_pair, Candidates(puzzle)).has_value());
     Rating r = rate(puzzle, true);
     ASSERT_FALSE(r.steps.empty());
     EXPECT_LE(r.steps[0].technique, Technique::hidden_single);
-    std::optional<Step> first = find_full_house(Candidates(puzzle));
-    if (!first) first = find_naked_single(Candidates(puzzle));
+    std::optional<Step> first = step_of(find_full_house, Candidates(puzzle));
+    if (!first) first = step_of(find_naked_single, Candidates(puzzle));
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(r.steps[0].technique, first->technique);
     EXPECT_EQ(r.steps[0].placements, first->placements);
@@ -201,30 +201,29 @@ TEST(LogicalSolver, PuzzlesWithoutExactlyOneSolution) {
 // singles it brings, a digit that runs into a contradiction goes.
 TEST(LogicalSolver, TheTrialEliminatesWhatContradictsElseFollowsTheSolution) {
     solver::Grid solution = grid_of(kFamous[0].solution);
-    std::optional<Step> guess = find_trial(Candidates(solver::Grid{}), solution);
-    ASSERT_TRUE(guess.has_value());
-    EXPECT_EQ(guess->technique, Technique::trial);
-    EXPECT_EQ(guess->placements, (std::vector<CellDigit>{at(1, 1, 8)}));
-    EXPECT_TRUE(guess->eliminations.empty());
-    EXPECT_EQ(guess->chain, guess->placements);
+    Step guess;
+    ASSERT_TRUE(find_trial(Candidates(solver::Grid{}), solution, guess));
+    EXPECT_EQ(guess.technique, Technique::trial);
+    EXPECT_EQ(guess.placements, (std::vector<CellDigit>{at(1, 1, 8)}));
+    EXPECT_TRUE(guess.eliminations.empty());
+    EXPECT_EQ(guess.chain, guess.placements);
 
     Candidates grid(grid_of(kInkala));
     auto singles = [&grid] {
-        while (auto single = find_naked_single(grid) ? find_naked_single(grid) : find_hidden_single(grid)) apply(*single, grid);
+        for (Step single; find_naked_single(grid, single) || find_hidden_single(grid, single);) apply(single, grid);
     };
     singles();
-    guess = find_trial(grid, solution);
-    ASSERT_TRUE(guess.has_value());
-    EXPECT_EQ(guess->placements, (std::vector<CellDigit>{at(8, 7, 9)}));
+    ASSERT_TRUE(find_trial(grid, solution, guess));
+    EXPECT_EQ(guess.placements, (std::vector<CellDigit>{at(8, 7, 9)}));
     EXPECT_EQ(count(grid.candidates(cell(8, 7))), 2);
-    apply(*guess, grid);
+    apply(guess, grid);
     singles();
-    std::optional<Step> step = find_trial(grid, solution);
-    ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->eliminations, (std::vector<CellDigit>{at(7, 6, 3)}));
-    EXPECT_TRUE(step->placements.empty());
-    EXPECT_EQ(step->chain, step->eliminations) << "the digit tried";
-    EXPECT_EQ(step->cells, (std::vector<std::uint8_t>{cell(7, 6)}));
+    Step step;
+    ASSERT_TRUE(find_trial(grid, solution, step));
+    EXPECT_EQ(step.eliminations, (std::vector<CellDigit>{at(7, 6, 3)}));
+    EXPECT_TRUE(step.placements.empty());
+    EXPECT_EQ(step.chain, step.eliminations) << "the digit tried";
+    EXPECT_EQ(step.cells, (std::vector<std::uint8_t>{cell(7, 6)}));
     // Sound: with that digit the puzzle has no solution.
     solver::Grid with = grid.values();
     with[cell(7, 6)] = 3;

@@ -12,6 +12,7 @@
 
 using namespace solver::logic;
 using finder_case::Case;
+using finder_step::step_of;
 
 using finder_case::cell;
 
@@ -36,27 +37,27 @@ TEST(SingleDigitPatterns, FindTheirStepOnTheirGrid) {
 
 TEST(SingleDigitPatterns, TellTheirShapesFromOthers) {
     // Rows 1 and 5 hold 1 only in columns 1 and 5: an X-wing, no skyscraper.
-    EXPECT_FALSE(find_skyscraper(ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {4, {cell(5, 1), cell(5, 5)}}})));
+    EXPECT_FALSE(step_of(find_skyscraper, ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {4, {cell(5, 1), cell(5, 5)}}})));
     // With row 5's second place in column 6 it is one: r1c5 or r5c6 holds 1.
     std::optional<Step> sky =
-        find_skyscraper(ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {4, {cell(5, 1), cell(5, 6)}}}));
+        step_of(find_skyscraper, ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {4, {cell(5, 1), cell(5, 6)}}}));
     ASSERT_TRUE(sky);
     EXPECT_EQ(finder_case::cells_text(*sky), "r1c5 r1c1 r5c1 r5c6");
     EXPECT_EQ(finder_case::candidates_text(sky->eliminations, "<>"), "r2c6<>1 r3c6<>1 r4c5<>1 r6c5<>1");
 
     // Row 1's pair r1c1 r1c5 and column 2's pair r2c2 r7c2 meet in box 1.
     std::optional<Step> kite =
-        find_two_string_kite(ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {10, {cell(2, 2), cell(7, 2)}}}));
+        step_of(find_two_string_kite, ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {10, {cell(2, 2), cell(7, 2)}}}));
     ASSERT_TRUE(kite);
     EXPECT_EQ(finder_case::cells_text(*kite), "r1c5 r1c1 r2c2 r7c2");
     EXPECT_EQ(finder_case::candidates_text(kite->eliminations, "<>"), "r7c5<>1");
     // Column 7's pair r2c7 r7c7 meets row 1's in no box.
-    EXPECT_FALSE(find_two_string_kite(ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {15, {cell(2, 7), cell(7, 7)}}})));
+    EXPECT_FALSE(step_of(find_two_string_kite, ones_only_at({{0, {cell(1, 1), cell(1, 5)}}, {15, {cell(2, 7), cell(7, 7)}}})));
 }
 
 TEST(SingleDigitPatterns, FindNothingWhereNoneApplies) {
     // The XY-wing's grid: the wing is its next step, so neither of these is.
     Candidates grid = Candidates::from_marks(finder_grids::kXyWing);
-    EXPECT_FALSE(find_skyscraper(grid));
-    EXPECT_FALSE(find_two_string_kite(grid));
+    EXPECT_FALSE(step_of(find_skyscraper, grid));
+    EXPECT_FALSE(step_of(find_two_string_kite, grid));
 }

@@ -10,6 +10,7 @@
 
 using namespace solver::logic;
 using finder_case::Case;
+using finder_step::step_of;
 using finder_case::cell;
 
 TEST(UniqueRectangle, FindsItsStepOnItsGrid) {
@@ -25,15 +26,15 @@ TEST(UniqueRectangle, NeedsTwoBoxes) {
             for (int d = 3; d <= 9; ++d) g.eliminate(c, d);
         return g;
     };
-    std::optional<Step> step = find_unique_rectangle_1(grid({cell(1, 1), cell(1, 2), cell(5, 1)}));
+    std::optional<Step> step = step_of(find_unique_rectangle_1, grid({cell(1, 1), cell(1, 2), cell(5, 1)}));
     ASSERT_TRUE(step);
     EXPECT_EQ(finder_case::cells_text(*step), "r1c1 r1c2 r5c1 r5c2");
     EXPECT_EQ(finder_case::candidates_text(step->eliminations, "<>"), "r5c2<>1 r5c2<>2");
     // r1c1 r1c5 r5c1 r5c5 lie in four boxes: the digits cannot swap there.
-    EXPECT_FALSE(find_unique_rectangle_1(grid({cell(1, 1), cell(1, 5), cell(5, 1)})));
+    EXPECT_FALSE(step_of(find_unique_rectangle_1, grid({cell(1, 1), cell(1, 5), cell(5, 1)})));
 }
 
 TEST(UniqueRectangle, FindsNothingWhereItDoesNotApply) {
     // The X-chain's grid: the chain is its next step.
-    EXPECT_FALSE(find_unique_rectangle_1(Candidates::from_marks(finder_grids::kXChain)));
+    EXPECT_FALSE(step_of(find_unique_rectangle_1, Candidates::from_marks(finder_grids::kXChain)));
 }

@@ -8,6 +8,7 @@
 
 using namespace solver::logic;
 using finder_case::Case;
+using finder_step::step_of;
 using finder_case::cell;
 
 TEST(Wings, FindTheirStepOnTheirGrid) {
@@ -31,18 +32,18 @@ TEST(Wings, WWingNeedsALinkFromOneCellToTheOther) {
             for (int d = 3; d <= 9; ++d) g.eliminate(c, d);
         return g;
     };
-    std::optional<Step> step = find_w_wing(grid(cell(3, 5)));
+    std::optional<Step> step = step_of(find_w_wing, grid(cell(3, 5)));
     ASSERT_TRUE(step);
     EXPECT_EQ(finder_case::cells_text(*step), "r1c1 r3c2 r3c5 r5c5");
     EXPECT_EQ(finder_case::candidates_text(step->eliminations, "<>"), "r1c5<>2 r5c1<>2");
     // r3c6 does not see r5c5.
-    EXPECT_FALSE(find_w_wing(grid(cell(3, 6))));
+    EXPECT_FALSE(step_of(find_w_wing, grid(cell(3, 6))));
 }
 
 TEST(Wings, FindNothingWhereNoneApplies) {
     // The colour wrap's grid: simple colouring is its next step, so no wing is.
     Candidates grid = Candidates::from_marks(finder_grids::kColourWrap);
-    EXPECT_FALSE(find_xy_wing(grid));
-    EXPECT_FALSE(find_xyz_wing(grid));
-    EXPECT_FALSE(find_w_wing(grid));
+    EXPECT_FALSE(step_of(find_xy_wing, grid));
+    EXPECT_FALSE(step_of(find_xyz_wing, grid));
+    EXPECT_FALSE(step_of(find_w_wing, grid));
 }
