@@ -8,6 +8,8 @@
 #include "generator/main_field.h"
 #include "minimal_walk.h"
 
+using solver::CellSet;
+
 namespace {
 
 // Any two solutions of a grid differ in at least four cells, so a puzzle

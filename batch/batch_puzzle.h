@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "cell_set.h"
+#include "solver/cell_set.h"
 #include "solver/logic/logical_solver.h"
 #include "solver/solver.h"
 #include "symmetry.h"
@@ -45,16 +45,16 @@ int draw_cell();
 // again, so each choice is as likely as the digits allow.
 unsigned draw_below(unsigned k);
 // A drawn cell of cells (not empty), each as likely.
-int draw_cell_of(CellSet cells);
+int draw_cell_of(solver::CellSet cells);
 
 // The grid with the main field's digits in givens, the rest free.
-solver::Grid with_givens(const solver::Grid& main_field, CellSet givens);
+solver::Grid with_givens(const solver::Grid& main_field, solver::CellSet givens);
 
 // Whole orbits of drawn cells of available until they make count cells
 // (which whole orbits of available must be able to make): each drawn cell's
 // orbit is taken when it can be one of them (Orbits::can_take). Without a
 // symmetry, count different drawn cells of available.
-CellSet draw_orbits(const Orbits& orbits, CellSet available, unsigned count);
+solver::CellSet draw_orbits(const Orbits& orbits, solver::CellSet available, unsigned count);
 
 // The main field with n different drawn cells (1 to 79) free, whole orbits
 // of the pattern (n must fit it).

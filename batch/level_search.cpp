@@ -6,6 +6,8 @@
 #include "solver/logic/logical_solver.h"
 #include "solver/logic/techniques.h"
 
+using solver::CellSet;
+
 namespace {
 
 using solver::logic::Level;

@@ -8,6 +8,8 @@
 #include "batch_clock.h"
 #include "batch_puzzle.h"
 
+using solver::CellSet;
+
 namespace {
 
 // Sideways moves in a row before the walk counts as stuck: long enough to

@@ -21,14 +21,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "cell_set.h"
+#include "solver/cell_set.h"
 #include "solver/solver.h"
 #include "symmetry.h"
 
 class MinimalWalk {
 public:
     // The cells of kept_free (whole orbits) stay free all the way.
-    explicit MinimalWalk(const solver::Grid& main_field, const Orbits& pattern = Orbits(), CellSet kept_free = {});
+    explicit MinimalWalk(const solver::Grid& main_field, const Orbits& pattern = Orbits(), solver::CellSet kept_free = {});
 
     // Starts from every cell given but kept_free, the orbits freed in drawn
     // order while the puzzle stays unique: a fresh minimal puzzle.
@@ -38,7 +38,7 @@ public:
     bool step();
 
     unsigned givens() const { return static_cast<unsigned>(givens_.size()); }
-    CellSet given_cells() const { return givens_; }
+    solver::CellSet given_cells() const { return givens_; }
     // Whether the walk's puzzle has n givens or fewer, and whole free orbits
     // outside kept_free make up the difference.
     bool reaches(unsigned n) const;
@@ -52,10 +52,10 @@ private:
     // for each pair of givens, the same for those missing only the pair.
     struct Near;
 
-    bool unique(CellSet givens);
-    bool unique_by_solver(CellSet givens);
+    bool unique(solver::CellSet givens);
+    bool unique_by_solver(solver::CellSet givens);
     void free_what_can_go();
-    void learn(CellSet differs);
+    void learn(solver::CellSet differs);
     Near near() const;
     bool fewer(Near& near);
     bool sideways(Near& near);
@@ -63,8 +63,8 @@ private:
 
     solver::Grid main_field_;
     Orbits pattern_;
-    CellSet kept_free_;
-    CellSet givens_;
-    std::vector<CellSet> others_;  // the orbits of the cells each known other solution differs in
+    solver::CellSet kept_free_;
+    solver::CellSet givens_;
+    std::vector<solver::CellSet> others_;  // the orbits of the cells each known other solution differs in
     unsigned steps_without_fewer_ = 0;
 };

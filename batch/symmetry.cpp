@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using solver::CellSet;
+
 namespace {
 
 struct SymmetryInfo {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cell_set.h"
+#include "solver/cell_set.h"
 
 enum class Symmetry : std::uint8_t { none, rotate180, rotate90, mirror, flip, diagonal };
 
@@ -29,34 +29,34 @@ public:
     explicit Orbits(Symmetry symmetry = Symmetry::none);
 
     Symmetry symmetry() const { return symmetry_; }
-    CellSet orbit(int cell) const { return orbit_[static_cast<std::size_t>(cell)]; }
+    solver::CellSet orbit(int cell) const { return orbit_[static_cast<std::size_t>(cell)]; }
     int size(int cell) const { return orbit(cell).size(); }
     // The lowest cell of every orbit.
-    CellSet representatives() const { return representatives_; }
+    solver::CellSet representatives() const { return representatives_; }
     // The whole orbits of the cells.
-    CellSet closure(CellSet cells) const;
+    solver::CellSet closure(solver::CellSet cells) const;
     // The cells in orbits of at most that many cells.
-    CellSet in_orbits_up_to(int size) const { return size >= larger_ ? CellSet::all() : singles_; }
+    solver::CellSet in_orbits_up_to(int size) const { return size >= larger_ ? solver::CellSet::all() : singles_; }
 
     // Whether whole orbits of available (a union of orbits) make exactly
     // count cells.
-    bool can_make(unsigned count, CellSet available) const;
+    bool can_make(unsigned count, solver::CellSet available) const;
     // Whether the orbit of cell, in available, can be one of them: it is no
     // larger than count, and the rest of available still makes the rest.
-    bool can_take(int cell, unsigned count, CellSet available) const;
+    bool can_take(int cell, unsigned count, solver::CellSet available) const;
     // Whether n free fields can form the pattern: any n, but under rotate90
     // only n = 0 or 1 modulo 4 (the centre is the only orbit of one cell).
-    bool fits(unsigned n) const { return can_make(n, CellSet::all()); }
+    bool fits(unsigned n) const { return can_make(n, solver::CellSet::all()); }
     // The cells that n free fields must include: the centre, when it is the
     // only orbit of one cell and n is not a multiple of the other orbits'
     // size (rotate180 with an odd n, rotate90 with n = 1 modulo 4).
-    CellSet free_for(unsigned n) const;
+    solver::CellSet free_for(unsigned n) const;
 
 private:
     Symmetry symmetry_;
-    std::array<CellSet, 81> orbit_{};
-    CellSet representatives_;
-    CellSet singles_;  // the cells that are an orbit of their own
+    std::array<solver::CellSet, 81> orbit_{};
+    solver::CellSet representatives_;
+    solver::CellSet singles_;  // the cells that are an orbit of their own
     int larger_ = 1;   // the size of every other orbit
 };
 

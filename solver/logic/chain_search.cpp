@@ -188,7 +188,7 @@ public:
     // What the ends rule out, chain or not: a digit in the cells that see
     // both ends, or a few candidates of the ends' cells.
     struct RuledOut {
-        CellBits targets;
+        CellSet targets;
         std::array<CellDigit, 8> few;
         int n_few = 0;
         bool empty() const { return targets.empty() && n_few == 0; }

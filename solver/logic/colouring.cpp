@@ -46,8 +46,8 @@ std::vector<std::uint8_t> shortest_path(const Partners& graph, int from, int to)
 }
 
 // The two colours of the cluster of start.
-std::array<CellBits, 2> colours_of(const Partners& graph, int start) {
-    std::array<CellBits, 2> colours;
+std::array<CellSet, 2> colours_of(const Partners& graph, int start) {
+    std::array<CellSet, 2> colours;
     std::array<std::uint8_t, 81> queue;
     std::array<std::uint8_t, 81> colour_of{};
     int head = 0, tail = 0;
@@ -76,11 +76,11 @@ void colouring_step(Step& step, const Partners& graph, int digit, int from, int 
 
 // Two cells of one colour in one unit (the first cell, in cell order, that
 // sees another of its colour): that colour loses the digit.
-bool colour_wrap(Step& step, const Partners& graph, int digit, const std::array<CellBits, 2>& colours) {
-    for (const CellBits& colour : colours)
-        for (CellBits rest = colour; !rest.empty(); rest = rest.without_first()) {
+bool colour_wrap(Step& step, const Partners& graph, int digit, const std::array<CellSet, 2>& colours) {
+    for (const CellSet& colour : colours)
+        for (CellSet rest = colour; !rest.empty(); rest = rest.without_first()) {
             int first = rest.first();
-            CellBits others = kPeerBits[first] & colour;
+            CellSet others = kPeerBits[first] & colour;
             if (others.empty()) continue;
             int second = others.first();
             colouring_step(step, graph, digit, first, second);
@@ -97,12 +97,12 @@ bool colour_wrap(Step& step, const Partners& graph, int digit, const std::array<
 
 // The first cell that sees both colours, by the pair of its colour cells
 // with the shortest path; every cell that sees that pair loses the digit.
-bool colour_trap(Step& step, const Partners& graph, int digit, CellBits where,
-                 const std::array<CellBits, 2>& colours) {
-    CellBits outside = where - (colours[0] | colours[1]);
-    std::array<CellBits, 2> seen;  // the cells that see a cell of each colour
+bool colour_trap(Step& step, const Partners& graph, int digit, CellSet where,
+                 const std::array<CellSet, 2>& colours) {
+    CellSet outside = where - (colours[0] | colours[1]);
+    std::array<CellSet, 2> seen;  // the cells that see a cell of each colour
     for (int k : {0, 1}) colours[k].for_each([&](int cell) { seen[k] = seen[k] | kPeerBits[cell]; });
-    CellBits trapped = outside & seen[0] & seen[1];
+    CellSet trapped = outside & seen[0] & seen[1];
     if (trapped.empty()) return false;
     int target = trapped.first();
     int best_from = -1, best_to = -1;
@@ -131,13 +131,13 @@ bool find_simple_colouring(const Candidates& grid, Step& step) {
         if (pairs[digit].size == 0) continue;
         Partners graph(pairs[digit]);
         // Each cluster from its lowest cell, in cell order.
-        CellBits uncoloured;
+        CellSet uncoloured;
         for (const ConjugatePair& pair : pairs[digit]) {
             uncoloured.add(pair.a);
             uncoloured.add(pair.b);
         }
         while (!uncoloured.empty()) {
-            std::array<CellBits, 2> colours = colours_of(graph, uncoloured.first());
+            std::array<CellSet, 2> colours = colours_of(graph, uncoloured.first());
             uncoloured = uncoloured - colours[0] - colours[1];
             if (colour_wrap(step, graph, digit, colours)) return true;
             if (colour_trap(step, graph, digit, where[digit], colours)) return true;

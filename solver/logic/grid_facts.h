@@ -14,7 +14,7 @@ namespace solver::logic {
 struct GridFacts {
     DigitCells where;  // each digit's open cells
     DigitPairs pairs;  // each digit's conjugate pairs
-    CellBits bivalue;  // the cells with two candidates
+    CellSet bivalue;  // the cells with two candidates
 };
 
 // Valid until facts are asked for another grid on the same thread.

@@ -17,9 +17,9 @@ namespace {
 // The step of the chain end1 = base1 - base2 = end2 on digit, when a cell
 // outside it sees both ends. Cells: the four in that order, also as the
 // chain; units: the strong links' units, then the weak link's.
-bool two_link_step(Step& step, Technique technique, int digit, CellBits where, int end1, int base1, int base2,
+bool two_link_step(Step& step, Technique technique, int digit, CellSet where, int end1, int base1, int base2,
                    int end2, std::initializer_list<int> units) {
-    CellBits targets = common_peers(end1, end2) & where;
+    CellSet targets = common_peers(end1, end2) & where;
     for (int cell : {base1, base2}) targets.remove(cell);
     if (targets.empty()) return false;
     step.reset(technique);

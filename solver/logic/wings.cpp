@@ -15,7 +15,7 @@ namespace solver::logic {
 
 namespace {
 
-bool wing_step(Step& step, Technique technique, Mask digits, int z, CellBits targets,
+bool wing_step(Step& step, Technique technique, Mask digits, int z, CellSet targets,
                std::initializer_list<int> cells) {
     if (targets.empty()) return false;
     step.reset(technique);
@@ -33,17 +33,17 @@ bool find_xy_wing(const Candidates& grid, Step& step) {
     for (int pivot = 0; pivot < 81; ++pivot) {
         if (!facts.bivalue.has(pivot)) continue;
         Mask xy = grid.candidates(pivot);
-        CellBits pincers = kPeerBits[pivot] & facts.bivalue;
-        for (CellBits first = pincers; !first.empty(); first = first.without_first()) {
+        CellSet pincers = kPeerBits[pivot] & facts.bivalue;
+        for (CellSet first = pincers; !first.empty(); first = first.without_first()) {
             int p1 = first.first();
             Mask xz = grid.candidates(p1);
             if (count(static_cast<Mask>(xz & xy)) != 1) continue;
             Mask z = xz & static_cast<Mask>(~xy);
-            for (CellBits second = first.without_first(); !second.empty(); second = second.without_first()) {
+            for (CellSet second = first.without_first(); !second.empty(); second = second.without_first()) {
                 int p2 = second.first();
                 if (grid.candidates(p2) != ((xy & ~xz) | z)) continue;
                 int digit = first_digit(z);
-                CellBits targets = common_peers(p1, p2) & facts.where[digit];
+                CellSet targets = common_peers(p1, p2) & facts.where[digit];
                 if (wing_step(step, Technique::xy_wing, xy | z, digit, targets, {pivot, p1, p2})) return true;
             }
         }
@@ -57,17 +57,17 @@ bool find_xyz_wing(const Candidates& grid, Step& step) {
     for (int pivot = 0; pivot < 81; ++pivot) {
         Mask xyz = grid.candidates(pivot);
         if (count(xyz) != 3) continue;
-        CellBits pincers = kPeerBits[pivot] & facts.bivalue;
-        for (CellBits first = pincers; !first.empty(); first = first.without_first()) {
+        CellSet pincers = kPeerBits[pivot] & facts.bivalue;
+        for (CellSet first = pincers; !first.empty(); first = first.without_first()) {
             int p1 = first.first();
             Mask xz = grid.candidates(p1);
             if ((xz & ~xyz) != 0) continue;
-            for (CellBits second = first.without_first(); !second.empty(); second = second.without_first()) {
+            for (CellSet second = first.without_first(); !second.empty(); second = second.without_first()) {
                 int p2 = second.first();
                 Mask yz = grid.candidates(p2);
                 if ((yz & ~xyz) != 0 || yz == xz) continue;
                 int digit = first_digit(static_cast<Mask>(xz & yz));
-                CellBits targets = common_peers(p1, p2) & kPeerBits[pivot] & facts.where[digit];
+                CellSet targets = common_peers(p1, p2) & kPeerBits[pivot] & facts.where[digit];
                 if (wing_step(step, Technique::xyz_wing, xyz, digit, targets, {pivot, p1, p2})) return true;
             }
         }
@@ -93,7 +93,7 @@ bool find_w_wing(const Candidates& grid, Step& step) {
             if (grid.candidates(c2) != xy || sees(c1, c2)) continue;
             for (int x : {first_digit(xy), first_digit(static_cast<Mask>(xy & (xy - 1)))}) {
                 int y = first_digit(static_cast<Mask>(xy & ~bit(x)));
-                CellBits targets = common_peers(c1, c2) & where[y];
+                CellSet targets = common_peers(c1, c2) & where[y];
                 if (targets.empty()) continue;
                 for (const ConjugatePair& link : pairs[x]) {
                     if (link.a == c1 || link.a == c2 || link.b == c1 || link.b == c2) continue;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "batch/cell_set.h"
+#include "solver/cell_set.h"
+
+using solver::CellSet;
 
 TEST(CellSet, HoldsEveryCellOnBothSidesOfTheWordBorder) {
     const std::vector<int> cells = {0, 1, 62, 63, 64, 65, 80};

@@ -18,6 +18,8 @@
 #include "solver/logic/techniques.h"
 #include "solver/solver.h"
 
+using solver::CellSet;
+
 namespace {
 
 using solver::logic::Level;

@@ -16,6 +16,8 @@
 #include "gridwright/random/random.h"
 #include "solver/solver.h"
 
+using solver::CellSet;
+
 namespace {
 
 // The maps as the test's own: (r, c) from 0 to the cell of its image.
