@@ -6,7 +6,7 @@
 
 #include "solver/logic/logical_solver.h"
 #include "solver/logic/units.h"
-#include "texts.h"
+#include "core_texts.h"
 
 namespace play {
 
@@ -106,7 +106,7 @@ std::optional<Hint> next_hint(const Game& game) {
 }
 
 std::string hint_where(const Hint& hint, Language language) {
-    const PlayTexts& t = play_texts(language);
+    const CoreTexts& t = core_texts(language);
     if (hint.kind != Hint::Kind::step) {
         std::string cell = cell_name(hint.cells.at(0));
         return fill(hint.kind == Hint::Kind::wrong_entry ? t.wrong_entry_where : t.wrong_marks_where, {cell});
@@ -116,7 +116,7 @@ std::string hint_where(const Hint& hint, Language language) {
 }
 
 std::string hint_step(const Hint& hint, Language language, solver::logic::Symbols symbols) {
-    const PlayTexts& t = play_texts(language);
+    const CoreTexts& t = core_texts(language);
     switch (hint.kind) {
     case Hint::Kind::wrong_entry:
         return fill(t.wrong_entry_step, {cell_name(hint.cells.at(0))});

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "solver/logic/candidates.h"
-#include "texts.h"
+#include "core_texts.h"
 
 namespace play {
 
@@ -270,7 +270,7 @@ std::string serialize(const Game& game) {
 }
 
 std::optional<Game> parse(std::string_view text, std::string* why, Language language) {
-    const PlayTexts& t = play_texts(language);
+    const CoreTexts& t = core_texts(language);
     Lines lines(text);
     std::string_view line;
     if (!lines.next(line) || line != kFirstLine) {
@@ -374,7 +374,7 @@ bool save(const Game& game, const std::string& path, std::string* why) {
 }
 
 LoadResult load(const std::string& path, std::optional<Game>& game, std::string* why, Language language) {
-    const PlayTexts& t = play_texts(language);
+    const CoreTexts& t = core_texts(language);
     game.reset();
     std::string reason;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

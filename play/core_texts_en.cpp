@@ -1,9 +1,9 @@
 // The English texts of the play mode's core.
-#include "texts.h"
+#include "core_texts.h"
 
 namespace play {
 
-const PlayTexts kEnglishPlayTexts = {
+const CoreTexts kEnglishCoreTexts = {
     "{} holds a wrong digit",
     "{} holds a wrong digit: the hint clears it",
     "{}: its pencil marks lack a digit it can hold",

@@ -1,9 +1,9 @@
 // The German texts of the play mode's core.
-#include "texts.h"
+#include "core_texts.h"
 
 namespace play {
 
-const PlayTexts kGermanPlayTexts = {
+const CoreTexts kGermanCoreTexts = {
     "{} enthält eine falsche Ziffer",
     "{} enthält eine falsche Ziffer: der Hinweis löscht sie",
     "{}: den Notizen fehlt eine Ziffer, die dort stehen kann",

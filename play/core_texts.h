@@ -1,5 +1,6 @@
-// The texts of the play mode's core, one table per language (texts_en.cpp,
-// texts_de.cpp): the hints' lines and the reasons a saved game is refused.
+// The texts of the play mode's core, one table per language
+// (core_texts_en.cpp, core_texts_de.cpp): the hints' lines and the reasons
+// a saved game is refused. The screen's own texts are in play_texts.h.
 // A "{}" in a pattern is filled from the arguments in order.
 #pragma once
 
@@ -12,7 +13,7 @@
 
 namespace play {
 
-struct PlayTexts {
+struct CoreTexts {
     // Hints. {} the cell; for the marks' second line also the digits put back.
     const char* wrong_entry_where;
     const char* wrong_entry_step;
@@ -36,11 +37,11 @@ struct PlayTexts {
     const char* not_set_aside;  // {} the reason, {} the system's reason
 };
 
-extern const PlayTexts kEnglishPlayTexts;
-extern const PlayTexts kGermanPlayTexts;
+extern const CoreTexts kEnglishCoreTexts;
+extern const CoreTexts kGermanCoreTexts;
 
-inline const PlayTexts& play_texts(solver::logic::Language language) {
-    return language == solver::logic::Language::german ? kGermanPlayTexts : kEnglishPlayTexts;
+inline const CoreTexts& core_texts(solver::logic::Language language) {
+    return language == solver::logic::Language::german ? kGermanCoreTexts : kEnglishCoreTexts;
 }
 
 inline std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
