@@ -7,45 +7,27 @@
 #include <bit>
 #include <utility>
 
+#include "solver/logic/candidates.h"
+#include "solver/logic/units.h"
+
 namespace solver {
 
 namespace {
 
-constexpr std::uint16_t all_digits = 0x1FF;
-
-constexpr int box_of(int cell) { return cell / 27 * 3 + cell % 9 / 3; }
-
-// The number of candidates in a mask, from a table: the baseline x86-64
-// has no popcount instruction, and the library call costs more than the search.
-constexpr auto candidate_count = [] {
-    std::array<std::uint8_t, 512> n{};
-    for (int m = 1; m < 512; ++m) n[m] = static_cast<std::uint8_t>(n[m >> 1] + (m & 1));
-    return n;
-}();
-
-// The 27 units: rows, columns and boxes, nine cells each.
-constexpr auto units = [] {
-    std::array<std::array<std::uint8_t, 9>, 27> u{};
-    for (int i = 0; i < 9; ++i)
-        for (int k = 0; k < 9; ++k) {
-            u[i][k] = static_cast<std::uint8_t>(9 * i + k);
-            u[9 + i][k] = static_cast<std::uint8_t>(9 * k + i);
-            u[18 + i][k] = static_cast<std::uint8_t>(9 * (i / 3 * 3 + k / 3) + i % 3 * 3 + k % 3);
-        }
-    return u;
-}();
+using logic::box_of;
+using logic::kAllDigits;
 
 class Search {
 public:
     // Counts up to limit solutions; one equal to *skip (when not null) is
     // passed over.
     Search(int limit, Grid* first, const Grid* skip = nullptr) : limit_(limit), first_(first), skip_(skip) {
-        allowed_.fill(all_digits);
+        allowed_.fill(kAllDigits);
     }
 
     // Open cells may hold only these digits.
     void allow(const std::array<std::uint16_t, 81>& allowed) {
-        for (int cell = 0; cell < 81; ++cell) allowed_[cell] = allowed[cell] & all_digits;
+        for (int cell = 0; cell < 81; ++cell) allowed_[cell] = allowed[cell] & kAllDigits;
     }
 
     // Takes the givens; false when they clash.
@@ -95,7 +77,7 @@ private:
         for (int k = depth; k < empties_; ++k) {
             int cell = empty_[k];
             candidates[cell] = static_cast<std::uint16_t>(~used(cell) & allowed_[cell]);
-            int n = candidate_count[candidates[cell]];
+            int n = logic::count(candidates[cell]);
             if (n < fewest) {
                 fewest = n;
                 best = k;
@@ -124,14 +106,14 @@ private:
     // column or box: sets cell and branches to it. False when a digit has
     // no cell left in some unit (no solution down this branch).
     bool hidden_single(const std::uint16_t (&candidates)[81], int& cell, std::uint16_t& branches) const {
-        for (const auto& unit : units) {
+        for (const auto& unit : logic::kUnits) {
             std::uint16_t once = 0, twice = 0, placed = 0;
             for (std::uint8_t c : unit) {
                 twice |= once & candidates[c];
                 once |= candidates[c];
                 if (cells_[c] != 0) placed |= static_cast<std::uint16_t>(1u << (cells_[c] - 1));
             }
-            if ((once | placed) != all_digits) return false;
+            if ((once | placed) != kAllDigits) return false;
             auto single = static_cast<std::uint16_t>(once & ~twice);
             if (single == 0) continue;
             auto bit = static_cast<std::uint16_t>(single & -single);
