@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/batch_clock.h"
-#include "batch/batch_puzzle.h"
+#include "puzzle/batch_clock.h"
+#include "puzzle/batch_puzzle.h"
 #include "solver/solver.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "generator/free_fields.h"
-#include "generator/main_field.h"
+#include "puzzle/free_fields.h"
+#include "puzzle/main_field.h"
 #include "gridwright/platform/host.h"
 #include "platform/terminal/curses_host.h"
 #include "tests/unit/pty_terminal.h"

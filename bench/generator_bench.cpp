@@ -8,9 +8,9 @@
 #include <chrono>
 #include <vector>
 
-#include "generator/free_fields.h"
-#include "generator/grid.h"
-#include "generator/main_field.h"
+#include "puzzle/free_fields.h"
+#include "dialog/grid.h"
+#include "puzzle/main_field.h"
 #include "gridwright/platform/test_host.h"
 #include "gridwright/random/random.h"
 

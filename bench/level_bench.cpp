@@ -17,9 +17,9 @@
 #include <map>
 #include <vector>
 
-#include "batch/batch_clock.h"
-#include "batch/batch_puzzle.h"
-#include "batch/level_search.h"
+#include "puzzle/batch_clock.h"
+#include "puzzle/batch_puzzle.h"
+#include "puzzle/level_search.h"
 #include "gridwright/random/random.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <map>
 #include <vector>
 
-#include "batch/batch_clock.h"
-#include "batch/batch_puzzle.h"
+#include "puzzle/batch_clock.h"
+#include "puzzle/batch_puzzle.h"
 #include "solver/logic/logical_solver.h"
 #include "solver/solver.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_clock.h"
-#include "batch/batch_puzzle.h"
+#include "puzzle/batch_clock.h"
+#include "puzzle/batch_puzzle.h"
 #include "render/paper.h"
 #include "render/render.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "generator/grid.h"
-#include "generator/main_field.h"
+#include "dialog/grid.h"
+#include "puzzle/main_field.h"
 #include "gridwright/platform/console_model.h"
 #include "platform/terminal/curses_host.h"
 #include "gridwright/platform/host.h"

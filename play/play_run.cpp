@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "generator/main_field.h"
-#include "generator/print_failure.h"
-#include "generator/printout.h"
+#include "puzzle/main_field.h"
+#include "dialog/print_failure.h"
+#include "dialog/printout.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/host.h"
 #include "gridwright/platform/platform.h"
@@ -72,7 +72,7 @@ public:
     int go(const PlayStart& start) {
         host().report_resizes(true);
         if (!path_.empty()) arm_signal_save(path_);
-        next_ = start.next;
+        next_ = start.next_puzzle;
         Session session(Game(start.puzzle, start.solution, start.letters), texts_);
         if (start.offer_resume) offer_resume(session);
         int status = loop(session);
@@ -160,7 +160,7 @@ private:
         session.set_message(texts_.making_puzzle);
         draw_screen(session, options_);
         host().show(screen());
-        std::optional<PlayStart> start = new_play_puzzle(next_);
+        std::optional<PlayStart> start = next_ ? next_() : std::nullopt;
         if (!start) {
             session.set_message(texts_.no_new_puzzle);
             return;
@@ -171,7 +171,7 @@ private:
     const ScreenTexts& texts_;
     std::string path_;
     ScreenOptions options_;
-    BatchOptions next_;
+    std::function<std::optional<PlayStart>()> next_;
 };
 
 // The game and texts run_on_terminal's program plays.

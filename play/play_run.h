@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "batch/play_start.h"
+#include "play_start.h"
 #include "play_texts.h"
 
 namespace play {

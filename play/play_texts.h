@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "generator/language.h"
+#include "dialog/language.h"
 #include "solver/logic/explanation.h"
 
 namespace play {

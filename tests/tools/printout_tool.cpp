@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "generator/language.h"
-#include "generator/main_field.h"
-#include "generator/printout.h"
+#include "dialog/language.h"
+#include "puzzle/main_field.h"
+#include "dialog/printout.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
 

@@ -18,7 +18,7 @@
 
 #include <sys/wait.h>
 
-#include "generator/main_field.h"
+#include "puzzle/main_field.h"
 #include "gridwright/platform/printer.h"
 #include "printer_test_support.h"
 #include "render/paper.h"

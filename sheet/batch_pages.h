@@ -1,0 +1,43 @@
+// The pages of a batch sheet as one code page 437 document: "\n" line ends
+// and "\f" between pages.
+//
+// A puzzle page is its heading ("Puzzle k of K", for a rated puzzle
+// "Puzzle k of K · hard") on column 9 and an empty line, then the printout's
+// page: the 37 grid lines with the frame on column 9 and the trailer with
+// the number of free fields (the puzzle's own: with --difficulty alone they
+// differ). The first puzzle page of a batch sheet ends,
+// after an empty line, with the command that makes the whole sheet again.
+// An answer page is its heading ("Solution of puzzle k of K") centred over
+// the frame, then the grid of the solution, and the steps to it when they
+// are asked for. K is the number of puzzles on the sheet.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "puzzle/batch_puzzle.h"
+#include "sheet/sheet_options.h"
+#include "sheet/sheet_texts.h"
+#include "sheet_form.h"
+#include "dialog/language.h"
+
+// Every puzzle's page in order, then, with solutions, every answer page of a
+// puzzle that has a solution to show, in the same order. A rated puzzle's
+// heading ends with " · " and its level.
+std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
+                  const SheetTexts& texts);
+
+// The form of a batch sheet as options ask for it: its pages end the first
+// with the command that makes it again; seed the one the puzzles were drawn
+// from.
+SheetForm sheet_form(const BatchOptions& options, std::uint64_t seed, const SheetTexts& texts);
+
+// The sheet of the batch mode in pages, whatever options.format says.
+std::string sheet(std::span<const BatchPuzzle> puzzles, const BatchOptions& options, std::uint64_t seed,
+                  const Language& language, const SheetTexts& texts);
+
+// The command that makes the same sheet again: "PROGRAM [--free N]
+// [--difficulty LEVEL] [--symmetry S] [--letters] [--unique] --count K
+// [--solutions] --seed S" (--unique only without a level, which implies it).
+std::string remake_command(const BatchOptions& options, std::uint64_t seed, const SheetTexts& texts);

@@ -1,0 +1,44 @@
+// The renderer's sheet filled from the run's puzzles and the texts of its
+// text pages, converted from code page 437.
+#include "sheet/drawn_sheet.h"
+
+#include <optional>
+#include <utility>
+
+#include "sheet/shown_puzzle.h"
+#include "dialog/free_fields_line.h"
+#include "gridwright/platform/cp437.h"
+#include "render/paper.h"
+
+std::string sheet_title(std::size_t puzzles, const SheetTexts& texts) {
+    return puzzles == 1 ? fill(texts, texts.sheet_title_one) : fill(texts, texts.sheet_title, {std::to_string(puzzles)});
+}
+
+render::Sheet drawn_sheet(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
+                          const SheetTexts& texts) {
+    render::Sheet sheet;
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const BatchPuzzle& p = puzzles[k];
+        render::SheetPuzzle drawn;
+        drawn.cells = p.puzzle;
+        drawn.letters = in_letters(p, form.letters);
+        drawn.heading = cp437::to_utf8(puzzle_heading(k, puzzles.size(), p, texts));
+        drawn.count_line = free_fields_line(free_fields(p.puzzle), language.trailer_first, language.trailer_last);
+        if (form.results) drawn.note = cp437::to_utf8(result_line(p, texts));
+        const solver::Grid* solution = form.solutions ? shown_solution(p) : nullptr;
+        if (solution) {
+            drawn.answer = *solution;
+            drawn.answer_heading = cp437::to_utf8(solution_heading(k, puzzles.size(), texts));
+        }
+        sheet.puzzles.push_back(std::move(drawn));
+    }
+    sheet.per_page = form.per_page;
+    std::optional<render::Paper> named = form.paper.empty() ? std::nullopt : render::paper_named(form.paper);
+    sheet.paper = named ? *named : render::system_paper();
+    std::string version = program_version(texts);
+    sheet.footer = form.remake.empty() ? version : version + " · " + form.remake;
+    sheet.title = sheet_title(puzzles.size(), texts);
+    sheet.creator = version;
+    sheet.created = render::source_date_epoch();
+    return sheet;
+}

@@ -1,0 +1,34 @@
+// The formats of one line per puzzle. Documents are code page 437 with "\n" line ends, as the pages are,
+// for the same delivery; these two hold only ASCII but for the build's own
+// words.
+//
+// line: the puzzle in 81 characters, "." for a free field; with solutions a
+// blank and the solution; for a rated puzzle a blank and its level and score
+// in the build's words ("hard 1234"), or what it lacks ("no solution"). Its
+// steps, when given, follow on lines of their own behind two blanks.
+//
+// csv: the header "puzzle,solution,free,level,score,technique,seed" and one
+// row per puzzle, in English words in both programs. The solution column is
+// empty without solutions, level, score and technique for a puzzle not
+// rated or without exactly one solution, seed without a seed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "puzzle/batch_puzzle.h"
+#include "sheet/sheet_texts.h"
+#include "sheet/sheet_form.h"
+#include "sheet/shown_puzzle.h"
+
+// The first line of a csv document.
+inline constexpr std::string_view kCsvHeader = "puzzle,solution,free,level,score,technique,seed\n";
+
+// The 81 characters of a grid, "." for a free field.
+std::string line_of(const solver::Grid& grid, bool letters);
+
+std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const SheetTexts& texts);
+std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form);

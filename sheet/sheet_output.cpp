@@ -1,0 +1,137 @@
+// A run's document in its format, and its way to standard output or the
+// printer; drawn pages rendered first, then delivered file by file.
+#include "sheet/sheet_output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "sheet/drawn_sheet.h"
+#include "sheet/puzzle_formats.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/locale_text.h"
+#include "gridwright/platform/message_language.h"
+#include "gridwright/platform/printer.h"
+#include "render/render.h"
+
+namespace {
+
+int write_to_standard_output(const std::string& bytes, const SheetTexts& texts) {
+    errno = 0;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (std::fflush(stdout) != 0) written = false;
+    if (written) return 0;
+    say(fill(texts, texts.write_failed, {errno != 0 ? platform::system_reason(errno) : "?"}));
+    return 1;
+}
+
+// A failure of the printer in one line; a drawing refused by a terminal is
+// a wrong destination (2).
+int failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts) {
+    if (failure.kind == platform::PrinterFailure::Kind::terminal) {
+        say(fill(texts, texts.not_to_terminal, {format_name(format)}));
+        return 2;
+    }
+    say(fill(texts, texts.print_failed,
+             {platform::escaped(failure.destination),
+              platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
+    return 1;
+}
+
+render::Surface surface_of(Format format) {
+    switch (format) {
+        case Format::svg: return render::Surface::svg;
+        case Format::png: return render::Surface::png;
+        default: return render::Surface::pdf;
+    }
+}
+
+const char* media_type(Format format) {
+    switch (format) {
+        case Format::svg: return "image/svg+xml";
+        case Format::png: return "image/png";
+        default: return "application/pdf";
+    }
+}
+
+int write_drawn(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
+                const Language& language, const SheetTexts& texts) {
+    render::Rendering drawing = render::render_sheet(drawn_sheet(puzzles, form, language, texts), surface_of(options.format));
+    if (!drawing.ok()) {
+        say(fill(texts, texts.draw_failed, {drawing.failure}));
+        return 1;
+    }
+    if (options.output == "-") {
+        if (drawing.files.size() == 1) return write_to_standard_output(drawing.files.front().bytes, texts);
+        say(fill(texts, texts.one_file_only, {format_name(options.format), std::to_string(drawing.files.size())}));
+        return 2;
+    }
+    platform::DocumentJob job{
+        .title = sheet_title(puzzles.size(), texts),
+        .names_are_paths = true,
+        .replace_file = true,
+        .format = media_type(options.format),
+    };
+    for (const render::RenderedFile& file : drawing.files) {
+        platform::PrinterFailure failure;
+        if (!platform::print_document(file_name(options.output, file.suffix, options.format), file.bytes, &failure, job))
+            return failed(failure, options.format, texts);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void say(const std::string& line) { std::fprintf(stderr, "%s\n", platform::in_locale_encoding(line).c_str()); }
+
+std::string document(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
+                     const SheetTexts& texts) {
+    switch (form.format) {
+        case Format::page: return pages(puzzles, form, language, texts);
+        case Format::line: return line_document(puzzles, form, texts);
+        case Format::csv: return csv_document(puzzles, form);
+        case Format::pdf:
+        case Format::svg:
+        case Format::png: break;
+    }
+    return {};
+}
+
+bool output_takes(const BatchOptions& options, const SheetTexts& texts) {
+    if (!drawn(options.format) || options.output != "-" || ::isatty(STDOUT_FILENO) != 1) return true;
+    say(fill(texts, texts.not_to_terminal, {format_name(options.format)}));
+    return false;
+}
+
+// "-" is standard output; anything else goes through the printer as the
+// command line names destinations: a file is replaced unless --append.
+int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
+            const SheetTexts& texts) {
+    if (options.output == "-") return write_to_standard_output(cp437::to_utf8(document, true), texts);
+    platform::DocumentJob job{
+        .title = sheet_title(puzzles, texts),
+        .names_are_paths = true,
+        .replace_file = !options.append,
+        // Lines and rows appended go on from the last; a table has its header.
+        .pages = options.format == Format::page,
+        .head = options.format == Format::csv ? kCsvHeader.size() : 0,
+    };
+    platform::PrinterFailure failure;
+    if (platform::print_document(options.output, document, &failure, job)) return 0;
+    return failed(failure, options.format, texts);
+}
+
+int write_out(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
+              const Language& language, const SheetTexts& texts) {
+    if (drawn(options.format)) return write_drawn(puzzles, form, options, language, texts);
+    return deliver(options, document(puzzles, form, language, texts), puzzles.size(), texts);
+}
+
+std::string file_name(const std::string& output, const std::string& suffix, Format format) {
+    if (suffix.empty()) return output;
+    std::size_t extension = format_name(format).size() + 1;
+    if (format_of_file(output) == format)
+        return output.substr(0, output.size() - extension) + suffix + output.substr(output.size() - extension);
+    return output + suffix + "." + std::string(format_name(format));
+}

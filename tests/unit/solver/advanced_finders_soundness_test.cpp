@@ -1,0 +1,209 @@
+// The hard and expert finders on a few hundred unique puzzles with known
+// solutions: at every state reached by them (and by singles read from the
+// pencil marks), every finder's step only removes candidates that are not
+// the solution's, removes at least one, and its pattern holds on the grid
+// (a chain's strong and weak links really are such links).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "puzzle/batch_clock.h"
+#include "puzzle/batch_puzzle.h"
+#include "solver/logic/finders.h"
+#include "solver/logic/techniques.h"
+#include "solver/logic/units.h"
+#include "solver/solver.h"
+#include "tests/unit/finder_step.h"
+
+using namespace solver::logic;
+using finder_step::step_of;
+
+namespace {
+
+struct Known {
+    solver::Grid puzzle;
+    solver::Grid solution;
+};
+
+// 36 unique puzzles at each of 55 to 61 free fields and 8 at 62 (which take
+// longest to make), their solutions from the counting search.
+const std::vector<Known>& known_puzzles() {
+    static const std::vector<Known> puzzles = [] {
+        std::vector<Known> out;
+        ClockHost host(20240614);
+        for (unsigned n = 55; n <= 62; ++n)
+            for (int k = 0; k < (n < 62 ? 36 : 8); ++k) {
+                PuzzleSearch search;
+                search.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                std::optional<BatchPuzzle> p = make_puzzle(n, true, search);
+                if (!p) continue;
+                Known known{p->puzzle, {}};
+                if (solver::count_solutions(known.puzzle, 2, &known.solution) == 1) out.push_back(known);
+            }
+        return out;
+    }();
+    return puzzles;
+}
+
+struct NamedFinder {
+    const char* name;
+    Finder find;
+};
+
+// In the order of the technique table.
+const NamedFinder kFinders[] = {
+    {"skyscraper", find_skyscraper},
+    {"two-string kite", find_two_string_kite},
+    {"XY-wing", find_xy_wing},
+    {"XYZ-wing", find_xyz_wing},
+    {"W-wing", find_w_wing},
+    {"simple colouring", find_simple_colouring},
+    {"unique rectangle", find_unique_rectangle_1},
+    {"X-chain", find_x_chain},
+    {"XY-chain", find_xy_chain},
+    {"AIC", find_alternating_chain},
+};
+
+bool conjugate(const Candidates& grid, CellDigit a, CellDigit b) {
+    if (a.digit != b.digit || !sees(a.cell, b.cell)) return false;
+    for (int unit : {row_unit(a.cell), column_unit(a.cell), box_unit(a.cell)}) {
+        std::uint16_t where = grid.places(unit, a.digit);
+        bool has_b = std::find(kUnits[unit].begin(), kUnits[unit].end(), b.cell) != kUnits[unit].end();
+        if (has_b && std::popcount(where) == 2) return true;
+    }
+    return false;
+}
+bool strong_link(const Candidates& grid, CellDigit a, CellDigit b) {
+    if (a.cell == b.cell) return a.digit != b.digit && count(grid.candidates(a.cell)) == 2;
+    return conjugate(grid, a, b);
+}
+bool weak_link(CellDigit a, CellDigit b) {
+    return a.cell == b.cell ? a.digit != b.digit : a.digit == b.digit && sees(a.cell, b.cell);
+}
+
+// The chain's candidates are on the grid and its links alternate strong and
+// weak from the first; a chain of simple colouring is all strong links.
+void expect_links_hold(const Candidates& grid, const Step& step, const std::string& where) {
+    for (const CellDigit& c : step.chain) EXPECT_TRUE(grid.has(c.cell, c.digit)) << where;
+    for (std::size_t i = 0; i + 1 < step.chain.size(); ++i) {
+        CellDigit a = step.chain[i], b = step.chain[i + 1];
+        bool strong = i % 2 == 0 || step.technique == Technique::simple_colouring;
+        EXPECT_TRUE(strong ? strong_link(grid, a, b) : weak_link(a, b)) << where << ": link " << i;
+    }
+}
+
+// The step's record as its technique fills it.
+void expect_pattern_holds(const Candidates& grid, const Step& step, const std::string& where) {
+    switch (step.technique) {
+        case Technique::skyscraper:
+        case Technique::two_string_kite:
+            ASSERT_EQ(step.cells.size(), 4u) << where;
+            ASSERT_EQ(count(step.digits), 1) << where;
+            ASSERT_EQ(step.chain.size(), 4u) << where;
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(step.chain[k].cell, step.cells[k]) << where;
+            expect_links_hold(grid, step, where);
+            break;
+        case Technique::xy_wing:
+        case Technique::xyz_wing:
+            ASSERT_EQ(step.cells.size(), 3u) << where;
+            EXPECT_EQ(count(grid.candidates(step.cells[0])), step.technique == Technique::xy_wing ? 2 : 3) << where;
+            for (int k : {1, 2}) {
+                EXPECT_TRUE(sees(step.cells[0], step.cells[k])) << where;
+                EXPECT_EQ(count(grid.candidates(step.cells[k])), 2) << where;
+            }
+            EXPECT_EQ(grid.candidates(step.cells[0]) | grid.candidates(step.cells[1]) | grid.candidates(step.cells[2]),
+                      step.digits)
+                << where;
+            break;
+        case Technique::w_wing:
+            ASSERT_EQ(step.cells.size(), 4u) << where;
+            EXPECT_EQ(grid.candidates(step.cells[0]), step.digits) << where;
+            EXPECT_EQ(grid.candidates(step.cells[3]), step.digits) << where;
+            EXPECT_FALSE(sees(step.cells[0], step.cells[3])) << where;
+            ASSERT_EQ(step.chain.size(), 6u) << where;
+            expect_links_hold(grid, step, where);
+            break;
+        case Technique::unique_rectangle_1:
+            ASSERT_EQ(step.cells.size(), 4u) << where;
+            for (std::uint8_t cell : step.cells) EXPECT_EQ(grid.candidates(cell) & step.digits, step.digits) << where;
+            break;
+        case Technique::simple_colouring:
+        case Technique::x_chain:
+        case Technique::xy_chain:
+        case Technique::alternating_chain:
+            ASSERT_GE(step.chain.size(), 2u) << where;
+            expect_links_hold(grid, step, where);
+            if (step.technique == Technique::simple_colouring) {
+                // A wrap's ends have one colour (an odd number of cells), a trap's both.
+                ASSERT_EQ(step.cells.size(), 2u) << where;
+                EXPECT_EQ(step.chain.front().cell, step.cells[0]) << where;
+                EXPECT_EQ(step.chain.back().cell, step.cells[1]) << where;
+                EXPECT_EQ(step.chain.size() % 2, step.units.empty() ? 0u : 1u) << where;
+            } else {
+                EXPECT_EQ(step.chain.size() % 2, 0u) << where;
+            }
+            break;
+        default:
+            ADD_FAILURE() << where << ": a technique of another finder";
+    }
+}
+
+// Places what the pencil marks alone force: a cell with one candidate, a
+// digit with one place in a unit. True when it placed one.
+bool place_a_single(Candidates& grid, const solver::Grid& solution) {
+    for (int cell = 0; cell < 81; ++cell)
+        if (grid.value(cell) == 0 && count(grid.candidates(cell)) == 1) {
+            int digit = first_digit(grid.candidates(cell));
+            EXPECT_EQ(digit, solution[cell]) << cell_name(cell);
+            grid.place(cell, digit);
+            return true;
+        }
+    for (int unit = 0; unit < 27; ++unit)
+        for (int digit = 1; digit <= 9; ++digit) {
+            std::uint16_t where = grid.places(unit, digit);
+            if (std::popcount(where) != 1) continue;
+            int cell = kUnits[unit][std::countr_zero(where)];
+            EXPECT_EQ(digit, solution[cell]) << cell_name(cell);
+            grid.place(cell, digit);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
+    const std::vector<Known>& puzzles = known_puzzles();
+    ASSERT_GE(puzzles.size(), 200u);
+    std::array<int, std::size(kFinders)> steps{};
+    for (std::size_t p = 0; p < puzzles.size(); ++p) {
+        const Known& known = puzzles[p];
+        Candidates grid(known.puzzle);
+        for (int round = 0; round < 400; ++round) {
+            if (place_a_single(grid, known.solution)) continue;
+            std::optional<Step> first;
+            for (std::size_t f = 0; f < std::size(kFinders); ++f) {
+                std::optional<Step> step = step_of(kFinders[f].find, grid);
+                if (!step) continue;
+                std::string where = "puzzle " + std::to_string(p) + ", " + kFinders[f].name + "\n" + grid.marks();
+                ++steps[f];
+                EXPECT_TRUE(step->placements.empty()) << where;
+                ASSERT_FALSE(step->eliminations.empty()) << where;
+                for (const CellDigit& e : step->eliminations) {
+                    EXPECT_TRUE(grid.has(e.cell, e.digit)) << where << cell_name(e.cell) << " has no " << int{e.digit};
+                    ASSERT_NE(e.digit, known.solution[e.cell]) << where << cell_name(e.cell) << " <> " << int{e.digit};
+                }
+                expect_pattern_holds(grid, *step, where);
+                if (!first) first = step;
+            }
+            if (!first) break;
+            apply(*first, grid);
+        }
+    }
+    for (std::size_t f = 0; f < std::size(kFinders); ++f)
+        EXPECT_GT(steps[f], 0) << kFinders[f].name << " never found a step";
+}
