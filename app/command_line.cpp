@@ -21,6 +21,7 @@ namespace {
 enum class Option {
     free,
     difficulty,
+    technique,
     symmetry,
     letters,
     count,
@@ -51,6 +52,7 @@ struct KnownOption {
 constexpr KnownOption options[] = {
     {"--free", Option::free, true},
     {"--difficulty", Option::difficulty, true},
+    {"--technique", Option::technique, true},
     {"--symmetry", Option::symmetry, true},
     {"--letters", Option::letters, false},
     {"--count", Option::count, true},
@@ -83,6 +85,7 @@ bool makes_puzzles(Option option) {
     switch (option) {
         case Option::free:
         case Option::difficulty:
+        case Option::technique:
         case Option::symmetry:
         case Option::count:
         case Option::unique:
@@ -109,6 +112,7 @@ bool makes_puzzles(Option option) {
 // The options of sheets and of solving, which --play does not take.
 bool not_for_play(Option option) {
     switch (option) {
+        case Option::technique:
         case Option::count:
         case Option::solutions:
         case Option::output:
@@ -212,8 +216,9 @@ public:
         }
         result_.action = CommandLine::Action::batch;
         BatchOptions& b = result_.batch;
-        if (b.difficulty) b.unique = true;
-        check_free_fields();
+        if (b.difficulty || !b.techniques.empty()) b.unique = true;
+        check_techniques();
+        if (result_.action != CommandLine::Action::refuse) check_free_fields();
         if (result_.action != CommandLine::Action::refuse) check_output(sheet_pages(b));
         return result_;
     }
@@ -315,8 +320,45 @@ private:
         return n;
     }
 
+    // --technique NAME[,NAME...]: each name in English or in the build's
+    // language, in any case.
+    void take_techniques(std::string_view value) {
+        using namespace solver::logic;
+        BatchOptions& b = result_.batch;
+        b.techniques.clear();
+        for (std::size_t start = 0; start <= value.size();) {
+            std::size_t comma = std::min(value.find(',', start), value.size());
+            std::string_view name = value.substr(start, comma - start);
+            std::optional<Technique> t = technique_from_key(name, Language::english);
+            if (!t) t = technique_from_key(name, texts_.sheet->words);
+            if (!t) {
+                std::string names;
+                for (const TechniqueInfo& info : techniques())
+                    names += (names.empty() ? "" : ", ") + technique_key(info.technique, texts_.sheet->words);
+                refuse(texts_.wrong_technique, {name, names});
+                return;
+            }
+            if (std::find(b.techniques.begin(), b.techniques.end(), *t) == b.techniques.end()) b.techniques.push_back(*t);
+            start = comma + 1;
+        }
+    }
+
+    // A technique above the level asked for cannot be one of its steps.
+    void check_techniques() {
+        using namespace solver::logic;
+        const BatchOptions& b = result_.batch;
+        if (!b.difficulty) return;
+        for (Technique t : b.techniques)
+            if (info(t).level > *b.difficulty) {
+                refuse(texts_.technique_above_level, {technique_key(t, texts_.sheet->words),
+                                                      level_word(info(t).level, texts_.sheet->words),
+                                                      level_word(*b.difficulty, texts_.sheet->words)});
+                return;
+            }
+    }
+
     void take(const KnownOption& known, std::string_view value) {
-        if (known.option == Option::free || known.option == Option::difficulty)
+        if (known.option == Option::free || known.option == Option::difficulty || known.option == Option::technique)
             mode_given_ = true;
         else if (first_batch_option_.empty())
             first_batch_option_ = known.name;
@@ -335,6 +377,7 @@ private:
                 else
                     refuse(texts_.wrong_difficulty, {value});
                 break;
+            case Option::technique: take_techniques(value); break;
             case Option::symmetry:
                 if (auto symmetry = symmetry_of(value))
                     b.symmetry = *symmetry;

@@ -6,7 +6,8 @@ const CommandLineTexts german_command_line = {
     .sheet = &german_sheet_texts,
     .help =
         "Aufruf: feldwirk\n"
-        "        feldwirk [--free N] [--difficulty STUFE] [--symmetry S] [--letters]\n"
+        "        feldwirk [--free N] [--difficulty STUFE] [--technique NAME]\n"
+        "                 [--symmetry S] [--letters]\n"
         "                 [--count K] [--unique] [--solutions]\n"
         "                 [--output ZIEL [--append]] [--seed S] [--time-limit T]\n"
         "                 [--format F] [--per-page P] [--paper NAME]\n"
@@ -38,6 +39,12 @@ const CommandLineTexts german_command_line = {
         "                  nach der schwersten Technik, die ein Mensch zum Lösen\n"
         "                  braucht; schließt --unique ein. Ohne --free hat ein Rätsel\n"
         "                  so viele freie Felder, wie die Suche nach der Stufe erreicht\n"
+        "  --technique NAME[,NAME...]\n"
+        "                  nur Rätsel, deren Lösung die Technik braucht (x-wing oder\n"
+        "                  schwertfisch, ...; der Bogen nimmt die Namen reihum): als\n"
+        "                  schwersten Schritt, mit --difficulty als einen der\n"
+        "                  Schritte; schließt --unique ein. Ein falscher Name zeigt\n"
+        "                  alle\n"
         "  --symmetry S    die freien Felder bilden ein Muster: none (ohne Angabe),\n"
         "                  rotate180, rotate90 (N durch 4 teilbar oder um 1 größer),\n"
         "                  mirror (links-rechts), flip (oben-unten) oder diagonal\n"
@@ -130,6 +137,8 @@ const CommandLineTexts german_command_line = {
     .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben",
     .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
     .wrong_difficulty = "{0}: --difficulty nimmt leicht, mittel, schwer, experte oder extrem (auch easy, medium, hard, expert, extreme), nicht „{1}“",
+    .wrong_technique = "{0}: --technique nimmt Namen von Techniken, durch Kommas getrennt: {2}; nicht „{1}“",
+    .technique_above_level = "{0}: {1} ist eine Technik der Stufe {2}: ein Rätsel der Stufe {3} braucht sie nicht; --difficulty weglassen oder {2} oder höher angeben",
     .wrong_symmetry = "{0}: --symmetry nimmt none, rotate180, rotate90, mirror, flip oder diagonal, nicht „{1}“",
     .symmetry_misfit = "{0}: --symmetry rotate90 gibt ganze Gruppen von vier Feldern frei und vielleicht die Mitte, N muss also durch 4 teilbar oder um 1 größer sein, nicht {1}; das nächste passende N ist {2}",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
@@ -153,6 +162,8 @@ const CommandLineTexts german_command_line = {
                      "nichts wurde ausgegeben. Eine andere Stufe oder ein längeres --time-limit können helfen.",
     .gave_up_level_free = "{0}: aufgegeben: kein Rätsel der Stufe {2} mit {6} freien Feldern innerhalb von {1} s gefunden "
                           "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Eine andere Zahl freier Felder oder ein längeres --time-limit können helfen.",
+    .gave_up_technique = "{0}: aufgegeben: kein Rätsel, das {2} braucht, innerhalb von {1} s gefunden (Rätsel {3} von {4}, Versuch {5}); "
+                         "nichts wurde ausgegeben. Eine andere Technik oder ein längeres --time-limit können helfen.",
     .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",
     .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
     .standard_input = "Standardeingabe",

@@ -6,7 +6,8 @@ const CommandLineTexts english_command_line = {
     .sheet = &english_sheet_texts,
     .help =
         "Usage: gridwright\n"
-        "       gridwright [--free N] [--difficulty LEVEL] [--symmetry S] [--letters]\n"
+        "       gridwright [--free N] [--difficulty LEVEL] [--technique NAME]\n"
+        "                  [--symmetry S] [--letters]\n"
         "                  [--count K] [--unique] [--solutions]\n"
         "                  [--output DEST [--append]] [--seed S] [--time-limit T]\n"
         "                  [--format F] [--per-page P] [--paper NAME]\n"
@@ -36,6 +37,11 @@ const CommandLineTexts english_command_line = {
         "                  extreme, by the hardest technique a person needs to solve\n"
         "                  them; implies --unique. Without --free a puzzle has as many\n"
         "                  free fields as the search for the level reaches\n"
+        "  --technique NAME[,NAME...]\n"
+        "                  only puzzles whose solving needs the technique (x-wing,\n"
+        "                  xy-wing, ...; the sheet takes the names in turn): as\n"
+        "                  the hardest step, or with --difficulty as one of the\n"
+        "                  steps; implies --unique. A wrong name lists them all\n"
         "  --symmetry S    the free fields form a pattern: none (the default),\n"
         "                  rotate180, rotate90 (N must be 0 or 1 modulo 4), mirror\n"
         "                  (left-right), flip (top-bottom) or diagonal\n"
@@ -120,6 +126,8 @@ const CommandLineTexts english_command_line = {
     .needs_free = "{0}: {1} belongs to the batch mode: give --free N or --difficulty LEVEL as well",
     .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
     .wrong_difficulty = "{0}: --difficulty takes easy, medium, hard, expert or extreme, not \"{1}\"",
+    .wrong_technique = "{0}: --technique takes the names of techniques, separated by commas: {2}; not \"{1}\"",
+    .technique_above_level = "{0}: {1} is a technique of level {2}: a puzzle of level {3} does not need it; leave out --difficulty or ask for {2} or above",
     .wrong_symmetry = "{0}: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"{1}\"",
     .symmetry_misfit = "{0}: --symmetry rotate90 frees whole groups of four fields and perhaps the centre, so N must be 0 or 1 modulo 4, not {1}; the nearest N that fits is {2}",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
@@ -143,6 +151,8 @@ const CommandLineTexts english_command_line = {
                      "Another level or a longer --time-limit may do.",
     .gave_up_level_free = "{0}: gave up: no {2} puzzle with {6} free fields found within {1} s (puzzle {3} of {4}, try {5}); "
                           "nothing was printed. Another number of free fields or a longer --time-limit may do.",
+    .gave_up_technique = "{0}: gave up: no puzzle that needs {2} found within {1} s (puzzle {3} of {4}, try {5}); "
+                         "nothing was printed. Another technique or a longer --time-limit may do.",
     .time_limit = "{0}: time limit: {1} of {2} puzzles written",
     .output_failed = "{0}: could not write to standard output: {1}",
     .standard_input = "standard input",

@@ -24,6 +24,8 @@ struct CommandLineTexts {
     const char* needs_free;            // {1} the option that needs --free or --difficulty
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
     const char* wrong_difficulty;      // {1} what was given
+    const char* wrong_technique;       // {1} what was given, {2} the names
+    const char* technique_above_level; // {1} the technique, {2} its level, {3} the level asked for
     const char* wrong_symmetry;        // {1} what was given
     const char* symmetry_misfit;       // {1} N, {2} the nearest N that fits
     const char* append_needs_file;     // {1} the --output destination
@@ -46,6 +48,7 @@ struct CommandLineTexts {
     const char* gave_up;               // {1} seconds, {2} free fields, {3} puzzle k, {4} of K, try {5}
     const char* gave_up_level;         // the same, {2} the level, with --difficulty alone
     const char* gave_up_level_free;    // the same, {2} the level, {6} free fields
+    const char* gave_up_technique;     // the same, {2} the technique
     const char* time_limit;            // {1} puzzles written, {2} of K asked for
     const char* output_failed;         // the help or version not written; {1} reason
 

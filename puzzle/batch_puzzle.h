@@ -30,6 +30,8 @@ struct BatchPuzzle {
     // Written in letters whatever the sheet's symbols are (a puzzle read in
     // letters).
     bool letters = false;
+    // The technique its solving path was made to need (--technique).
+    std::optional<solver::logic::Technique> practised{};
 };
 
 

@@ -48,9 +48,11 @@ std::string remake_command(const BatchOptions& options, std::uint64_t seed, cons
     std::string command = texts.program;
     if (options.free != 0) command += " --free " + std::to_string(options.free);
     if (options.difficulty) command += std::string(" --difficulty ") + solver::logic::level_word(*options.difficulty, texts.words);
+    for (std::size_t k = 0; k < options.techniques.size(); ++k)
+        command += (k == 0 ? " --technique " : ",") + solver::logic::technique_key(options.techniques[k], solver::logic::Language::english);
     if (options.symmetry != Symmetry::none) command += " --symmetry " + std::string(symmetry_name(options.symmetry));
     if (options.letters) command += " --letters";
-    if (options.unique && !options.difficulty) command += " --unique";
+    if (options.unique && !options.difficulty && options.techniques.empty()) command += " --unique";
     command += " --count " + std::to_string(options.count);
     if (options.solutions) command += " --solutions";
     command += " --seed " + std::to_string(seed);

@@ -1,6 +1,8 @@
 // The line and csv writers.
 #include "sheet/puzzle_formats.h"
 
+#include "gridwright/platform/cp437.h"
+#include "solver/logic/explanation.h"
 #include "solver/logic/techniques.h"
 
 using solver::logic::Rating;
@@ -40,6 +42,7 @@ std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm&
         }
         if (const Rating* r = rated(p))
             doc.append(" ").append(levels[static_cast<int>(r->level)]).append(" ").append(std::to_string(r->score));
+        if (p.practised) doc.append(" ").append(cp437::from_utf8(solver::logic::technique_key(*p.practised, texts.words), '?'));
         else if (p.rating)
             doc.append(" ").append(p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
                                                                                       : texts.line_several_solutions);
@@ -64,7 +67,7 @@ std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& 
                 .append(",")
                 .append(std::to_string(r->score))
                 .append(",")
-                .append(solver::logic::info(r->hardest).name);
+                .append(solver::logic::info(p.practised.value_or(r->hardest)).name);
         else
             doc += ",,";
         doc.append(",").append(seed).append("\n");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/symmetry.h"
 #include "solver/logic/step.h"
@@ -33,6 +34,10 @@ struct BatchOptions {
     bool unique = false;           // also set by difficulty
     // Only puzzles the logical solver rates at this level.
     std::optional<solver::logic::Level> difficulty;
+    // Only puzzles whose solving path needs one of these techniques (the
+    // sheet's puzzles take them in turn): as the hardest step, or with a
+    // difficulty as one of the steps.
+    std::vector<solver::logic::Technique> techniques;
     Symmetry symmetry = Symmetry::none;  // the pattern of the free fields
     bool solutions = false;
     // "-": standard output; "lp", "lp:QUEUE": the spooler; any other name a

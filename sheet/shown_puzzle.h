@@ -36,12 +36,19 @@ inline std::string level_text(solver::logic::Level level, const SheetTexts& text
     return cp437::from_utf8(solver::logic::level_word(level, texts.words), '?');
 }
 
+// A technique in the words of texts' language, as code page 437.
+inline std::string technique_text(solver::logic::Technique technique, const SheetTexts& texts) {
+    return cp437::from_utf8(solver::logic::technique_name(technique, texts.words), '?');
+}
+
 // The heading of puzzle k (from 0) of the sheet's total: "Puzzle k of K",
-// for a rated puzzle with " · " and its level (code page 437).
+// for a rated puzzle with " · " and its level, and for one made for a
+// technique " · " and the technique (code page 437).
 inline std::string puzzle_heading(std::size_t k, std::size_t total, const BatchPuzzle& p,
                                   const SheetTexts& texts) {
     std::string heading = fill(texts, texts.puzzle_heading, {std::to_string(k + 1), std::to_string(total)});
     if (const solver::logic::Rating* rating = rated(p)) heading += " · "_cp437 + level_text(rating->level, texts);
+    if (p.practised) heading += " · "_cp437 + technique_text(*p.practised, texts);
     return heading;
 }
 

@@ -2,7 +2,9 @@
 // its fields filled from the step's record.
 #include "solver/logic/explanation.h"
 
+#include <cctype>
 #include <cstddef>
+#include <string>
 
 #include "solver/logic/explanation_texts.h"
 
@@ -148,6 +150,20 @@ std::string unit_name(int unit, Language language) { return unit_name(unit, text
 
 const char* technique_name(Technique technique, Language language) {
     return texts(language).names[static_cast<int>(technique)];
+}
+
+std::string technique_key(Technique technique, Language language) {
+    std::string key = technique_name(technique, language);
+    for (char& c : key) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+std::optional<Technique> technique_from_key(std::string_view word, Language language) {
+    std::string folded(word);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int t = 0; t < kTechniques; ++t)
+        if (technique_key(static_cast<Technique>(t), language) == folded) return static_cast<Technique>(t);
+    return std::nullopt;
 }
 
 const char* level_word(Level level, Language language) { return texts(language).levels[static_cast<int>(level)]; }

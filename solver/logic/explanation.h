@@ -32,6 +32,11 @@ std::string explain(const Step& step, Language language, Symbols symbols = Symbo
 std::string unit_name(int unit, Language language);
 // "hidden single", "versteckter Einer".
 const char* technique_name(Technique technique, Language language);
+// "x-wing", "versteckter-einer": a technique's name as one word, the way
+// an option takes it (lower case, a hyphen for each blank).
+std::string technique_key(Technique technique, Language language);
+// The technique whose key in that language is word, in any case; or nothing.
+std::optional<Technique> technique_from_key(std::string_view word, Language language);
 // "easy" .. "extreme", "leicht" .. "extrem".
 const char* level_word(Level level, Language language);
 // The level of a level word of that language, or nothing.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "solver/logic/explanation.h"
 #include "solver/logic/techniques.h"
 
 namespace {
@@ -546,4 +547,48 @@ TEST(CommandLine, PlayRefusesTheOptionsOfSheetsAndSolving) {
         EXPECT_EQ(line.error, k.error);
     }
     EXPECT_EQ(parse({"--play", "--count", "2"}, german_command_line).error, "feldwirk: --count geht nicht mit --play");
+}
+
+TEST(CommandLine, TechniqueNamesInAnyCaseAndInTheBuildsLanguageSelectTheBatchMode) {
+    using solver::logic::Technique;
+    struct Case {
+        const CommandLineTexts* texts;
+        std::string_view value;
+        std::vector<Technique> techniques;
+    };
+    const Case cases[] = {
+        {&english_command_line, "x-wing", {Technique::x_wing}},
+        {&english_command_line, "X-Wing,XY-WING", {Technique::x_wing, Technique::xy_wing}},
+        {&english_command_line, "x-wing,x-wing", {Technique::x_wing}},
+        {&english_command_line, "unique-rectangle-type-1", {Technique::unique_rectangle_1}},
+        {&german_command_line, "schwertfisch,x-wing", {Technique::swordfish, Technique::x_wing}},
+        {&german_command_line, "Swordfish", {Technique::swordfish}},
+        {&german_command_line, "einfaches-färben", {Technique::simple_colouring}},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse({"--technique", c.value}, *c.texts);
+        ASSERT_EQ(line.action, Action::batch) << c.value << ": " << line.error;
+        EXPECT_EQ(line.batch.techniques, c.techniques) << c.value;
+        EXPECT_TRUE(line.batch.unique) << c.value;
+    }
+    EXPECT_EQ(parse({"--technique", "schwertfisch"}).action, Action::refuse) << "German names only in feldwirk";
+    CommandLine with_level = parse({"--technique", "x-wing", "--difficulty", "expert"});
+    ASSERT_EQ(with_level.action, Action::batch) << with_level.error;
+    EXPECT_EQ(with_level.batch.difficulty, solver::logic::Level::expert);
+}
+
+TEST(CommandLine, AnUnknownTechniqueIsRefusedListingTheNamesAndOneAboveTheLevelToo) {
+    std::string unknown = parse({"--technique", "x-wing,fishy"}).error;
+    EXPECT_TRUE(unknown.starts_with("gridwright: --technique takes the names of techniques")) << unknown;
+    EXPECT_NE(unknown.find("not \"fishy\""), std::string::npos) << unknown;
+    for (const solver::logic::TechniqueInfo& t : solver::logic::techniques())
+        EXPECT_NE(unknown.find(solver::logic::technique_key(t.technique, solver::logic::Language::english)),
+                  std::string::npos)
+            << t.name;
+    std::string german = parse({"--technique", "fisch"}, german_command_line).error;
+    EXPECT_NE(german.find("schwertfisch"), std::string::npos) << german;
+    EXPECT_EQ(parse({"--technique", "x-wing", "--difficulty", "medium"}).error,
+              "gridwright: x-wing is a technique of level hard: a puzzle of level medium does not need it; leave out "
+              "--difficulty or ask for hard or above");
+    EXPECT_EQ(parse({"--play", "--technique", "x-wing"}).action, Action::refuse);
 }

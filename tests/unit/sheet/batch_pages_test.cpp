@@ -181,6 +181,7 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         const char* command;
         std::optional<solver::logic::Level> difficulty = std::nullopt;
         Symmetry symmetry = Symmetry::none;
+        std::vector<solver::logic::Technique> techniques = {};
     };
     using solver::logic::Level;
     const Case cases[] = {
@@ -198,6 +199,10 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
          Symmetry::rotate180},
         {false, false, false, 45, 1, 3, &english_command_line, "gridwright --free 45 --symmetry diagonal --count 1 --seed 3",
          std::nullopt, Symmetry::diagonal},
+        // Techniques by their English names, which both builds take; they imply --unique.
+        {false, true, false, 0, 4, 9, &german_command_line,
+         "feldwirk --difficulty experte --technique swordfish,x-wing --count 4 --seed 9", Level::expert, Symmetry::none,
+         {solver::logic::Technique::swordfish, solver::logic::Technique::x_wing}},
     };
     for (const Case& c : cases) {
         BatchOptions options;
@@ -208,6 +213,7 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         options.solutions = c.solutions;
         options.difficulty = c.difficulty;
         options.symmetry = c.symmetry;
+        options.techniques = c.techniques;
         // What --output, --time-limit and a given seed say does not change the sheet.
         options.output = "sheet.txt";
         options.time_limit = std::chrono::seconds(5);
