@@ -5,7 +5,9 @@
 // (seeds 1 to 10) with a 600 s limit each, the counter "found" the share
 // found. Each row's puzzle k is the first that `gridwright --difficulty
 // LEVEL --seed k` makes with the same options. A symmetric --unique puzzle
-// near the fewest givens a symmetry reaches is here too.
+// near the fewest givens a symmetry reaches is here too. And --technique:
+// one puzzle whose hardest step is each technique of the table, 10 puzzles
+// (seeds 1 to 10) with a 30 s limit each, "found" the share found in time.
 //
 // Run by hand (GRIDWRIGHT_BENCH=ON), e.g.
 //   build-bench/benchmarks --benchmark_filter=BM_level_puzzle
@@ -21,6 +23,7 @@
 #include "puzzle/batch_puzzle.h"
 #include "puzzle/level_search.h"
 #include "gridwright/random/random.h"
+#include "solver/logic/techniques.h"
 
 namespace {
 
@@ -79,6 +82,27 @@ BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})
     ->Args({0, 0, rotate180, 60})->Args({1, 0, rotate180, 60})->Args({2, 0, rotate180, 60})->Args({3, 0, rotate180, 60})
     ->Apply(hundred_puzzles);
 BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})->Args({4, 0, none, 600})->Apply(ten_puzzles);
+
+// range(0): the technique (its row in the table); range(1): the time limit
+// in seconds. The puzzle --technique NAME --seed k makes.
+void BM_technique_puzzle(benchmark::State& state) {
+    static RowSeeds seeds;
+    ClockHost host(seeds.next(state, 2));
+    const solver::logic::TechniqueInfo& t = solver::logic::techniques()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(t.name);
+    std::optional<BatchPuzzle> p;
+    for (auto _ : state) {
+        PuzzleSearch search;
+        search.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(state.range(1));
+        p = make_technique_puzzle(t.technique, std::nullopt, 0, search);
+    }
+    state.counters["found"] = p ? 1 : 0;
+}
+BENCHMARK(BM_technique_puzzle)->ArgNames({"technique", "limit"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (std::size_t k = 0; k < solver::logic::techniques().size(); ++k) b->Args({static_cast<std::int64_t>(k), 30});
+    })
+    ->Apply(ten_puzzles);
 
 // range(0): free fields; range(1): the symmetry. A unique puzzle with its
 // free fields in the pattern, as the program makes it.
