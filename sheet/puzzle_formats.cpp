@@ -42,10 +42,10 @@ std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm&
         }
         if (const Rating* r = rated(p))
             doc.append(" ").append(levels[static_cast<int>(r->level)]).append(" ").append(std::to_string(r->score));
-        if (p.practised) doc.append(" ").append(cp437::from_utf8(solver::logic::technique_key(*p.practised, texts.words), '?'));
         else if (p.rating)
             doc.append(" ").append(p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
                                                                                       : texts.line_several_solutions);
+        if (p.practised) doc.append(" ").append(cp437::from_utf8(solver::logic::technique_key(*p.practised, texts.words), '?'));
         doc += '\n';
         if (k < form.steps.size())
             for (const std::string& step : form.steps[k]) doc.append("  ").append(step).append("\n");

@@ -1,8 +1,13 @@
 // Replacing a regular file with a printout, as a shell's ">" would but never
-// leaving half a file: the new content goes into a temporary file beside
-// the old one, which is renamed over it only once it is whole on disk. The
-// temporary file is removed on every failure, and by SIGINT, SIGTERM and
-// SIGHUP, whose handlers remove it and end the program as the signal would.
+// leaving half a file: only a file the user may open for writing is
+// replaced, and the new content goes into a temporary file beside the old
+// one, given the old owner and mode, and renamed over it only once it is
+// whole on disk. Where no such file can be made or keep the old owner (the
+// folder is not ours to write, the old file another user's), the old file is
+// written in place as ">" does. The temporary file is removed on every
+// failure, and by each signal that ends the program from outside (the file
+// size limit too), whose handlers remove it and end the program as the
+// signal would.
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -20,7 +25,11 @@ namespace gridwright::platform::printer_delivery {
 
 namespace {
 
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program and that can come
+// while the file is written: sent by others, by the terminal, by a timer or
+// by a resource limit (SIGXFSZ at the file size limit, SIGXCPU).
+constexpr int kCleanupSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
+                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
 
 // The temporary file the handlers remove; empty while there is none.
 char pending[PATH_MAX];
@@ -108,33 +117,81 @@ int create_temporary(const std::string& path, mode_t mode, std::string& name) {
     return -1;
 }
 
-}  // namespace
+// The file to be replaced opened for writing, as ">" opens it but not
+// emptied yet; -1 with errno set (ENOENT: there is none, a new one is made).
+// Never blocks: a FIFO put there in the meantime is no file to replace.
+int open_old(const std::string& path) {
+    for (;;) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
 
-int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
-                 const std::function<void()>& before_rename) {
-    struct stat old {};
-    bool exists = ::stat(path.c_str(), &old) == 0;
+// What becomes of the old file when the temporary one cannot take its place.
+constexpr int kWriteInPlace = -1;
+
+// Writes bytes into a temporary file beside path and renames it over path:
+// 0, the errno of the step that failed, or kWriteInPlace when there is an
+// old file (old) and no temporary file can be made that keeps its owner.
+int through_temporary(const std::string& path, const struct stat* old, std::string_view bytes,
+                      const Deadline& deadline, const std::function<void()>& before_rename) {
     CleanupOnSignal cleanup;
     std::string name;
     // Created no more open than the old file (or 0666, both less the umask).
-    int fd = create_temporary(path, exists ? old.st_mode & 0777 : 0666, name);
-    if (fd < 0) return errno;
+    int fd = create_temporary(path, old ? old->st_mode & 0777 : 0666, name);
+    if (fd < 0) return old ? kWriteInPlace : errno;
     cleanup.arm(name);
 
+    // The old owner first (root may give any, a user a group of their own):
+    // where it cannot be had, nothing has been written yet.
+    struct stat made {};
+    if (old && ::fstat(fd, &made) == 0 && (made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+        ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+        cleanup.block();
+        close_fd(fd);
+        ::unlink(name.c_str());
+        return kWriteInPlace;
+    }
     int error = write_all(fd, bytes, deadline);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (error == 0 && exists) {
-        // The owner too, where we may (as root); then the whole old mode.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        }
-        if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-    }
+    // The whole old mode, after the writes (a write clears set-user-ID bits).
+    if (error == 0 && old && ::fchmod(fd, old->st_mode & 07777) != 0) error = errno;
     int close_error = close_fd(fd);
     if (error == 0) error = close_error;
     if (error == 0 && before_rename) before_rename();
     cleanup.block();
     if (error == 0 && ::rename(name.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) ::unlink(name.c_str());
+    return error;
+}
+
+// The old file emptied and written again through its own descriptor, as ">"
+// writes it.
+int write_in_place(int fd, std::string_view bytes, const Deadline& deadline) {
+    if (::ftruncate(fd, 0) != 0) return errno;
+    return write_all(fd, bytes, deadline);
+}
+
+}  // namespace
+
+int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
+                 const std::function<void()>& before_rename) {
+    int old_fd = open_old(path);
+    if (old_fd < 0 && errno != ENOENT) return errno;  // refused as ">" refuses, the file untouched
+    struct stat old {};
+    if (old_fd >= 0 && ::fstat(old_fd, &old) != 0) {
+        int error = errno;
+        close_fd(old_fd);
+        return error;
+    }
+    const bool regular = old_fd >= 0 && S_ISREG(old.st_mode);
+    int error = kWriteInPlace;
+    if (old_fd < 0 || regular) error = through_temporary(path, regular ? &old : nullptr, bytes, deadline, before_rename);
+    if (error == kWriteInPlace) error = write_in_place(old_fd, bytes, deadline);
+    if (old_fd >= 0) {
+        int close_error = close_fd(old_fd);
+        if (error == 0) error = close_error;
+    }
     return error;
 }
 
