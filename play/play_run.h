@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "play_start.h"
+#include "game_start.h"
 #include "play_texts.h"
 
 namespace play {
