@@ -22,7 +22,7 @@ from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
-OPTIONS = ("--free", "--difficulty", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output",
+OPTIONS = ("--free", "--difficulty", "--technique", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output",
            "--append", "--seed", "--time-limit", "--format", "--per-page", "--paper", "--solve", "--rate", "--explain",
            "-h", "--help", "--version")
 
@@ -239,6 +239,37 @@ class Sheets(unittest.TestCase):
             self.assertEqual(count_solutions(cells), [cells_of(pages[3 + k], answer=True)], "puzzle %d" % (k + 1))
         self.assertEqual(result.stdout, self.run_program("feldwirk", *args[:1], "easy", *args[2:]).stdout,
                          "the English word makes the same sheet")
+
+    def test_a_sheet_for_techniques_takes_them_in_turn_and_rates_as_they_say(self):
+        # Each puzzle's heading names its technique, taken in turn; --rate
+        # --explain of the sheet shows the technique as the hardest step of
+        # each (the steps of a puzzle only go up to its level's techniques);
+        # the German build takes German and English names alike.
+        args = ("--technique", "X-wing,xy-wing", "--count", "4", "--seed", "5", "--format", "line")
+        result = self.run_program("gridwright", *args)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        lines = result.stdout.decode("utf-8").splitlines()
+        self.assertEqual([line.split(" ")[-1] for line in lines], ["x-wing", "xy-wing", "x-wing", "xy-wing"])
+        with tempfile.NamedTemporaryFile(suffix=".txt", mode="w") as sheet:
+            sheet.write("\n".join(line.split(" ")[0] for line in lines) + "\n")
+            sheet.flush()
+            solved = self.run_program("gridwright", "--solve", sheet.name, "--explain", "--format", "line")
+        self.assertEqual(solved.returncode, 0, solved.stderr)
+        explained = solved.stdout.decode("utf-8").split("\n")
+        names = ("X-wing", "XY-wing", "X-wing", "XY-wing")
+        puzzle_lines = [k for k, line in enumerate(explained) if line and not line.startswith("  ")]
+        self.assertEqual(len(puzzle_lines), 4)
+        for k, start in enumerate(puzzle_lines):
+            end = puzzle_lines[k + 1] if k + 1 < 4 else len(explained)
+            steps = [line.strip() for line in explained[start + 1:end] if line]
+            self.assertTrue(any(step.startswith(names[k] + ":") for step in steps), steps)
+            self.assertTrue(explained[start].split(" ")[2] == "hard", explained[start])
+        self.assertEqual(self.run_program("gridwright", *args).stdout, result.stdout, "the same seed gave another sheet")
+        german = self.run_program("feldwirk", "--technique", "schwertfisch,X-Wing", "--count", "2", "--seed", "5",
+                                  "--format", "line")
+        self.assertEqual(german.returncode, 0, german.stderr)
+        self.assertEqual([line.split(" ")[-1] for line in german.stdout.decode("utf-8").splitlines()],
+                         ["schwertfisch", "x-wing"])
 
     def test_the_free_fields_form_the_pattern_asked_for(self):
         for symmetry in IMAGES:
