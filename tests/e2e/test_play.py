@@ -224,6 +224,32 @@ class Play(unittest.TestCase):
             t.send_text(" qj")
             self.assertEqual(t.wait_exit().code, 0)
 
+    def test_a_long_message_wraps_whole_onto_the_two_rows_and_after_resizes(self):
+        cases = [
+            ("gridwright", "The puzzle could not be printed: no printer: set SUDOKU_PRINTER to a file, a "
+                           "device or lp:QUEUE", "Mode: placing", "y"),
+            ("feldwirk", "Das Rätsel konnte nicht gedruckt werden: kein Drucker: SUDOKU_PRINTER auf eine "
+                         "Datei, ein Gerät oder lp:WARTESCHLANGE setzen", "Modus: setzen", "j"),
+        ]
+        for program, said, ready, yes in cases:
+            with self.subTest(program), self.play(self.puzzle_file(), program=program,
+                                                   env={"SUDOKU_PRINTER": None}) as t:
+                t.wait_for(ready)
+                t.send_text("p")
+
+                def message():
+                    rows = t.screen_text().splitlines()[21:23]
+                    return " ".join(row.strip() for row in rows)
+
+                t.wait_until(lambda: message() == said, what="the whole message in two rows")
+                t.resize(140, 30)
+                t.wait_until(lambda: t.cell(31, 4).char == "╔", what="the screen centred")
+                self.assertIn(said, " ".join(row.strip() for row in t.screen_text().splitlines()[24:26]))
+                t.resize(80, 24)
+                t.wait_until(lambda: message() == said, what="the whole message again at 80 x 24")
+                t.send_text("q" + yes)
+                self.assertEqual(t.wait_exit().code, 0)
+
     def killed_and_resumed(self, kill):
         with self.play(self.puzzle_file()) as t:
             t.wait_for("Mode: placing")
