@@ -172,11 +172,13 @@ void draw_large_cell(const Session& session, const Layout& l, const Styles& s, c
         v_putn(' ', l.cell_width());
     }
     if (!look.shown.empty()) {
-        for (int d = 1; d <= 9; ++d) put_char(l.mark_x(cell, d), l.mark_y(cell, d), attr_of(s, look, ShownDigit::Kind::mark), no_mark);
+        std::uint8_t dot = attr_of(s, look, ShownDigit::Kind::mark);
+        for (int d = 1; d <= 9; ++d) put_char(l.mark_x(cell, d), l.mark_y(cell, d), dot, no_mark);
         for (const ShownDigit& m : look.shown) {
+            int x = l.mark_x(cell, m.digit), y = l.mark_y(cell, m.digit);
             std::uint8_t attr = attr_of(s, look, m.kind);
-            put_char(l.mark_x(cell, m.digit), l.mark_y(cell, m.digit), attr, symbol(m.digit, game.letters()));
-            if (m.kind == ShownDigit::Kind::removes) put_char(l.mark_x(cell, m.digit) - 1, l.mark_y(cell, m.digit), attr, '-');
+            put_char(x, y, attr, symbol(m.digit, game.letters()));
+            if (m.kind == ShownDigit::Kind::removes) put_char(x - 1, y, attr, '-');
         }
     }
     if (state.digit != 0) put_char(l.cell_x(cell), l.cell_y(cell), look.attr, symbol(state.digit, game.letters()));
@@ -279,8 +281,8 @@ void draw_message(const Session& session, const Layout& l, const Styles& s) {
         x = 1;
         rows = message_rows(session.message(), static_cast<std::size_t>(screen().cols() - 2));
     }
-    for (int row = 0; row < 2; ++row)
-        if (!rows[static_cast<std::size_t>(row)].empty()) put(x, l.message_y() + row, attr, rows[static_cast<std::size_t>(row)]);
+    for (std::size_t row = 0; row < 2; ++row)
+        if (!rows[row].empty()) put(x, l.message_y() + static_cast<int>(row), attr, rows[row]);
 }
 
 void draw_keys(const Session& session, const Layout& l, const Styles& s) {

@@ -160,8 +160,10 @@ TEST(PlayKeys, BothListsOfKeysFitTheirFrameInBothLanguages) {
                 bool listed = false;
                 for (const char* line : lines) {
                     std::string keys = " " + std::string(line).substr(0, 18);
-                    for (std::size_t k = 1; k + 1 < keys.size(); ++k)
-                        listed = listed || (keys[k] == key && (keys[k - 1] == ' ') && (keys[k + 1] == ' ' || keys[k + 1] == ','));
+                    for (std::size_t k = 1; k + 1 < keys.size(); ++k) {
+                        bool alone = keys[k - 1] == ' ' && (keys[k + 1] == ' ' || keys[k + 1] == ',');
+                        listed = listed || (keys[k] == key && alone);
+                    }
                 }
                 EXPECT_TRUE(listed) << key;
             }
