@@ -261,6 +261,13 @@ TEST(PlayView, TheFilterOfAGameInLettersTakesALetter) {
     EXPECT_EQ(v.session.filter(), 4);
     EXPECT_NE(v.panel_row(15).find("Highlighted: D"), std::string::npos);
     EXPECT_EQ(v.attr(at(5, 1), 1) & 0xF0, play::colour_styles.filtered);
+    // The large layout highlights the whole inside of the cell.
+    screen().resize(110, 42);
+    v.draw();
+    play::Layout l = v.layout();
+    ASSERT_TRUE(l.large);
+    EXPECT_EQ(screen().cell(l.cell_left(at(5, 1)), l.cell_top(at(5, 1))).attr & 0xF0, play::colour_styles.filtered);
+    EXPECT_EQ(screen().cell(l.cell_left(at(4, 2)), l.cell_top(at(4, 2))).attr & 0xF0, 0);
     v.keys("/");
     EXPECT_EQ(v.session.filter(), 0);
 }
