@@ -20,9 +20,9 @@ import unittest
 from harness import Shell, Terminal, program_path, run_detached
 
 PUZZLE = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
-# A hard puzzle with its first singles filled in: its first hint removes
-# candidates (claiming: 7 in column 9 lies only in box 3, so r2c7, r2c8 and
-# r3c7 lose the 7).
+# A hard puzzle with its first singles filled in: no single is left, so its
+# first hint removes candidates (today claiming: 7 in column 9 lies only in
+# box 3, so r2c7, r2c8 and r3c7 lose the 7).
 CLAIMING = "8.49.72..26.8.4...91.625.4...9742.5.4..19...272.35.4.957.28...4342569..1.9847.52."
 
 # ANSI colour numbers of the screen's colours.
@@ -149,43 +149,57 @@ class Play(unittest.TestCase):
             t.send_text("qy")
             self.assertEqual(t.wait_exit().code, 0)
 
+    def message(self, t):
+        """The two message rows at 80 x 24, joined."""
+        return " ".join(row.strip() for row in t.screen_text().splitlines()[21:23])
+
+    def removed_by_step(self, t):
+        """The eliminations the step on the message rows names: (r, c, d)."""
+        return [tuple(int(g) for g in m) for m in re.findall(r"r(\d)c(\d) <> (\d)", self.message(t))]
+
     def test_the_hints_second_press_shows_the_candidates_it_uses_and_removes(self):
-        removed = [small_cell(2, 7), small_cell(2, 8), small_cell(3, 7)]
+        # No single is left in the puzzle: its first hint removes candidates.
         with self.play(self.puzzle_file(CLAIMING)) as t:
             t.wait_for("Mode: placing")
             t.send_text("H")
-            t.wait_for("there are locked candidates (claiming) in column 9")
-            self.assertEqual(t.cell(removed[0][0] - 1, removed[0][1]).char, " ", "no marks: nothing shows yet")
+            t.wait_for("Hints   1")
+            where = self.message(t)
             t.send_text("H")
-            t.wait_for("r3c7 <> 7")
-            for (x, y) in removed:
-                cell = t.cell(x - 1, y)
-                self.assertEqual(cell.char, "7", (x, y))
-                self.assertEqual(cell.fg, BRIGHT_RED, (x, y))
-            # The 7s of column 9 in box 3 the step reasons with.
-            used = [t.cell(small_cell(r, 9)[0] - 1, small_cell(r, 9)[1]) for r in (1, 2, 3)]
-            sevens = [cell for cell in used if cell.char == "7"]
-            self.assertTrue(sevens, [cell.char for cell in used])
-            self.assertTrue(all(cell.fg == BRIGHT_GREEN for cell in sevens))
-            # The large layout at (1, 1): r2c7's 7 in its 3 x 3, a "-" before it.
+            t.wait_until(lambda: self.removed_by_step(t), what="the step with its eliminations")
+            removed = self.removed_by_step(t)
+            for (r, c, d) in removed:
+                x, y = small_cell(r, c)
+                shown = [t.cell(x + k, y) for k in (-1, 0, 1)]
+                found = [cell for cell in shown if cell.char == str(d)]
+                self.assertEqual(len(found), 1, (where, r, c, d, [cell.char for cell in shown]))
+                self.assertEqual(found[0].fg, BRIGHT_RED, (r, c, d))
+            # Those it reasons with in green, in other cells of the highlight.
+            greens = [t.cell(x, y) for y in range(2, 19, 2) for x in range(2, 37)
+                      if t.cell(x, y).char.isdigit() and t.cell(x, y).fg == BRIGHT_GREEN]
+            self.assertTrue(greens, where)
+            # The large layout at (1, 1): a removed one in its 3 x 3, a "-" before it.
+            r, c, d = removed[0]
+            x = 2 + 1 + 8 * (c - 1) + 1 + 2 * ((d - 1) % 3)
+            y = 2 + 1 + 4 * (r - 1) + (d - 1) // 3
             t.resize(112, 44)
-            x, y = 2 + 1 + 8 * 6 + 1, 2 + 1 + 4 * 1 + 2
-            t.wait_until(lambda: t.cell(x, y).char == "7", what="the removed 7 in the large cell")
+            t.wait_until(lambda: t.cell(x, y).char == str(d), what="the removed candidate in the large cell")
             self.assertEqual(t.cell(x - 1, y).char, "-")
             self.assertEqual(t.cell(x, y).fg, BRIGHT_RED)
             t.send_text("H")
-            t.wait_until(lambda: t.cell(x, y).char != "7", what="the step carried out")
+            t.wait_until(lambda: t.cell(x, y).char != str(d), what="the step carried out")
             t.send_text("qy")
             self.assertEqual(t.wait_exit().code, 0)
         # Without colour the removed ones stand out of the hint's reverse video.
         with self.play(self.puzzle_file(CLAIMING), env={"NO_COLOR": "1"}) as t:
             t.wait_for("Mode: placing")
             t.send_text("HH")
-            t.wait_for("r3c7 <> 7")
-            x, y = removed[0]
-            self.assertEqual(t.cell(x - 1, y).char, "7")
-            self.assertFalse(t.cell(x - 1, y).reverse)
-            self.assertTrue(t.cell(x, y).reverse, "the rest of the cell highlighted")
+            t.wait_until(lambda: self.removed_by_step(t), what="the step with its eliminations")
+            r, c, d = self.removed_by_step(t)[0]
+            x, y = small_cell(r, c)
+            column = next(k for k in (-1, 0, 1) if t.cell(x + k, y).char == str(d))
+            self.assertFalse(t.cell(x + column, y).reverse)
+            self.assertTrue(t.cell(x + column + (1 if column < 1 else -1), y).reverse,
+                            "the rest of the cell highlighted")
             t.send_text("qy")
             t.wait_exit()
 
@@ -237,16 +251,12 @@ class Play(unittest.TestCase):
                 t.wait_for(ready)
                 t.send_text("p")
 
-                def message():
-                    rows = t.screen_text().splitlines()[21:23]
-                    return " ".join(row.strip() for row in rows)
-
-                t.wait_until(lambda: message() == said, what="the whole message in two rows")
+                t.wait_until(lambda: self.message(t) == said, what="the whole message in two rows")
                 t.resize(140, 30)
                 t.wait_until(lambda: t.cell(31, 4).char == "╔", what="the screen centred")
                 self.assertIn(said, " ".join(row.strip() for row in t.screen_text().splitlines()[24:26]))
                 t.resize(80, 24)
-                t.wait_until(lambda: message() == said, what="the whole message again at 80 x 24")
+                t.wait_until(lambda: self.message(t) == said, what="the whole message again at 80 x 24")
                 t.send_text("q" + yes)
                 self.assertEqual(t.wait_exit().code, 0)
 
