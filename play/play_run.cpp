@@ -153,7 +153,9 @@ private:
         if (print_given(session.game(), texts_))
             session.set_message(texts_.printed);
         else
-            session.set_message(failure_line(*texts_.dialog, gridwright::platform::printer_failure(), screen_cols - 2));
+            // Whole: the message rows break it, and shorten it only where
+            // the screen has no room for it.
+            session.set_message(failure_line(*texts_.dialog, gridwright::platform::printer_failure(), 1000));
     }
 
     void new_puzzle(Session& session) {

@@ -64,11 +64,15 @@ Session::Outcome Session::key(int code, int scan) {
         return Outcome::nothing;
     }
     message_.clear();
+    if (filter_asked_) {
+        filter_digit(code, scan);
+        return Outcome::nothing;
+    }
     return command(code, scan);
 }
 
 Session::Outcome Session::command(int code, int scan) {
-    KeyCommand k = command_of(code, scan);
+    KeyCommand k = command_of(code, scan, game_.letters());
     Outcome outcome = Outcome::nothing;
     switch (k.command) {
         case Command::none:
@@ -91,8 +95,12 @@ Session::Outcome Session::command(int code, int scan) {
             break;
         case Command::check:
             wrong_ = game_.check();
-            message_ = wrong_.empty() ? std::string(texts_->check_right)
-                                      : format(texts_->check_wrong, static_cast<unsigned>(wrong_.size()));
+            if (wrong_.empty()) {
+                message_ = texts_->check_right;
+            } else {
+                auto n = static_cast<unsigned>(wrong_.size());
+                message_ = format(texts_->check_wrong.of(n), n);
+            }
             // The count of checks is part of the game.
             return Outcome::changed;
         case Command::hint: outcome = hint(); break;
@@ -101,6 +109,7 @@ Session::Outcome Session::command(int code, int scan) {
             break;
         case Command::print: return Outcome::print;
         case Command::keys: keys_shown_ = true; break;
+        case Command::filter: filter_key(); break;
         case Command::leave:
             question_ = Question::leave;
             message_ = texts_->leave_question;
@@ -169,6 +178,24 @@ Session::Outcome Session::hint() {
     return game_.apply(change) ? changed() : Outcome::nothing;
 }
 
+// The filter key: off when a digit is filtered, else it asks for one.
+void Session::filter_key() {
+    if (filter_ != 0) {
+        filter_ = 0;
+        return;
+    }
+    filter_asked_ = true;
+    message_ = game_.letters() ? texts_->filter_ask_letters : texts_->filter_ask;
+}
+
+// The key after the filter key: a digit (a letter in a game in letters) is
+// the one to highlight; any other key asks for none and does nothing else.
+void Session::filter_digit(int code, int scan) {
+    filter_asked_ = false;
+    KeyCommand k = command_of(code, scan, game_.letters());
+    if (k.command == Command::digit) filter_ = k.digit;
+}
+
 Session::Outcome Session::changed() {
     hint_stage_ = 0;
     highlighted_.clear();
@@ -178,7 +205,9 @@ Session::Outcome Session::changed() {
 }
 
 void Session::say_solved() {
-    message_ = format(texts_->solved, shown_time(game_.played_ms()).c_str(), game_.hints(), game_.checks());
+    std::string hints = format(texts_->hints_counted.of(game_.hints()), game_.hints());
+    std::string checks = format(texts_->checks_counted.of(game_.checks()), game_.checks());
+    message_ = format(texts_->solved, shown_time(game_.played_ms()).c_str(), hints.c_str(), checks.c_str());
     message_ += "  ";
     message_ += texts_->solved_keys;
 }

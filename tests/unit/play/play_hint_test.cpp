@@ -5,6 +5,7 @@
 // the famous hardest ones too; the texts in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ TEST(PlayHint, AWrongEntryComesFirstThenMarksThatLackTheSolutionDigit) {
               "r1c3: its pencil marks lack a digit it can hold; the hint puts back 4");
     EXPECT_EQ(play::hint_step(*h, Language::english, Symbols::letters),
               "r1c3: its pencil marks lack a digit it can hold; the hint puts back D");
+    EXPECT_EQ(h->uses, (std::vector<play::CellDigit>{{static_cast<std::uint8_t>(at(1, 3)), 4}}))
+        << "the second press shows the digit put back";
     ASSERT_TRUE(g.apply(h->change));
     EXPECT_EQ(g.cell(at(1, 3)).marks, bit(1) | bit(2) | bit(4));
 
@@ -88,6 +91,11 @@ TEST(PlayHint, TheStepComesFromTheTrueCandidatesNotFromTheMarks) {
               "naked single: r5c5 = E (only candidate left in the cell)");
     EXPECT_EQ(a->cells, std::vector<int>{at(5, 5)});
     EXPECT_EQ(a->targets, std::vector<int>{at(5, 5)});
+    // Its candidate shows at the second press, with or without marks.
+    const std::vector<play::CellDigit> five = {{static_cast<std::uint8_t>(at(5, 5)), 5}};
+    EXPECT_EQ(a->uses, five);
+    EXPECT_EQ(b->uses, five);
+    EXPECT_TRUE(a->removes.empty());
 }
 
 TEST(PlayHint, CarriedOutAHintIsOneUndoStepAndComesAgainAfterUndo) {
@@ -217,6 +225,19 @@ TEST(PlayHint, TheHintsAloneFinishPuzzlesOfEveryLevel) {
                 ASSERT_EQ(h->kind, Hint::Kind::step) << play::hint_where(*h, Language::english);
                 ASSERT_FALSE(play::hint_where(*h, Language::english).empty());
                 ASSERT_FALSE(play::hint_step(*h, Language::german).empty());
+                // The candidates shown: true ones in the step's cells, the
+                // removed ones its eliminations, none of them both.
+                EXPECT_EQ(h->removes, h->step.eliminations);
+                EXPECT_FALSE(h->uses.empty() && h->removes.empty());
+                solver::logic::Candidates truth(g.board());
+                for (int cell = 0; cell < 81; ++cell)
+                    for (int d = 1; d <= 9; ++d)
+                        if (g.facts(cell) & bit(d)) truth.eliminate(cell, d);
+                for (const play::CellDigit& u : h->uses) {
+                    ASSERT_TRUE(truth.has(u.cell, u.digit)) << int(u.cell) << " " << int(u.digit);
+                    ASSERT_NE(std::find(h->cells.begin(), h->cells.end(), u.cell), h->cells.end());
+                    ASSERT_EQ(std::find(h->removes.begin(), h->removes.end(), u), h->removes.end());
+                }
                 ASSERT_TRUE(g.apply(h->change)) << "hint " << hints << " changes something";
                 ASSERT_LT(++hints, 1000) << "the hints do not go round in circles";
             }

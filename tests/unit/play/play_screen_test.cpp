@@ -146,7 +146,7 @@ TEST(PlayScreen, TheGridShowsGivensEntriesAndTheCursorInTheDialogsBoxLines) {
     s.extended(scan::right);
     EXPECT_EQ(s.cell_text(at(1, 3)), " 4 ");
     EXPECT_EQ(s.cell_attr(at(1, 3)), play::colour_styles.entry);
-    EXPECT_TRUE(s.shows("arrows/hjkl move  1-9 place"));
+    EXPECT_TRUE(s.shows("1-9 place  0 clear  n pencil  f filter  u undo  H hint  ? keys  q leave"));
 }
 
 TEST(PlayScreen, MovesGoRoundTheEdgesAndTabFindsTheNextFreeCell) {
@@ -206,7 +206,7 @@ TEST(PlayScreen, LettersShowAToIAndTheHelpLineSaysSo) {
     EXPECT_EQ(s.cell_text(at(1, 1)), " E ");
     s.keys("4");
     EXPECT_EQ(s.cell_text(at(1, 3)), "[D]");
-    EXPECT_TRUE(s.shows("1=A ... 9=I place"));
+    EXPECT_TRUE(s.shows("A-I/1-9 place  0 clear  n pencil  / filter  u undo  t hint  ? keys  q leave"));
 }
 
 TEST(PlayScreen, PencilModeMarksAndThePanelShowsTheCursorCellsMarks) {
@@ -222,9 +222,11 @@ TEST(PlayScreen, PencilModeMarksAndThePanelShowsTheCursorCellsMarks) {
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 5, 9), "│ 4 · · │"_cp437);
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 6, 9), "│ · · 9 │"_cp437);
     EXPECT_TRUE(s.shows("Row 1, column 3"));
-    // Away from the cell its marks show as a dot in the grid.
+    // At the cursor a dot between the brackets; away from it up to three
+    // marks show in the cell, dots after them.
+    EXPECT_EQ(s.cell_text(at(1, 3)), "[·]"_cp437);
     s.keys("l");
-    EXPECT_EQ(s.cell_text(at(1, 3)), " · "_cp437);
+    EXPECT_EQ(s.cell_text(at(1, 3)), "149");
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 4, 9), "│ · · · │"_cp437);
     // 1 again takes the mark away; back in placing mode a digit is placed.
     s.keys("h1n2");
@@ -273,7 +275,7 @@ TEST(PlayScreen, TheLargeLayoutShowsEveryCellsPencilMarksInTheCell) {
     s.keys("h");
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 4, 9), "│ 1 · · │"_cp437);
     EXPECT_TRUE(s.shows("Mode: placing"));
-    EXPECT_EQ(screen().text(l.x, l.help_y(), 8), "arrows/h");
+    EXPECT_EQ(screen().text(l.x, l.help_y(), 9), "1-9 place");
 }
 
 TEST(PlayScreen, UndoAndRedoTakeBackEveryChangeAndSayWhenThereIsNone) {
@@ -305,7 +307,7 @@ TEST(PlayScreen, ConflictsShowUnlessSwitchedOffAndTheCheckMarksWrongEntries) {
     EXPECT_TRUE(s.shows("Conflicts not shown"));
 
     s.keys("l1c");  // 1,4 is 6
-    EXPECT_TRUE(s.shows("Check: wrong entries marked: 2.")) << screen().text(0, 21);
+    EXPECT_TRUE(s.shows("Check: 2 wrong entries marked.")) << screen().text(0, 21);
     EXPECT_EQ(s.cell_attr(at(1, 3)) & 0xF0, play::colour_styles.wrong);
     EXPECT_EQ(s.session.game().checks(), 1u);
     EXPECT_TRUE(s.shows("Checks  1"));
