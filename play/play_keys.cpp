@@ -26,6 +26,7 @@ constexpr Entry table[] = {
     {'u', 0, Command::undo},   {ctrl_r, 0, Command::redo},
     {'c', 0, Command::check},  {'H', 0, Command::hint},  {'a', 0, Command::all_marks},
     {'p', 0, Command::print},  {'?', 0, Command::keys},  {'q', 0, Command::leave},
+    {'S', 0, Command::solution},
     {0, gridwright::platform::resize_scan, Command::resize},
 };
 

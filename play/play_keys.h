@@ -15,6 +15,7 @@ enum class Command {
     switch_mode,  // n: placing or pencil marks; also "no" and "new puzzle"
     undo, redo,
     check, hint, all_marks, print, keys,
+    solution,     // S: show the whole solution (asked)
     leave,        // q
     resize,       // the terminal changed its size
 };
