@@ -115,6 +115,7 @@ bool move_old_save(const std::string& old_path, const std::string& dir, std::str
     if (!newer_there) {
         // Under the game's lock, so that a program playing it keeps its save.
         GameLock lock;
+        if (!make_directories(dir, why)) return false;
         GameLock::Result taken = lock.take(lock_path(path), why);
         if (taken == GameLock::Result::elsewhere) return true;  // tried again at the next start
         if (taken == GameLock::Result::failed || !save(*game, path, why)) return false;

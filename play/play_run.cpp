@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -98,7 +99,7 @@ private:
     // versions to its game's name; what went wrong, for the message row.
     std::string tidy_up() {
         if (dir_.empty()) return "";
-        std::int64_t now_s = host().now_ms() / 1000;
+        std::int64_t now_s = std::time(nullptr);  // the files' clock
         remove_leftovers(save_directory(), now_s);
         remove_leftovers(dir_, now_s);
         std::string why;
