@@ -208,11 +208,13 @@ private:
         return started(fresh(start), message);
     }
 
-    // The session with the message, or without one why it cannot be saved.
+    // The session with the message, and after it why the game cannot be
+    // saved when it cannot.
     Session started(Session session, const std::string& message) {
         session.set_unsaved(unsaved_);
-        session.set_message(message);
-        if (!unsaved_.empty() && message.empty()) session.set_message(format(texts_.save_failed, unsaved_.c_str()));
+        std::string text = message;
+        if (!unsaved_.empty()) text += (text.empty() ? "" : " ") + format(texts_.save_failed, unsaved_.c_str());
+        session.set_message(text);
         return session;
     }
 
