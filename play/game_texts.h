@@ -15,7 +15,8 @@ struct GameTexts {
     const char* open_elsewhere;
     // The same on standard error (UTF-8) when no other game is saved.
     const char* open_elsewhere_line;
-    // Why no game can be saved without HOME or XDG_STATE_HOME.
+    // Why no game can be saved without HOME or XDG_STATE_HOME (UTF-8, as
+    // the system's reasons are).
     const char* no_folder;
 
     // The list of unfinished games.

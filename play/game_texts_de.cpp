@@ -9,7 +9,7 @@ const GameTexts kGermanGameTexts = {
     .open_elsewhere = "Dieses Spiel ist in einem anderen Fenster offen."_cp437,
     .open_elsewhere_line = "feldwirk: dieses Spiel ist in einem anderen Fenster offen, und kein anderes "
                            "unbeendetes Spiel ist gespeichert",
-    .no_folder = "kein Ordner für gespeicherte Spiele (weder XDG_STATE_HOME noch HOME ist gesetzt)"_cp437,
+    .no_folder = "kein Ordner für gespeicherte Spiele (weder XDG_STATE_HOME noch HOME ist gesetzt)",
 
     .list_title = "Unbeendete Spiele"_cp437,
     .list_heading = "Stufe          Zeit   Gefüllt  Zuletzt gespielt"_cp437,

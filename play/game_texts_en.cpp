@@ -8,7 +8,7 @@ const GameTexts kEnglishGameTexts = {
     .leave_unsaved = "Leave without saving? The game could not be saved: %s (y/n)"_cp437,
     .open_elsewhere = "This game is open in another window."_cp437,
     .open_elsewhere_line = "gridwright: this game is open in another window, and no other unfinished game is saved",
-    .no_folder = "no folder for saved games (neither XDG_STATE_HOME nor HOME is set)"_cp437,
+    .no_folder = "no folder for saved games (neither XDG_STATE_HOME nor HOME is set)",
 
     .list_title = "Unfinished games"_cp437,
     .list_heading = "Level          Time   Filled   Last played"_cp437,

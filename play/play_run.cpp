@@ -103,9 +103,13 @@ private:
         remove_leftovers(save_directory(), now_s);
         remove_leftovers(dir_, now_s);
         std::string why;
+        SignalsHeld held;  // a signal waits for the move
         if (move_old_save(old_save_path(), dir_, &why, texts_.words) || why.empty()) return "";
         return format(texts_.save_damaged, shown(why).c_str());
     }
+
+    // Where the game of puzzle is saved; "" without a games folder.
+    std::string path_for(const Grid& puzzle) const { return dir_.empty() ? "" : game_path(dir_, puzzle); }
 
     Session fresh(const PlayStart& start) const {
         return Session(Game(start.puzzle, start.solution, start.letters), texts_);
@@ -114,7 +118,7 @@ private:
     // The game to play, or none with the status to end with.
     std::optional<Session> choose(const PlayStart& start, std::string message, int& status) {
         if (start.offer_resume) return offer(listed(message), true, start, message, status);
-        std::string path = dir_.empty() ? "" : game_path(dir_, start.puzzle);
+        std::string path = path_for(start.puzzle);
         if (take(path) == GameLock::Result::elsewhere) {
             std::vector<SavedGame> others = listed(message);
             if (others.empty()) {
@@ -198,13 +202,13 @@ private:
         {
             SignalsHeld held;
             removed = remove_save(list.chosen().path);
-            if (!removed) why = std::string(list.chosen().path) + ": " + std::strerror(errno);
+            if (!removed) why = dir_ + ": " + std::strerror(errno);
         }
         list.dropped(removed, shown(why));
     }
 
     Session new_game(const PlayStart& start, const std::string& message) {
-        take(dir_.empty() ? "" : game_path(dir_, start.puzzle));
+        take(path_for(start.puzzle));
         return started(fresh(start), message);
     }
 
@@ -222,7 +226,7 @@ private:
     // game is saved there; failed, it is played unsaved; elsewhere, nothing
     // changes but that no lock is held.
     GameLock::Result take(const std::string& path) {
-        std::string why = shown(games_.no_folder);
+        std::string why = games_.no_folder;
         GameLock::Result result = GameLock::Result::failed;
         if (!path.empty() && make_directories(dir_, &why)) result = lock_.take(lock_path(path), &why);
         if (result == GameLock::Result::elsewhere) return result;
@@ -318,7 +322,7 @@ private:
             return;
         }
         lock_.release();
-        if (take(game_path(dir_, start->puzzle)) == GameLock::Result::elsewhere) {
+        if (take(path_for(start->puzzle)) == GameLock::Result::elsewhere) {
             path_.clear();
             unsaved_ = shown(games_.open_elsewhere);
             signal_save_to("");

@@ -444,6 +444,17 @@ TEST(PlayRun, AGameThatCannotBeSavedSaysSoWhenLeavingAndEndsWithOne) {
     platform::TestHost again;
     again.type("4qj");
     EXPECT_EQ(play::play(start_of(kFirst, false), play::german_screen), 1);
+
+    // No folder at all (neither XDG_STATE_HOME nor HOME).
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("XDG_STATE_HOME");
+    unsetenv("HOME");
+    platform::TestHost nowhere;
+    nowhere.type("4q");
+    EXPECT_THROW(play::play(start_of(kFirst, false), play::german_screen), platform::KeysExhausted);
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+    EXPECT_TRUE(on_screen("Ohne Speichern verlassen? Das Spiel ließ sich nicht speichern:")) << whole_screen();
+    EXPECT_NE(whole_screen().find("kein Ordner f\x81r"), std::string::npos) << whole_screen();
 }
 
 // Files may grow to a few bytes only while one lives: a save fails, the
