@@ -117,7 +117,10 @@ private:
 
     // The game to play, or none with the status to end with.
     std::optional<Session> choose(const PlayStart& start, std::string message, int& status) {
-        if (start.offer_resume) return offer(listed(message), true, start, message, status);
+        if (start.offer_resume) {
+            std::vector<SavedGame> games = listed(message);
+            return offer(std::move(games), true, start, message, status);
+        }
         std::string path = path_for(start.puzzle);
         if (take(path) == GameLock::Result::elsewhere) {
             std::vector<SavedGame> others = listed(message);
@@ -157,8 +160,7 @@ private:
         if (games.size() == 1 && with_new) {
             SavedGame& only = games.front();
             if (!ask_resume(only.game)) return new_game(start, message);
-            if (take(only.path) != GameLock::Result::elsewhere)
-                return started(Session(std::move(only.game), texts_), texts_.resumed);
+            if (take(only.path) != GameLock::Result::elsewhere) return resumed(only);
             games.clear();
             message = games_.open_elsewhere;  // opened meanwhile
         }
@@ -172,8 +174,7 @@ private:
             switch (list.key(code, scan)) {
                 case GameList::Outcome::nothing: break;
                 case GameList::Outcome::play:
-                    if (take(list.chosen().path) != GameLock::Result::elsewhere)
-                        return started(Session(std::move(list.chosen().game), texts_), texts_.resumed);
+                    if (take(list.chosen().path) != GameLock::Result::elsewhere) return resumed(list.chosen());
                     list.remove_chosen();
                     list.set_message(games_.open_elsewhere);
                     break;
@@ -186,6 +187,15 @@ private:
         status = 1;
         last_words_ = games_.open_elsewhere_line;
         return std::nullopt;
+    }
+
+    // The saved game, its lock taken: as it is on disk now, should another
+    // program have played it since it was listed.
+    Session resumed(SavedGame& saved) {
+        std::optional<Game> now;
+        if (load(saved.path, now, nullptr, texts_.words) == LoadResult::loaded && !now->solved())
+            saved.game = std::move(*now);
+        return started(Session(std::move(saved.game), texts_), texts_.resumed);
     }
 
     // Removes the chosen game's save, under its lock.

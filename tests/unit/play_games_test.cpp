@@ -519,6 +519,21 @@ TEST(PlayRun, AFailedSaveIsToldAtLeaving) {
     }
 }
 
+// Another program played the game after the list was made: the game is
+// resumed as it is on disk then.
+TEST(PlayRun, AGameChosenFromTheListIsResumedAsItIsOnDiskThen) {
+    State state;
+    state.save(begun(kFirst, 3), 1'700'000'000);
+    state.save(begun(kSecond, 1), 1'700'000'300);
+    HookedHost host;
+    host.type("\r");
+    host.when = 1;
+    host.step = [&] { state.save(begun(kSecond, 2), 1'700'000'400); };
+    EXPECT_THROW(play::play(start_of(kThird, true), play::english_screen), platform::KeysExhausted);
+    EXPECT_TRUE(on_screen("The saved game goes on.")) << whole_screen();
+    EXPECT_EQ(screen().text(22, 2, 3), " 8 ") << whole_screen();
+}
+
 // S shows the whole solution, asked first; it counts as a hint, ends the
 // game unsolved and removes its save.
 TEST(PlayRun, TheSolutionIsShownWhenAskedAndEndsTheGame) {
