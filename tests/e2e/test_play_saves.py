@@ -218,10 +218,14 @@ class PlaySaves(unittest.TestCase):
         self.assertEqual(self.saved(FIRST), before, "the save is as it was")
 
     def test_signals_at_random_moments_leave_no_temporary_file(self):
+        # SIGKILL may leave one (removed a minute later, below), never a
+        # save that is not whole.
         first = self.puzzle_file(FIRST)
         chance = random.Random(22)
-        kinds = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP]
-        for round in range(24):
+        kinds = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGKILL]
+        killed = set()
+        for round in range(32):
+            kind = kinds[round % 4]
             with self.play(first) as t:
                 t.wait_until(lambda: "Mode: placing" in t.screen_text() or "(y/n)" in t.screen_text(),
                              what="the start")
@@ -231,11 +235,13 @@ class PlaySaves(unittest.TestCase):
                 # Each key a change, each change a save.
                 t.send_text("4060" * 60)
                 time.sleep(chance.uniform(0.0, 0.25))
-                t.signal(kinds[round % 3])
+                t.signal(kind)
                 status = t.wait_exit()
                 self.assertTrue(status.by_signal, (round, status))
-            left = [n for n in os.listdir(self.games) if n.startswith(".")]
-            self.assertEqual(left, [], "round %d" % round)
+            left = set(n for n in os.listdir(self.games) if n.startswith("."))
+            if kind == signal.SIGKILL:
+                killed |= left
+            self.assertEqual(left - killed, set(), "round %d, %s" % (round, kind))
             text = self.saved(FIRST)
             self.assertTrue(text.startswith("gridwright-game 1\n") and text.endswith("end\n"), round)
 
