@@ -26,6 +26,7 @@ constexpr Entry common[] = {
     {'n', 0, Command::switch_mode},
     {'u', 0, Command::undo},   {ctrl_r, 0, Command::redo},
     {'p', 0, Command::print},  {'?', 0, Command::keys},  {'q', 0, Command::leave},
+    {'S', 0, Command::solution},
     {0, gridwright::platform::resize_scan, Command::resize},
 };
 

@@ -17,6 +17,7 @@ enum class Command {
     undo, redo,
     check, hint, all_marks, print, keys,
     filter,       // then a digit: highlight where it stands or can stand
+    solution,     // S: show the whole solution (asked)
     leave,        // q
     resize,       // the terminal changed its size
 };

@@ -5,6 +5,7 @@
 
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/host.h"
+#include "game_texts.h"
 #include "play_keys.h"
 
 namespace play {
@@ -14,7 +15,7 @@ namespace {
 // printf into a string (the texts are the build's own, with known conversions).
 template <typename... Args>
 std::string format(const char* text, Args... args) {
-    char buffer[256];
+    char buffer[512];
     std::snprintf(buffer, sizeof buffer, text, args...);
     return buffer;
 }
@@ -54,6 +55,11 @@ Session::Outcome Session::key(int code, int scan) {
         if (asked == Question::resume) {
             resume_answer_ = yes;
             return Outcome::nothing;
+        }
+        if (asked == Question::solution) {
+            if (!yes) return Outcome::nothing;
+            game_.reveal();
+            return changed();
         }
         return yes ? Outcome::leave : Outcome::nothing;
     }
@@ -110,12 +116,19 @@ Session::Outcome Session::command(int code, int scan) {
         case Command::print: return Outcome::print;
         case Command::keys: keys_shown_ = true; break;
         case Command::filter: filter_key(); break;
-        case Command::leave:
-            question_ = Question::leave;
-            message_ = texts_->leave_question;
+        case Command::solution:
+            question_ = Question::solution;
+            message_ = game_texts(texts_->words).solution_question;
             break;
+        case Command::leave: ask_leave(); break;
     }
     return outcome;
+}
+
+void Session::ask_leave() {
+    question_ = Question::leave;
+    message_ = unsaved_.empty() ? std::string(texts_->leave_question)
+                                : format(game_texts(texts_->words).leave_unsaved, unsaved_.c_str());
 }
 
 Session::Outcome Session::move_to_free() {
@@ -205,9 +218,13 @@ Session::Outcome Session::changed() {
 }
 
 void Session::say_solved() {
-    std::string hints = format(texts_->hints_counted.of(game_.hints()), game_.hints());
-    std::string checks = format(texts_->checks_counted.of(game_.checks()), game_.checks());
-    message_ = format(texts_->solved, shown_time(game_.played_ms()).c_str(), hints.c_str(), checks.c_str());
+    if (game_.revealed()) {
+        message_ = game_texts(texts_->words).solution_shown;
+    } else {
+        std::string hints = format(texts_->hints_counted.of(game_.hints()), game_.hints());
+        std::string checks = format(texts_->checks_counted.of(game_.checks()), game_.checks());
+        message_ = format(texts_->solved, shown_time(game_.played_ms()).c_str(), hints.c_str(), checks.c_str());
+    }
     message_ += "  ";
     message_ += texts_->solved_keys;
 }

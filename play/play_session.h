@@ -29,11 +29,17 @@ public:
     // code: the key read; scan: the scan code after a 0.
     Outcome key(int code, int scan = 0);
 
-    enum class Question { none, leave, resume };
+    enum class Question { none, leave, resume, solution };
     // Asks the resume question before the game starts (the game shown is
     // the saved one); key() then answers it, and resume_answer() says how.
     void ask_resume() { question_ = Question::resume; }
     std::optional<bool> resume_answer() const { return resume_answer_; }
+
+    // Why the last change is not on disk (code page 437; empty: it is):
+    // the leave question then says so.
+    void set_unsaved(std::string reason) { unsaved_ = std::move(reason); }
+    // Asks whether to leave (q does): y then leaves.
+    void ask_leave();
 
     const Game& game() const { return game_; }
     Game& game() { return game_; }
@@ -82,6 +88,7 @@ private:
     int filter_ = 0;
     bool filter_asked_ = false;
     std::string message_;
+    std::string unsaved_;
 };
 
 // The played time as the screen shows it: m:ss, or h:mm:ss from an hour.

@@ -38,7 +38,9 @@ class Play(unittest.TestCase):
     def setUp(self):
         self.state = tempfile.mkdtemp(prefix="sudoku_play.")
         self.addCleanup(shutil.rmtree, self.state, ignore_errors=True)
-        self.save = os.path.join(self.state, "gridwright", "game")
+        self.games = os.path.join(self.state, "gridwright", "games")
+        self.save = os.path.join(self.games, PUZZLE.replace(".", "0") + ".game")
+        self.old_save = os.path.join(self.state, "gridwright", "game")
 
     def play(self, *args, program="gridwright", cols=80, rows=24, env=None):
         full = {"XDG_STATE_HOME": self.state}
@@ -71,7 +73,8 @@ class Play(unittest.TestCase):
             t.send_text("u5c")
             t.wait_input_read()
             self.assertIn("Solved in", t.screen_text())
-            self.assertFalse(os.path.exists(self.save), "a solved game's save is removed")
+            saves = [n for n in os.listdir(self.games) if n.endswith(".game")]
+            self.assertEqual(saves, [], "a solved game's save is removed")
             t.send_text("q")
             self.assertEqual(t.wait_exit().code, 0)
 
@@ -323,14 +326,14 @@ class Play(unittest.TestCase):
             t.wait_exit()
 
     def test_a_damaged_save_is_said_and_set_aside(self):
-        os.makedirs(os.path.dirname(self.save))
-        with open(self.save, "w") as f:
+        os.makedirs(os.path.dirname(self.old_save))
+        with open(self.old_save, "w") as f:
             f.write("gridwright-game 1\nnonsense\n")
         with self.play() as t:
             t.wait_for("The saved game was damaged")
             t.send_text("qy")
             t.wait_exit()
-        self.assertTrue(os.path.exists(self.save + ".damaged"))
+        self.assertTrue(os.path.exists(self.old_save + ".damaged"))
 
     def test_the_german_screen(self):
         with self.play(self.puzzle_file(), program="feldwirk") as t:

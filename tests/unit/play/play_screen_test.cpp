@@ -21,6 +21,7 @@
 #include "play/play_run.h"
 #include "play/play_screen.h"
 #include "play/play_session.h"
+#include "play/game_store.h"
 #include "play/save_file.h"
 
 namespace {
@@ -462,6 +463,9 @@ struct StateHome {
     }
 };
 
+// Where the game of kPuzzle is saved.
+std::string game_save() { return play::game_path(play::games_directory(), grid_of(kPuzzle)); }
+
 PlayStart start_of(bool offer_resume) {
     PlayStart start;
     start.puzzle = grid_of(kPuzzle);
@@ -482,7 +486,7 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
         host.type("4");
         EXPECT_THROW(play::play(start_of(true), play::english_screen), platform::KeysExhausted);
         std::optional<Game> saved;
-        ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+        ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
         EXPECT_EQ(saved->cell(at(1, 3)).digit, 4) << "saved at the change, before leaving";
     }
     {
@@ -491,7 +495,7 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
         host.type("y").type("l7qy");
         EXPECT_EQ(play::play(start_of(true), play::english_screen), 0);
         std::optional<Game> saved;
-        ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+        ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
         EXPECT_EQ(saved->cell(at(1, 3)).digit, 4);
         EXPECT_EQ(saved->cell(at(1, 4)).digit, 7);
         EXPECT_GT(saved->played_ms(), 0u) << "the time played is saved";
@@ -501,14 +505,16 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
         host.type("n").type("qy");
         EXPECT_EQ(play::play(start_of(true), play::english_screen), 0);
         std::optional<Game> saved;
-        ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+        ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
         EXPECT_EQ(saved->cell(at(1, 3)).digit, 0) << "n: the new game, saved when it leaves";
     }
     {
-        // A start that offers nothing never asks.
+        // The same puzzle asked for (a file, options with a seed) offers its
+        // save too.
         platform::TestHost host;
-        host.type("qy");
-        EXPECT_EQ(play::play(start_of(false), play::english_screen), 0);
+        host.type("y");
+        EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);
+        EXPECT_NE(screen().text(0, 21).find("The saved game goes on."), std::string::npos) << screen().text(0, 21);
     }
 }
 
@@ -523,24 +529,24 @@ TEST(PlayRun, TheTimeStoppedIsNotPlayed) {
     host.clock_step = 500;
     EXPECT_EQ(play::play(start_of(false), play::english_screen), 0);
     std::optional<Game> saved;
-    ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+    ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
     EXPECT_GT(saved->played_ms(), 0u);
     EXPECT_LT(saved->played_ms(), 60'000u) << "the minute stopped was counted";
 }
 
 TEST(PlayRun, ADamagedSaveIsSaidAndSetAside) {
     StateHome state;
-    std::filesystem::create_directories(std::filesystem::path(play::save_path()).parent_path());
-    std::ofstream(play::save_path()) << "gridwright-game 1\npuzzle nonsense\n";
+    std::filesystem::create_directories(std::filesystem::path(play::old_save_path()).parent_path());
+    std::ofstream(play::old_save_path()) << "gridwright-game 1\npuzzle nonsense\n";
     platform::TestHost host;
     EXPECT_THROW(play::play(start_of(true), play::english_screen), platform::KeysExhausted);
     EXPECT_NE(screen().text(0, 21).find("The saved game was damaged"_cp437), std::string::npos) << screen().text(0, 21);
-    EXPECT_FALSE(std::filesystem::exists(play::save_path()));
+    EXPECT_FALSE(std::filesystem::exists(play::old_save_path()));
 }
 
 TEST(PlayRun, TheScreenFollowsTheViewsSize) {
-    StateHome state;
     {
+        StateHome state;
         // 100 x 30: the 80 x 24 area centred at (10, 3).
         platform::TestHost host;
         host.resize_view(100, 30).type("4");
@@ -553,6 +559,7 @@ TEST(PlayRun, TheScreenFollowsTheViewsSize) {
     {
         // Below 80 x 24 the model stays 80 x 24 (the host shows its notice);
         // back at 80 x 24 the screen is whole at the top left.
+        StateHome state;
         platform::TestHost host;
         host.resize_view(100, 30).type("4").resize_view(70, 20).type("l").resize_view(80, 24);
         EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);
@@ -564,6 +571,7 @@ TEST(PlayRun, TheScreenFollowsTheViewsSize) {
     }
     {
         // From 110 x 42 the large layout, back to the small one below it.
+        StateHome state;
         platform::TestHost host;
         host.resize_view(112, 44).type("ln5").resize_view(100, 30).type("l").resize_view(110, 42);
         EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);

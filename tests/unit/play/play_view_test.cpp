@@ -82,8 +82,9 @@ TEST(PlayKeys, AGameInLettersPlacesAToIAndMovesTheCommandsOnThoseKeys) {
         {true, 'E', Command::digit, 5},  {true, 'e', Command::digit, 5},
         {true, 'A', Command::digit, 1},  {true, 'i', Command::digit, 9},
         {false, 'E', Command::none, 0},  {false, 'J', Command::none, 0},
-        {true, 'J', Command::none, 0},   {true, 'S', Command::none, 0},
-        {false, 'S', Command::none, 0},
+        {true, 'J', Command::none, 0},
+        // The solution's key clashes with no letter of a game.
+        {true, 'S', Command::solution, 0}, {false, 'S', Command::solution, 0},
         // The clashing commands and their keys in each kind of game.
         {false, 'h', Command::left, 0},  {true, 'h', Command::digit, 8},  {true, 'y', Command::left, 0},
         {false, 'c', Command::check, 0}, {true, 'c', Command::digit, 3},  {true, 'x', Command::check, 0},
