@@ -28,9 +28,10 @@ void signal_save_to(const std::string& path);
 void prepare_signal_save(const Game& game, std::int64_t now_ms);
 void clear_signal_save();
 
-// While one lives, the signals the save answers wait: a save or a removal
-// of the game's file runs whole, and the signal's save then comes after
-// it, never half-way through with its temporary file left behind.
+// While one lives, every signal that can wait does (those the save answers
+// and those that would end the program by their default action): a save or
+// a removal of the game's file runs whole, and the signal's save comes
+// after it, never half-way through with its temporary file left behind.
 class SignalsHeld {
 public:
     SignalsHeld();
