@@ -18,6 +18,7 @@ const char* const keys[] = {
     "c                 prüfen: falsche Einträge markieren"_cp437,
     "H                 Tipp: wo; noch einmal: der Schritt; dann: ausführen"_cp437,
     "p                 das Rätsel drucken, wie es gegeben war"_cp437,
+    "S                 die ganze Lösung zeigen (gefragt; zählt als Tipp)"_cp437,
     "?                 diese Liste"_cp437,
     "q                 verlassen (das Spiel ist gespeichert)"_cp437,
 };
@@ -35,6 +36,7 @@ const char* const keys_letters[] = {
     "x                 prüfen: falsche Einträge markieren"_cp437,
     "t                 Tipp: wo; noch einmal: der Schritt; dann: ausführen"_cp437,
     "p                 das Rätsel drucken, wie es gegeben war"_cp437,
+    "S                 die ganze Lösung zeigen (gefragt; zählt als Tipp)"_cp437,
     "?                 diese Liste"_cp437,
     "q                 verlassen (das Spiel ist gespeichert)"_cp437,
 };

@@ -18,6 +18,7 @@ const char* const keys[] = {
     "c                 check: mark the wrong entries"_cp437,
     "H                 hint: where; again: the step; again: do it"_cp437,
     "p                 print the puzzle as it was given"_cp437,
+    "S                 show the whole solution (asked; counts as a hint)"_cp437,
     "?                 this list"_cp437,
     "q                 leave (the game is saved)"_cp437,
 };
@@ -35,6 +36,7 @@ const char* const keys_letters[] = {
     "x                 check: mark the wrong entries"_cp437,
     "t                 hint: where; again: the step; again: do it"_cp437,
     "p                 print the puzzle as it was given"_cp437,
+    "S                 show the whole solution (asked; counts as a hint)"_cp437,
     "?                 this list"_cp437,
     "q                 leave (the game is saved)"_cp437,
 };

@@ -192,8 +192,11 @@ class Play(unittest.TestCase):
             t.wait_until(lambda: t.cell(x, y).char != str(d), what="the step carried out")
             t.send_text("qy")
             self.assertEqual(t.wait_exit().code, 0)
-        # Without colour the removed ones stand out of the hint's reverse video.
+        # Without colour the removed ones stand out of the hint's reverse video
+        # (the game left above is offered again: started anew).
         with self.play(self.puzzle_file(CLAIMING), env={"NO_COLOR": "1"}) as t:
+            t.wait_for("Resume the saved game? (y/n)")
+            t.send_text("n")
             t.wait_for("Mode: placing")
             t.send_text("HH")
             t.wait_until(lambda: self.removed_by_step(t), what="the step with its eliminations")
@@ -234,6 +237,9 @@ class Play(unittest.TestCase):
             t.send_text(" qy")
             self.assertEqual(t.wait_exit().code, 0)
         with self.play(self.puzzle_file(), "--letters", program="feldwirk") as t:
+            # The game left above is offered again: started anew.
+            t.wait_for("Das gespeicherte Spiel fortsetzen? (j/n)")
+            t.send_text("n")
             t.wait_for("A-I/1-9 setzen  0 leer  n Notiz  / Filter  u zurück  t Tipp  ? Tasten  q Ende")
             t.send_text("?")
             t.wait_for("t                 Tipp: wo; noch einmal: der Schritt; dann: ausführen")
@@ -249,8 +255,11 @@ class Play(unittest.TestCase):
                          "Datei, ein Gerät oder lp:WARTESCHLANGE setzen", "Modus: setzen", "j"),
         ]
         for program, said, ready, yes in cases:
+            # Each program in a state folder of its own: the game left by the
+            # first is not offered to the second.
+            state = os.path.join(self.state, program)
             with self.subTest(program), self.play(self.puzzle_file(), program=program,
-                                                   env={"SUDOKU_PRINTER": None}) as t:
+                                                   env={"SUDOKU_PRINTER": None, "XDG_STATE_HOME": state}) as t:
                 t.wait_for(ready)
                 t.send_text("p")
 
