@@ -1,5 +1,5 @@
-// One puzzle of the batch mode: a main field made as the dialog makes it,
-// shuffled, and its free fields drawn by the dialog's distribution rule;
+// One puzzle of the batch mode: a main field drawn from all solution grids
+// (grid_fill.h), shuffled, and its free fields drawn by the dialog's distribution rule;
 // with "unique", only a puzzle with exactly one solution: by redrawing, by
 // freeing drawn cells one at a time, or, for the fewest givens, by the walk
 // over minimal puzzles (minimal_walk.h). With a symmetry (symmetry.h) each
@@ -33,7 +33,8 @@ struct BatchPuzzle {
 };
 
 
-// A new main field: the dialog's (base pattern, nine exchanges), shuffled.
+// A new main field: a random fill, relabelled at random and shuffled (the
+// dialog's own main field stays the base pattern relabelled).
 solver::Grid new_main_field();
 
 // One cell of the distribution, 0 to 80: the row from one draw, the column
