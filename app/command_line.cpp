@@ -25,6 +25,7 @@ enum class Option {
     letters,
     count,
     unique,
+    allow_several,
     solutions,
     output,
     append,
@@ -55,6 +56,7 @@ constexpr KnownOption options[] = {
     {"--letters", Option::letters, false},
     {"--count", Option::count, true},
     {"--unique", Option::unique, false},
+    {"--allow-several", Option::allow_several, false},
     {"--solutions", Option::solutions, false},
     {"--output", Option::output, true},
     {"--append", Option::append, false},
@@ -86,6 +88,7 @@ bool makes_puzzles(Option option) {
         case Option::symmetry:
         case Option::count:
         case Option::unique:
+        case Option::allow_several:
         case Option::solutions:
         case Option::seed:
         case Option::time_limit: return true;
@@ -110,6 +113,7 @@ bool makes_puzzles(Option option) {
 bool not_for_play(Option option) {
     switch (option) {
         case Option::count:
+        case Option::allow_several:
         case Option::solutions:
         case Option::output:
         case Option::append:
@@ -212,7 +216,10 @@ public:
         }
         result_.action = CommandLine::Action::batch;
         BatchOptions& b = result_.batch;
-        if (b.difficulty) b.unique = true;
+        if (b.difficulty && several_given_) {
+            refuse(texts_.several_not_leveled, {});
+            return result_;
+        }
         check_free_fields();
         if (result_.action != CommandLine::Action::refuse) check_output(sheet_pages(b));
         return result_;
@@ -244,8 +251,8 @@ private:
         const unsigned most_free = b.unique ? batch_limits::most_unique_free : batch_limits::most_free;
         const Orbits pattern(b.symmetry);
         if (b.unique && b.free > batch_limits::most_unique_free)
-            refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
-                                         std::to_string(batch_limits::fewest_unique_givens)});
+            refuse(play_given_ || b.difficulty ? texts_.unique_limit_always : texts_.unique_limit,
+                   {std::to_string(batch_limits::most_unique_free), std::to_string(batch_limits::fewest_unique_givens)});
         else if (b.free != 0 && !pattern.fits(b.free))
             refuse(texts_.symmetry_misfit,
                    {std::to_string(b.free), std::to_string(nearest_fitting(pattern, b.free, batch_limits::fewest_free, most_free))});
@@ -359,7 +366,11 @@ private:
                 break;
             case Option::append: b.append = true; break;
             case Option::letters: b.letters = true; break;
-            case Option::unique: b.unique = true; break;
+            case Option::unique: break;  // the default
+            case Option::allow_several:
+                b.unique = false;
+                several_given_ = true;
+                break;
             case Option::solutions: b.solutions = true; break;
             case Option::format: {
                 if (std::optional<Format> found = format_named(value))
@@ -419,6 +430,7 @@ private:
     bool solve_given_ = false;
     bool rate_given_ = false;
     bool format_given_ = false;
+    bool several_given_ = false;  // --allow-several
     // --play and --pick given; the first option given that --play does not take.
     bool play_given_ = false;
     bool pick_given_ = false;

@@ -23,6 +23,8 @@ struct CommandLineTexts {
     const char* empty_destination;     // {1} the option
     const char* needs_free;            // {1} the option that needs --free or --difficulty
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
+    const char* unique_limit_always;   // the same for --play and --difficulty, always unique
+    const char* several_not_leveled;   // --allow-several with --difficulty
     const char* wrong_difficulty;      // {1} what was given
     const char* wrong_symmetry;        // {1} what was given
     const char* symmetry_misfit;       // {1} N, {2} the nearest N that fits

@@ -164,6 +164,7 @@ std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearc
     if (!unique_only) {
         search.next_try();
         p.puzzle = distribute(p.solution, n, pattern);
+        p.several = n > always_unique_free && !unique(p.puzzle);
         return p;
     }
     if (n > search.most_free_one_at_a_time) {

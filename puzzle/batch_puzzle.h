@@ -30,6 +30,9 @@ struct BatchPuzzle {
     // Written in letters whatever the sheet's symbols are (a puzzle read in
     // letters).
     bool letters = false;
+    // A made puzzle with more than one solution (made without unique); its
+    // solution is one of them.
+    bool several = false;
 };
 
 
@@ -82,6 +85,7 @@ struct PuzzleSearch {
 // A puzzle with n free fields in the pattern (n must fit it); with unique,
 // one with exactly one solution (the search ends only at the deadline where
 // there is none). Nothing when the deadline passed before one was found.
-// Without unique the first try always gives the puzzle.
+// Without unique the first try always gives the puzzle, marked when it has
+// several solutions.
 std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search,
                                        const Orbits& pattern = Orbits());

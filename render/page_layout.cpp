@@ -72,6 +72,7 @@ PagePlan page_frame(const Sheet& sheet, bool answers, unsigned number) {
     // The descenders stay above the margin too.
     page.footer_baseline = sheet.paper.height - page_margin - footer_size * (line_height - 1);
     page.footer_width = sheet.paper.width - 2 * page_margin;
+    page.footer_line_height = footer_size * line_height;
     return page;
 }
 

@@ -60,6 +60,9 @@ struct PagePlan {
     double footer_baseline = 0;
     double footer_size = 0;
     double footer_width = 0;  // the most it may take
+    // From one footer line's baseline to the next: a footer too wide for
+    // its line takes a second one above the first, in the gap over it.
+    double footer_line_height = 0;
 };
 
 std::vector<PagePlan> plan_pages(const Sheet& sheet);

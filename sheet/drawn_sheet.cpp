@@ -28,7 +28,7 @@ render::Sheet drawn_sheet(std::span<const BatchPuzzle> puzzles, const SheetForm&
         const solver::Grid* solution = form.solutions ? shown_solution(p) : nullptr;
         if (solution) {
             drawn.answer = *solution;
-            drawn.answer_heading = cp437::to_utf8(solution_heading(k, puzzles.size(), texts));
+            drawn.answer_heading = cp437::to_utf8(solution_heading(k, puzzles.size(), p, texts));
         }
         sheet.puzzles.push_back(std::move(drawn));
     }

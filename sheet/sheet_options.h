@@ -30,7 +30,9 @@ struct BatchOptions {
     unsigned free = 0;             // N, free fields per puzzle; 0: as the level's search reaches
     bool letters = false;
     unsigned count = 1;            // K, puzzles
-    bool unique = false;           // also set by difficulty
+    // Only puzzles with exactly one solution: the default; --allow-several
+    // lets puzzles with several through (never with a level).
+    bool unique = true;
     // Only puzzles the logical solver rates at this level.
     std::optional<solver::logic::Level> difficulty;
     Symmetry symmetry = Symmetry::none;  // the pattern of the free fields

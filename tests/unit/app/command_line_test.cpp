@@ -44,7 +44,7 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(plain.batch.free, 45u);
     EXPECT_FALSE(plain.batch.letters);
     EXPECT_EQ(plain.batch.count, 1u);
-    EXPECT_FALSE(plain.batch.unique);
+    EXPECT_TRUE(plain.batch.unique) << "exactly one solution unless asked otherwise";
     EXPECT_FALSE(plain.batch.solutions);
     EXPECT_EQ(plain.batch.output, "-");
     EXPECT_FALSE(plain.batch.append);
@@ -69,7 +69,13 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(again.batch.output, "-");
     EXPECT_EQ(again.batch.seed, 7u);
     EXPECT_EQ(parse({"--free", "1", "--count", "1000", "--time-limit", "86400"}).action, Action::batch);
-    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 62 is fine without --unique";
+    EXPECT_EQ(parse({"--free", "79"}).action, Action::refuse) << "N above 62 needs --allow-several";
+    for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--free", "79", "--allow-several"},
+                                               {"--allow-several", "--unique", "--free", "63"}}) {
+        CommandLine several = parse(args);
+        ASSERT_EQ(several.action, Action::batch) << several.error;
+        EXPECT_FALSE(several.batch.unique) << "--unique changes nothing";
+    }
 }
 
 TEST(CommandLine, AppendGoesWithAFileOrDevice) {
@@ -128,11 +134,13 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--free", "63", "--unique"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: puzzles with exactly one solution take at most 62 free fields (with fewer than 19 givens they "
+         "are too rare to be found in time); --allow-several lets puzzles with several solutions through"},
         {{"--unique", "--free", "64"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: puzzles with exactly one solution take at most 62 free fields (with fewer than 19 givens they "
+         "are too rare to be found in time); --allow-several lets puzzles with several solutions through"},
+        {{"--free", "63"}, "gridwright: puzzles with exactly one solution take at most 62 free fields (with fewer than 19 givens they "
+         "are too rare to be found in time); --allow-several lets puzzles with several solutions through"},
         {{"--free", "0", "--bogus"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
         {{"--symmetry", "mirror"}, "gridwright: --symmetry belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--free", "30", "--symmetry", "rotate270"},
@@ -144,8 +152,12 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--difficulty", "Hard"}, "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"Hard\""},
         {{"--difficulty"}, "gridwright: --difficulty needs a value; \"gridwright --help\" lists the options"},
         {{"--difficulty", "hard", "--free", "63"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: a puzzle with exactly one solution takes at most 62 free fields: with fewer than 19 givens they "
+         "are too rare to be found in time"},
+        {{"--difficulty", "hard", "--allow-several"},
+         "gridwright: --allow-several does not go with --difficulty: a puzzle of a level has exactly one solution"},
+        {{"--allow-several"},
+         "gridwright: --allow-several belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
     };
     for (const Case& k : cases) {
         CommandLine line = parse(k.args);
@@ -172,7 +184,7 @@ TEST(CommandLine, ASymmetryThatNCannotFormIsRefusedWithTheNearestThatFits) {
         {{"--free", "59", "--symmetry", "rotate90", "--unique"}, "59", "60"},
         {{"--free", "62", "--symmetry", "rotate90", "--unique"}, "62", "61"},
         {{"--free", "62", "--symmetry", "rotate90", "--difficulty", "easy"}, "62", "61"},
-        {{"--free", "79", "--symmetry", "rotate90"}, "79", "77"},
+        {{"--free", "79", "--symmetry", "rotate90", "--allow-several"}, "79", "77"},
         {{"--free", "60", "--symmetry", "rotate90"}, "60", nullptr},
         {{"--free", "61", "--symmetry", "rotate90", "--unique"}, "61", nullptr},
         {{"--free", "1", "--symmetry", "rotate90"}, "1", nullptr},
@@ -196,7 +208,7 @@ TEST(CommandLine, ASymmetryThatNCannotFormIsRefusedWithTheNearestThatFits) {
     // Every other pattern fits every N.
     for (std::string_view s : {"none", "rotate180", "mirror", "flip", "diagonal"})
         for (std::string_view n : {"1", "2", "3", "62", "79"}) {
-            CommandLine line = parse({"--free", n, "--symmetry", s});
+            CommandLine line = parse({"--free", n, "--symmetry", s, "--allow-several"});
             EXPECT_EQ(line.action, Action::batch) << s << " " << n << ": " << line.error;
             EXPECT_EQ(symmetry_name(line.batch.symmetry), s);
         }
@@ -254,8 +266,9 @@ TEST(CommandLine, TheGermanBuildRefusesInGerman) {
         {{"--free", "80"}, "feldwirk: --free nimmt eine ganze Zahl von 1 bis 79, nicht „80“"},
         {{"--bogus"}, "feldwirk: unbekannte Option „--bogus“; „feldwirk --help“ zeigt die Optionen"},
         {{"--free", "63", "--unique"},
-         "feldwirk: --unique nimmt höchstens 62 freie Felder: Rätsel mit genau einer Lösung und weniger als 19 "
-         "vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden"},
+         "feldwirk: Rätsel mit genau einer Lösung haben höchstens 62 freie Felder (mit weniger als 19 vorgegebenen "
+         "Feldern sind sie zu selten, um sie rechtzeitig zu finden); --allow-several lässt Rätsel mit mehreren "
+         "Lösungen zu"},
         {{"--free", "30", "--output", "lp", "--append"},
          "feldwirk: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht lp"},
     };
@@ -529,9 +542,10 @@ TEST(CommandLine, PlayRefusesTheOptionsOfSheetsAndSolving) {
         {{"--play", "--per-page", "2"}, "gridwright: --per-page does not go with --play"},
         {{"--play", "--paper", "a4"}, "gridwright: --paper does not go with --play"},
         {{"--play", "--solve"}, "gridwright: --solve does not go with --play"},
+        {{"--play", "--allow-several"}, "gridwright: --allow-several does not go with --play"},
         {{"--play", "--free", "63"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: a puzzle with exactly one solution takes at most 62 free fields: with fewer than 19 givens they "
+         "are too rare to be found in time"},
         {{"--play", "p.txt", "--difficulty", "easy"},
          "gridwright: --difficulty makes puzzles and does not go with --play FILE, which plays the puzzle of the file"},
         {{"--play", "p.txt", "--seed", "1"},

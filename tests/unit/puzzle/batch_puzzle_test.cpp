@@ -155,7 +155,13 @@ TEST(BatchPuzzle, WithoutUniqueExactlyNFreeFieldsInOneTry) {
         ASSERT_TRUE(p.has_value());
         expect_puzzle_of_its_main_field(*p, n);
         EXPECT_EQ(search.tries, 1u);
+        EXPECT_EQ(p->several, solver::count_solutions(p->puzzle, 2) > 1) << n;
     }
+    // A puzzle with 79 free fields always has several solutions, one with a
+    // single free field never.
+    PuzzleSearch search;
+    EXPECT_TRUE(make_puzzle(79, false, search)->several);
+    EXPECT_FALSE(make_puzzle(1, false, search)->several);
 }
 
 // The three ways to a unique puzzle, redrawing (as far as it finds one
