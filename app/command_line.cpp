@@ -133,10 +133,28 @@ unsigned sheet_pages(const BatchOptions& b) {
     return pages(b.per_page) + (b.solutions ? pages(render::answers_per_page) : 0);
 }
 
-const KnownOption* find_option(std::string_view name) {
+// An option by its name, or a long one by any beginning of its name that
+// begins no other ("--diff" for --difficulty), as getopt_long takes them.
+// candidates: the options an ambiguous beginning could be, else empty.
+const KnownOption* find_option(std::string_view name, std::vector<std::string_view>* candidates = nullptr) {
     for (const KnownOption& known : options)
         if (known.name == name) return &known;
+    if (!name.starts_with("--") || name.size() < 3) return nullptr;
+    std::vector<const KnownOption*> found;
+    for (const KnownOption& known : options)
+        if (known.name.starts_with(name)) found.push_back(&known);
+    if (found.size() == 1) return found.front();
+    if (candidates)
+        for (const KnownOption* known : found) candidates->push_back(known->name);
     return nullptr;
+}
+
+// A word of a list (a level, symmetry or format) as the lists hold them:
+// in lower case, whatever case it was typed in.
+std::string lowered(std::string_view word) {
+    std::string out(word);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 // The whole text as a decimal number from low to high, or nothing.
@@ -169,21 +187,25 @@ public:
             }
             std::size_t equals = arg.find('=');
             std::string_view name = arg.substr(0, equals);
-            const KnownOption* known = find_option(name);
+            std::vector<std::string_view> candidates;
+            const KnownOption* known = find_option(name, &candidates);
             if (!known) {
-                refuse(texts_.unknown_option, {name});
+                if (candidates.empty())
+                    refuse(texts_.unknown_option, {name});
+                else
+                    refuse(texts_.ambiguous_option, {name, joined(candidates)});
                 break;
             }
             std::optional<std::string_view> value;
             if (equals != std::string_view::npos) {
                 if (!known->takes_value && !takes_file(known->option)) {
-                    refuse(texts_.takes_no_value, {name});
+                    refuse(texts_.takes_no_value, {known->name});
                     break;
                 }
                 value = arg.substr(equals + 1);
             } else if (known->takes_value) {
                 if (i + 1 == args_.size()) {
-                    refuse(texts_.missing_value, {name});
+                    refuse(texts_.missing_value, {known->name});
                     break;
                 }
                 value = args_[++i];
@@ -305,6 +327,16 @@ private:
             refuse(texts_.sheet->one_file_only, {format, std::to_string(pages)});
     }
 
+    // Options as a list: "--a, --b or --c".
+    std::string joined(const std::vector<std::string_view>& names) const {
+        std::string out;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            if (k > 0) out += k + 1 == names.size() ? texts_.list_or : ", ";
+            out += names[k];
+        }
+        return out;
+    }
+
     // The values as the user gave them, every byte visible.
     void refuse(const char* text, std::initializer_list<std::string_view> values) {
         std::vector<std::string> shown;
@@ -337,13 +369,13 @@ private:
                     b.free = static_cast<unsigned>(*n);
                 break;
             case Option::difficulty:
-                if (auto level = level_of_word(value, texts_))
+                if (auto level = level_of_word(lowered(value), texts_))
                     b.difficulty = *level;
                 else
                     refuse(texts_.wrong_difficulty, {value});
                 break;
             case Option::symmetry:
-                if (auto symmetry = symmetry_of(value))
+                if (auto symmetry = symmetry_of(lowered(value)))
                     b.symmetry = *symmetry;
                 else
                     refuse(texts_.wrong_symmetry, {value});
@@ -373,7 +405,7 @@ private:
                 break;
             case Option::solutions: b.solutions = true; break;
             case Option::format: {
-                if (std::optional<Format> found = format_named(value))
+                if (std::optional<Format> found = format_named(lowered(value)))
                     b.format = *found;
                 else
                     refuse(texts_.wrong_format, {value});

@@ -122,6 +122,8 @@ const CommandLineTexts german_command_line = {
         "\n"
         "Ausführlich: man -L de feldwirk\n",
     .unknown_option = "{0}: unbekannte Option „{1}“; „{0} --help“ zeigt die Optionen",
+    .ambiguous_option = "{0}: Option „{1}“ ist mehrdeutig: sie könnte {2} sein",
+    .list_or = " oder ",
     .unexpected_argument = "{0}: unerwartetes Argument „{1}“; „{0} --help“ zeigt die Optionen",
     .missing_value = "{0}: {1} braucht einen Wert; „{0} --help“ zeigt die Optionen",
     .takes_no_value = "{0}: {1} nimmt keinen Wert",
@@ -168,4 +170,5 @@ const CommandLineTexts german_command_line = {
     .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
     .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
+    .no_such_pick_one = "{0}: --pick {2}: {1} enthält 1 Rätsel",
 };

@@ -112,6 +112,8 @@ const CommandLineTexts english_command_line = {
         "\n"
         "The whole story: man gridwright\n",
     .unknown_option = "{0}: unknown option \"{1}\"; \"{0} --help\" lists the options",
+    .ambiguous_option = "{0}: option \"{1}\" is ambiguous: it could be {2}",
+    .list_or = " or ",
     .unexpected_argument = "{0}: unexpected argument \"{1}\"; \"{0} --help\" lists the options",
     .missing_value = "{0}: {1} needs a value; \"{0} --help\" lists the options",
     .takes_no_value = "{0}: {1} takes no value",
@@ -158,4 +160,5 @@ const CommandLineTexts english_command_line = {
     .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
     .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
+    .no_such_pick_one = "{0}: --pick {2}: {1} holds 1 puzzle",
 };

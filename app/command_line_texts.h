@@ -16,6 +16,8 @@ struct CommandLineTexts {
     const char* help;
     // Wrong command lines.
     const char* unknown_option;        // {1} the option
+    const char* ambiguous_option;      // {1} the beginning given, {2} the options it begins
+    const char* list_or;               // between the last two of a list: " or "
     const char* unexpected_argument;   // {1} the argument
     const char* missing_value;         // {1} the option
     const char* takes_no_value;        // {1} the option
@@ -64,6 +66,7 @@ struct CommandLineTexts {
     const char* has_no_solution;
     const char* has_several_solutions;
     const char* no_such_pick;          // {2} K, {3} the puzzles in the input
+    const char* no_such_pick_one;      // {2} K, the input holding one puzzle
 
     // Sheets take the sheets' texts of a CommandLineTexts, and fill() finds
     // the program's name there.

@@ -102,9 +102,10 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
         line(doc, puzzle_heading(k, puzzles.size(), p, texts));
         doc += '\n';
         grid(doc, p.puzzle, in_letters(p, form.letters));
+        const unsigned free = free_fields(p.puzzle);
         doc += language.trailer_first;
-        doc += std::to_string(free_fields(p.puzzle));
-        doc += language.trailer_last;
+        doc += std::to_string(free);
+        doc += count_line_last(free, language.trailer_last, texts);
         doc += '\n';
         if (form.results && p.rating) {
             doc += '\n';

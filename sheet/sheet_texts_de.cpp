@@ -17,6 +17,7 @@ const SheetTexts german_sheet_texts = {
     .several_heading = " · mehrere Lösungen"_cp437,
     .one_solution_heading = "Eine Lösung von Rätsel {1} von {2}"_cp437,
     .line_several = "mehrere"_cp437,
+    .one_free_field_last = " leeres Feld."_cp437,
     .words = solver::logic::Language::german,
     .page_rated = "Stufe {1}, Punktzahl {2}."_cp437,
     .page_no_solution = "Dieses Rätsel hat keine Lösung."_cp437,

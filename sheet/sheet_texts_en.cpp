@@ -17,6 +17,7 @@ const SheetTexts english_sheet_texts = {
     .several_heading = " · several solutions"_cp437,
     .one_solution_heading = "One solution of puzzle {1} of {2}"_cp437,
     .line_several = "several"_cp437,
+    .one_free_field_last = " empty field."_cp437,
     .words = solver::logic::Language::english,
     .page_rated = "Level {1}, score {2}."_cp437,
     .page_no_solution = "This puzzle has no solution."_cp437,

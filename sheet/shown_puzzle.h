@@ -71,3 +71,9 @@ inline unsigned free_fields(const solver::Grid& grid) {
     for (std::uint8_t v : grid) n += v == 0;
     return n;
 }
+
+// The end of the count line of a page with n free fields: the printout's,
+// or for one free field the singular.
+inline const char* count_line_last(unsigned n, const char* trailer_last, const SheetTexts& texts) {
+    return n == 1 ? texts.one_free_field_last : trailer_last;
+}

@@ -116,7 +116,9 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--free", "30", "--letters=yes"}, "gridwright: --letters takes no value"},
         {{"--help=me"}, "gridwright: --help takes no value"},
         {{"--frees", "30"}, "gridwright: unknown option \"--frees\"; \"gridwright --help\" lists the options"},
-        {{"--fre=30"}, "gridwright: unknown option \"--fre\"; \"gridwright --help\" lists the options"},
+        {{"--so"}, "gridwright: option \"--so\" is ambiguous: it could be --solutions or --solve"},
+        {{"--free", "30", "--p=4"}, "gridwright: option \"--p\" is ambiguous: it could be --per-page, --paper, --play or --pick"},
+        {{"--free", "30", "--uniq=1"}, "gridwright: --unique takes no value"},
         {{"-x"}, "gridwright: unknown option \"-x\"; \"gridwright --help\" lists the options"},
         {{"-h=1"}, "gridwright: unknown option \"-h=1\"; \"gridwright --help\" lists the options"},
         {{"--append"}, "gridwright: --append belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
@@ -149,7 +151,7 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
          "gridwright: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"\""},
         {{"--difficulty", "schwer"},
          "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"schwer\""},
-        {{"--difficulty", "Hard"}, "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"Hard\""},
+        {{"--difficulty", "Harder"}, "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"Harder\""},
         {{"--difficulty"}, "gridwright: --difficulty needs a value; \"gridwright --help\" lists the options"},
         {{"--difficulty", "hard", "--free", "63"},
          "gridwright: a puzzle with exactly one solution takes at most 62 free fields: with fewer than 19 givens they "
@@ -255,6 +257,35 @@ TEST(CommandLine, DifficultySelectsTheBatchModeAndImpliesUnique) {
               "extreme), nicht „hart“");
     EXPECT_EQ(parse({"--count", "3"}, german_command_line).error,
               "feldwirk: --count gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben");
+}
+
+// Words of the lists in any case, and long options by any beginning of
+// their name that begins no other, as getopt_long takes them.
+TEST(CommandLine, WordsInAnyCaseAndOptionsByAUniqueBeginning) {
+    using solver::logic::Level;
+    CommandLine words = parse({"--difficulty", "Hard", "--symmetry", "ROTATE180", "--format", "Line"});
+    ASSERT_EQ(words.action, Action::batch) << words.error;
+    EXPECT_EQ(words.batch.difficulty, Level::hard);
+    EXPECT_EQ(words.batch.symmetry, Symmetry::rotate180);
+    EXPECT_EQ(words.batch.format, Format::line);
+    EXPECT_EQ(parse({"--difficulty", "Schwer"}, german_command_line).batch.difficulty, Level::hard);
+    EXPECT_EQ(parse({"--free", "30", "--format", "PDF", "--paper", "A5", "--output", "x.pdf"}).batch.paper, "a5");
+
+    CommandLine short_names = parse({"--diff", "hard", "--fr=40", "--sym", "mirror", "--cou", "3", "--solu", "--se", "9"});
+    ASSERT_EQ(short_names.action, Action::batch) << short_names.error;
+    EXPECT_EQ(short_names.batch.difficulty, Level::hard);
+    EXPECT_EQ(short_names.batch.free, 40u);
+    EXPECT_EQ(short_names.batch.symmetry, Symmetry::mirror);
+    EXPECT_EQ(short_names.batch.count, 3u);
+    EXPECT_TRUE(short_names.batch.solutions);
+    EXPECT_EQ(short_names.batch.seed, 9u);
+    // A full name is itself even where it begins a longer one; messages name the option in full.
+    EXPECT_EQ(parse({"--solve"}).action, Action::solve);
+    EXPECT_EQ(parse({"--solv", "p.txt"}).solve.input, "p.txt");
+    EXPECT_EQ(parse({"--he"}).action, Action::help);
+    EXPECT_EQ(parse({"--fr", "0"}).error, "gridwright: --free takes a whole number from 1 to 79, not \"0\"");
+    EXPECT_EQ(parse({"--so"}, german_command_line).error,
+              "feldwirk: Option „--so“ ist mehrdeutig: sie könnte --solutions oder --solve sein");
 }
 
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
