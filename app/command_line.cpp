@@ -299,14 +299,17 @@ private:
     // The format when --format named none: by the --output file's
     // extension, else by its destination.
     void settle_format() {
-        if (format_given_) return;
         BatchOptions& b = result_.batch;
+        b.format_chosen = true;
+        if (format_given_) return;
         if (std::optional<Format> f = format_of_file(b.output))
             b.format = *f;
         else if (to_spooler(b.output))
             b.format = Format::pdf;
         else if (!solve_option_.empty() && result_.solve.rate_only)
             b.format = Format::line;
+        else
+            b.format_chosen = false;
     }
 
     // What the format and the destination allow together. pages: how many

@@ -63,12 +63,16 @@ const CommandLineTexts german_command_line = {
         "  --format F      page: die Seiten (ohne Angabe); line: eine Zeile je Rätsel,\n"
         "                  seine 81 Felder mit . für ein freies Feld, mit --solutions\n"
         "                  ein Leerzeichen und die Lösung; csv: die Spalten puzzle,\n"
-        "                  solution, free, level, score, technique, seed; pdf, svg,\n"
-        "                  png: die Seiten gezeichnet wie in einem Rätselheft, die\n"
-        "                  Lösungen 9 je Seite (svg und png eine Datei je Seite,\n"
-        "                  NAME-1.svg ... NAME-1-solution.svg, wenn es mehrere sind).\n"
+        "                  solution, free, level, score, technique, seed; grid: eine\n"
+        "                  Überschrift und 13 Zeilen je Rätsel, nebeneinander, so\n"
+        "                  weit das Terminal breit ist (ohne Angabe auf einem\n"
+        "                  Terminal); pdf, svg, png: die Seiten gezeichnet wie in\n"
+        "                  einem Rätselheft, die Lösungen 9 je Seite (svg und png\n"
+        "                  eine Datei je Seite, NAME-1.svg ... NAME-1-solution.svg,\n"
+        "                  wenn es mehrere sind).\n"
         "                  Ohne --format bestimmt die Endung der Datei von --output\n"
-        "                  (.pdf, .svg, .png, .csv), lp bekommt pdf, alles andere page\n"
+        "                  (.pdf, .svg, .png, .csv), lp bekommt pdf, ein Terminal grid,\n"
+        "                  alles andere page\n"
         "  --per-page P    gezeichnete Seiten: 1, 2, 4 oder 6 Rätsel je Seite (ohne\n"
         "                  Angabe 1)\n"
         "  --paper NAME    gezeichnete Seiten: das Papier, etwa a4 oder letter (ohne\n"
@@ -143,7 +147,7 @@ const CommandLineTexts german_command_line = {
     .wrong_symmetry = "{0}: --symmetry nimmt none, rotate180, rotate90, mirror, flip oder diagonal, nicht „{1}“",
     .symmetry_misfit = "{0}: --symmetry rotate90 gibt ganze Gruppen von vier Feldern frei und vielleicht die Mitte, N muss also durch 4 teilbar oder um 1 größer sein, nicht {1}; das nächste passende N ist {2}",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
-    .wrong_format = "{0}: --format nimmt page, line, csv, pdf, svg oder png, nicht „{1}“",
+    .wrong_format = "{0}: --format nimmt page, line, csv, grid, pdf, svg oder png, nicht „{1}“",
     .not_with_solve = "{0}: {1} dient dem Erzeugen von Rätseln und passt nicht zu {2}",
     .solve_or_rate = "{0}: --solve und --rate passen nicht zusammen: bitte eines davon angeben",
     .explain_needs_solve = "{0}: --explain gehört zu --solve",

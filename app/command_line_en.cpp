@@ -58,12 +58,14 @@ const CommandLineTexts english_command_line = {
         "  --format F      page: the pages (the default); line: a line per puzzle, its\n"
         "                  81 cells with . for a free field, with --solutions a blank\n"
         "                  and the solution; csv: the columns puzzle, solution, free,\n"
-        "                  level, score, technique, seed; pdf, svg, png: the pages\n"
+        "                  level, score, technique, seed; grid: a heading and 13\n"
+        "                  lines per puzzle, side by side as the terminal's width\n"
+        "                  allows (the default on a terminal); pdf, svg, png: the pages\n"
         "                  drawn as in a puzzle book, the answers 9 to a page (svg\n"
         "                  and png a file per page, NAME-1.svg ... NAME-1-solution.svg\n"
         "                  when there are several). Without --format the --output\n"
         "                  file's extension chooses (.pdf, .svg, .png, .csv), lp gets\n"
-        "                  pdf, anything else page\n"
+        "                  pdf, a terminal grid, anything else page\n"
         "  --per-page P    drawn pages: 1, 2, 4 or 6 puzzles to a page (default 1)\n"
         "  --paper NAME    drawn pages: the paper, such as a4 or letter (default: the\n"
         "                  system's, from PAPERSIZE or /etc/papersize)\n"
@@ -133,7 +135,7 @@ const CommandLineTexts english_command_line = {
     .wrong_symmetry = "{0}: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"{1}\"",
     .symmetry_misfit = "{0}: --symmetry rotate90 frees whole groups of four fields and perhaps the centre, so N must be 0 or 1 modulo 4, not {1}; the nearest N that fits is {2}",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
-    .wrong_format = "{0}: --format takes page, line, csv, pdf, svg or png, not \"{1}\"",
+    .wrong_format = "{0}: --format takes page, line, csv, grid, pdf, svg or png, not \"{1}\"",
     .not_with_solve = "{0}: {1} is for making puzzles and does not go with {2}",
     .solve_or_rate = "{0}: --solve and --rate do not go together: give one of them",
     .explain_needs_solve = "{0}: --explain goes with --solve",

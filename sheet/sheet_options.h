@@ -13,9 +13,10 @@
 #include "solver/logic/step.h"
 
 // How a run writes its puzzles: text pages (the printout's layout), one line
-// each, or CSV (puzzle_formats.h); or pages drawn (render/): one PDF
-// document, or an SVG or PNG file per page.
-enum class Format { page, line, csv, pdf, svg, png };
+// each, CSV (puzzle_formats.h), or compact grids side by side for a
+// terminal (grid_format.h); or pages drawn (render/): one PDF document, or
+// an SVG or PNG file per page.
+enum class Format { page, line, csv, grid, pdf, svg, png };
 
 inline bool drawn(Format format) { return format == Format::pdf || format == Format::svg || format == Format::png; }
 
@@ -44,6 +45,9 @@ struct BatchOptions {
     std::optional<std::uint64_t> seed;
     std::chrono::seconds time_limit{60};
     Format format = Format::page;
+    // Whether --format, the --output file's extension or the destination
+    // chose the format; when none did, a run to a terminal writes grids.
+    bool format_chosen = false;
     // Drawn pages: puzzles on a page (1, 2, 4 or 6), and the paper by
     // libpaper's name; empty, the system's paper.
     unsigned per_page = 1;

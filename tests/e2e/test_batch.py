@@ -586,6 +586,103 @@ class TimeBound(unittest.TestCase):
         self.assertRegex(last, r"^feldwirk: Zeitgrenze: \d+ von 1000 Rätseln ausgegeben\r?\n$")
 
 
+def on_terminal(program, args, cols=80, stdin=subprocess.DEVNULL, env_extra=None):
+    """Runs program with standard output on a pty of cols columns; its
+    status and what the terminal got, line ends as the program wrote them."""
+    import fcntl
+    import struct
+    import termios
+    master, slave = os.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 50, cols, 0, 0))
+    attrs = termios.tcgetattr(slave)
+    attrs[1] &= ~termios.OPOST  # no CR added: the bytes as written
+    termios.tcsetattr(slave, termios.TCSANOW, attrs)
+    env = dict(os.environ, SUDOKU_SOUND="off", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.update(env_extra or {})
+    process = subprocess.Popen([program_path(program), *args], stdin=stdin, stdout=slave, stderr=subprocess.PIPE,
+                               env=env)
+    os.close(slave)
+    seen = b""
+    while True:
+        ready, _, _ = select.select([master], [], [], 60)
+        if not ready:
+            break
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        seen += chunk
+    os.close(master)
+    _, err = process.communicate(timeout=60)
+    return process.returncode, seen.decode("utf-8"), err.decode("utf-8")
+
+
+def grid_cells(lines, top, left):
+    """The 81 cells of the compact grid whose heading is lines[top], its
+    frame from column left."""
+    rows = [lines[top + 2 + r + r // 3] for r in range(9)]
+    return [rows[r][left + 2 + 2 * c + 2 * (c // 3)] for r in range(9) for c in range(9)]
+
+
+class TerminalGrid(unittest.TestCase):
+    def test_a_terminal_gets_compact_grids_side_by_side(self):
+        for cols, per_row in ((80, 3), (120, 4)):
+            with self.subTest(cols=cols):
+                status, text, err = on_terminal("gridwright", ("--free", "40", "--count", "4", "--solutions",
+                                                               "--seed", "5"), cols)
+                self.assertEqual((status, err), (0, ""))
+                lines = text.split("\n")
+                self.assertTrue(lines[0].startswith("Puzzle 1 of 4  "), lines[0])
+                self.assertEqual(lines[1][:25], "╔═══════╦═══════╦═══════╗")
+                self.assertEqual(lines[0].count("Puzzle "), per_row)
+                self.assertTrue(all(len(line) <= cols for line in lines))
+                puzzles = [grid_cells(lines, 15 * (k // per_row), 27 * (k % per_row)) for k in range(4)]
+                top = 15 * ((4 + per_row - 1) // per_row)
+                self.assertEqual(lines[top].split("  ")[0], "Solution of puzzle 1 of 4")
+                for k, puzzle in enumerate(puzzles):
+                    answer = grid_cells(lines, top + 15 * (k // per_row), 27 * (k % per_row))
+                    cells = [" " if c == "." else c for c in puzzle]
+                    self.assertEqual(cells.count(" "), 40)
+                    self.assertEqual(count_solutions(cells), [answer], "puzzle %d" % (k + 1))
+                # The remake line names the grid, and remakes these grids.
+                command = remake_line(text.rstrip("\n") + "\n").split()
+                self.assertIn("--format", command)
+                self.assertEqual(command[command.index("--format") + 1], "grid")
+                if cols == 80:  # a pipe's grids are 80 columns wide
+                    again = run_detached(command[0], command[1:])
+                    self.assertEqual(again.stdout.decode("utf-8"), text)
+
+    def test_the_c_locale_gets_ascii_box_lines(self):
+        status, text, _ = on_terminal("feldwirk", ("--free", "30", "--seed", "1"), env_extra={"LC_ALL": "C"})
+        self.assertEqual(status, 0)
+        lines = text.split("\n")
+        self.assertTrue(lines[0].startswith("R"), lines[0])
+        self.assertTrue(all(ord(ch) < 128 for ch in text), text[:200])
+        self.assertEqual(len([line for line in lines[1:14] if line]), 13)
+
+    def test_page_format_and_pipes_keep_the_printout(self):
+        status, text, _ = on_terminal("gridwright", ("--free", "30", "--seed", "1", "--format", "page"))
+        self.assertEqual(status, 0)
+        self.assertEqual(text.split("\n")[0], " " * 9 + "Puzzle 1 of 1")
+        self.assertGreater(text.count("\n"), 40)
+        piped = run_detached("gridwright", ("--free", "30", "--seed", "1"))
+        self.assertEqual(piped.stdout.decode("utf-8"), text)
+
+    def test_solve_on_a_terminal_writes_the_solution_as_a_grid(self):
+        made = run_detached("gridwright", ("--free", "45", "--seed", "3", "--format", "line")).stdout
+        with tempfile.NamedTemporaryFile(suffix=".txt") as f:
+            f.write(made)
+            f.flush()
+            status, text, err = on_terminal("gridwright", ("--solve", f.name))
+        self.assertEqual((status, err), (0, ""))
+        lines = text.split("\n")
+        self.assertRegex(lines[0], r"^Puzzle 1 of 1 · (easy|medium|hard|expert|extreme)\s+Solution of puzzle 1 of 1$")
+        self.assertEqual("".join(grid_cells(lines, 0, 0)), made.decode().split()[0])
+        self.assertTrue(is_solved(grid_cells(lines, 0, lines[0].index("Solution"))))
+
+
 class HelpAndVersion(unittest.TestCase):
     def test_help_and_version_to_a_full_disk_fail(self):
         for program in PROGRAMS:

@@ -288,6 +288,36 @@ TEST(CommandLine, WordsInAnyCaseAndOptionsByAUniqueBeginning) {
               "feldwirk: Option „--so“ ist mehrdeutig: sie könnte --solutions oder --solve sein");
 }
 
+// Whether an option chose the format, which a run to a terminal asks before
+// it writes grids there.
+TEST(CommandLine, TheFormatIsChosenByFormatOutputOrRate) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Format format;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {{"--free", "30"}, Format::page, false},
+        {{"--free", "30", "--output", "sheet.txt"}, Format::page, false},
+        {{"--free", "30", "--format", "page"}, Format::page, true},
+        {{"--free", "30", "--format", "grid"}, Format::grid, true},
+        {{"--free", "30", "--output", "sheet.CSV"}, Format::csv, true},
+        {{"--free", "30", "--output", "lp"}, Format::pdf, true},
+        {{"--solve"}, Format::page, false},
+        {{"--rate"}, Format::line, true},
+        {{"--solve", "--format", "grid"}, Format::grid, true},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse(c.args);
+        ASSERT_NE(line.action, Action::refuse) << line.error;
+        EXPECT_EQ(line.batch.format, c.format) << c.args.back();
+        EXPECT_EQ(line.batch.format_chosen, c.chosen) << c.args.back();
+    }
+    EXPECT_EQ(parse({"--solve", "--explain", "--format", "grid"}).error,
+              "gridwright: --explain writes the steps as lines: give --format page or line, not grid");
+    EXPECT_EQ(parse({"--free", "30", "--format", "grid", "--per-page", "2"}).action, Action::refuse);
+}
+
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
     struct Case {
         std::vector<std::string_view> args;
@@ -491,7 +521,7 @@ TEST(CommandLine, SolvingIsRefusedWithTheOptionsThatMakePuzzles) {
     };
     const Case cases[] = {
         {{"--free", "30", "--format", "pages"},
-         "gridwright: --format takes page, line, csv, pdf, svg or png, not \"pages\""},
+         "gridwright: --format takes page, line, csv, grid, pdf, svg or png, not \"pages\""},
         {{"--solve", "--format"}, "gridwright: --format needs a value; \"gridwright --help\" lists the options"},
         {{"--solve", "a.txt", "--free", "30"}, "gridwright: --free is for making puzzles and does not go with --solve"},
         {{"--count", "3", "--rate"}, "gridwright: --count is for making puzzles and does not go with --rate"},
