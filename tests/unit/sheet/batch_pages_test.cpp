@@ -9,6 +9,7 @@
 
 #include "app/command_line_texts.h"
 #include "sheet/batch_pages.h"
+#include "sheet/drawn_sheet.h"
 #include "puzzle/main_field.h"
 #include "dialog/printout.h"
 #include "gridwright/platform/cp437.h"
@@ -172,6 +173,27 @@ TEST(BatchPages, EachTrailerNamesItsPuzzlesFreeFields) {
     EXPECT_NE(pages[0].find(printout_of(two[0], false, english)), std::string::npos);
     EXPECT_NE(pages[0].find("contains 26 empty fields."), std::string::npos);
     EXPECT_TRUE(pages[1].ends_with(printout_of(two[1], false, english)));
+}
+
+// One free field is one, on the text and the drawn pages alike; the
+// dialog's printout keeps its own line.
+TEST(BatchPages, OneFreeFieldIsSaidInTheSingular) {
+    BatchPuzzle one{base(), base()};
+    one.puzzle[40] = 0;
+    std::vector<BatchPuzzle> sheet_of_one{one};
+    BatchOptions options = options_for(1);
+    options.free = 1;
+    EXPECT_NE(sheet(sheet_of_one, options, 1, english, english_command_line).find("contains 1 empty field.\n"),
+              std::string::npos);
+    EXPECT_NE(sheet(sheet_of_one, options, 1, german, german_command_line).find("enthält 1 leeres Feld.\n"_cp437),
+              std::string::npos);
+    SheetForm drawn;
+    drawn.format = Format::pdf;
+    EXPECT_EQ(drawn_sheet(sheet_of_one, drawn, english, english_command_line).puzzles[0].count_line,
+              "This SUDOKU puzzle contains 1 empty field.");
+    std::vector<BatchPuzzle> many{puzzle(0)};
+    EXPECT_EQ(drawn_sheet(many, drawn, german, german_command_line).puzzles[0].count_line,
+              "Dieses SUDOKU-Rätsel enthält 27 leere Felder.");
 }
 
 TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
