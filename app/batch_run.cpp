@@ -148,8 +148,9 @@ int run_program(int argc, const char* const* argv, const Language& language, con
         case CommandLine::Action::help: return show(texts.help, texts);
         case CommandLine::Action::version: return show(program_version(texts) + "\n", texts);
         case CommandLine::Action::refuse: say(line.error); return 2;
-        case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
-        case CommandLine::Action::solve: return run_solve(line.solve, line.batch, language, texts);
+        case CommandLine::Action::batch: return run_batch(for_standard_output(line.batch, false), language, texts);
+        case CommandLine::Action::solve:
+            return run_solve(line.solve, for_standard_output(line.batch, line.solve.explain), language, texts);
         case CommandLine::Action::play: {
             int status = 2;
             std::optional<PlayStart> start = play_start(line, texts, &status);

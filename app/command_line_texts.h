@@ -16,6 +16,8 @@ struct CommandLineTexts {
     const char* help;
     // Wrong command lines.
     const char* unknown_option;        // {1} the option
+    const char* ambiguous_option;      // {1} the beginning given, {2} the options it begins
+    const char* list_or;               // between the last two of a list: " or "
     const char* unexpected_argument;   // {1} the argument
     const char* missing_value;         // {1} the option
     const char* takes_no_value;        // {1} the option
@@ -23,6 +25,9 @@ struct CommandLineTexts {
     const char* empty_destination;     // {1} the option
     const char* needs_free;            // {1} the option that needs --free or --difficulty
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
+    const char* unique_limit_always;   // the same for --play and --difficulty, always unique
+    const char* several_not_leveled;   // --allow-several with --difficulty
+    const char* several_not_practised; // --allow-several with --technique
     const char* wrong_difficulty;      // {1} what was given
     const char* wrong_technique;       // {1} what was given, {2} the names
     const char* technique_above_level; // {1} the technique, {2} its level, {3} the level asked for
@@ -65,6 +70,7 @@ struct CommandLineTexts {
     const char* has_no_solution;
     const char* has_several_solutions;
     const char* no_such_pick;          // {2} K, {3} the puzzles in the input
+    const char* no_such_pick_one;      // {2} K, the input holding one puzzle
 
     // Sheets take the sheets' texts of a CommandLineTexts, and fill() finds
     // the program's name there.

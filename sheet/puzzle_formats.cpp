@@ -42,6 +42,8 @@ std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm&
         }
         if (const Rating* r = rated(p))
             doc.append(" ").append(levels[static_cast<int>(r->level)]).append(" ").append(std::to_string(r->score));
+        else if (p.several)
+            doc.append(" ").append(texts.line_several);
         else if (p.rating)
             doc.append(" ").append(p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
                                                                                       : texts.line_several_solutions);
@@ -68,6 +70,8 @@ std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& 
                 .append(std::to_string(r->score))
                 .append(",")
                 .append(solver::logic::info(p.practised.value_or(r->hardest)).name);
+        else if (p.several)
+            doc += "several,,";
         else
             doc += ",,";
         doc.append(",").append(seed).append("\n");

@@ -129,3 +129,17 @@ TEST(SheetFormats, APuzzleMadeForATechniqueNamesIt) {
               "puzzle,solution,free,level,score,technique,seed\n" + puzzle + ",,64,extreme,1234,swordfish,\n");
     EXPECT_EQ(puzzle_heading(0, 2, p, german_command_line), cp437::from_utf8("Rätsel 1 von 2 · extrem · Schwertfisch"));
 }
+
+// A made puzzle let through with several solutions: "several" where a rated
+// puzzle's level stands, after the one solution shown; the same in csv.
+TEST(PuzzleFormats, AMadePuzzleWithSeveralSolutionsSaysSoWhereTheLevelStands) {
+    BatchPuzzle p{grid_of(kSolution), grid_of(kPuzzle)};
+    p.several = true;
+    std::vector<BatchPuzzle> one{p};
+    const std::string puzzle = kPuzzle, solution = kSolution;
+    EXPECT_EQ(line_document(one, form(Format::line, false, true), english_command_line),
+              puzzle + " " + solution + " several\n");
+    EXPECT_EQ(line_document(one, form(Format::line, false, false), german_command_line), puzzle + " mehrere\n");
+    EXPECT_EQ(csv_document(one, form(Format::csv, false, true)),
+              std::string(kCsvHeader) + puzzle + "," + solution + ",64,several,,,\n");
+}
