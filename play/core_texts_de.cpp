@@ -33,6 +33,8 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: eine X-Kette in {}",
         "nächster Schritt: eine XY-Kette in {}",
         "nächster Schritt: eine alternierende Kette in {}",
+        "nächster Schritt: ein ALS-XZ in {}",
+        "nächster Schritt: ein ALS-XY-Wing in {}",
         "nichts Einfacheres hilft: ein Versuch in {}",
     },
     "die erste Zeile ist nicht „{}“",

@@ -33,6 +33,8 @@ const CoreTexts kEnglishCoreTexts = {
         "there is an X-chain in {}",
         "there is an XY-chain in {}",
         "there is an alternating inference chain in {}",
+        "there is an ALS-XZ in {}",
+        "there is an ALS-XY-wing in {}",
         "nothing simpler helps: a trial in {}",
     },
     "the first line is not \"{}\"",

@@ -2,6 +2,7 @@
 // its fields filled from the step's record.
 #include "solver/logic/explanation.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "solver/logic/explanation_texts.h"
@@ -87,6 +88,21 @@ std::string path(const std::vector<CellDigit>& links) {
     return out;
 }
 
+// Each part's cells and digits, "r1c1, r1c2 (1/2/3)", the last behind "and".
+std::string sets(const Step& step, const ExplanationTexts& t, Symbols symbols) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < step.parts.size(); ++k) {
+        std::size_t to = std::min(step.cells.size(), from + step.parts[k].size);
+        std::vector<std::uint8_t> part(step.cells.begin() + static_cast<std::ptrdiff_t>(from),
+                                       step.cells.begin() + static_cast<std::ptrdiff_t>(to));
+        if (k > 0) out += k + 1 == step.parts.size() ? std::string(" ") + t.and_word + " " : std::string(", ");
+        out += cells(part) + " (" + digits(step.parts[k].digits, symbols) + ")";
+        from = to;
+    }
+    return out;
+}
+
 std::string field(std::string_view key, const Step& step, const ExplanationTexts& t, Symbols symbols) {
     if (key == "name") return t.names[static_cast<int>(step.technique)];
     if (key == "placed") return cell_digits(step.placements, " = ", symbols);
@@ -110,6 +126,7 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "first") return step.cells.empty() ? "" : cell_name(step.cells[0]);
     if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
     if (key == "path") return path(step.chain);
+    if (key == "sets") return sets(step, t, symbols);
     std::string unknown = "{";  // a field of no name: left as it stands
     unknown += key;
     unknown += '}';

@@ -9,7 +9,7 @@ const ExplanationTexts kGermanTexts = {
         "gesperrte Kandidaten in der Reihe", "nacktes Paar", "verstecktes Paar", "nackter Dreier",
         "versteckter Dreier", "nackter Vierer", "versteckter Vierer", "X-Wing", "Schwertfisch", "Qualle",
         "Wolkenkratzer", "Drachen", "XY-Wing", "XYZ-Wing", "W-Wing", "einfaches Färben",
-        "eindeutiges Rechteck Typ 1", "X-Kette", "XY-Kette", "alternierende Kette", "Versuch",
+        "eindeutiges Rechteck Typ 1", "X-Kette", "XY-Kette", "alternierende Kette", "ALS-XZ", "ALS-XY-Wing", "Versuch",
     },
     {
         "{name}: {placed} (letztes freies Feld in {unit})",
@@ -36,6 +36,9 @@ const ExplanationTexts kGermanTexts = {
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
+        "{name}: fast gesperrte Mengen {sets}; {digits} in höchstens einer davon, also {removed}",
+        "{name}: fast gesperrte Mengen {sets}; die erste teilt {digits} mit den anderen, jeweils in höchstens einer "
+        "der beiden, also {removed}",
         "{name}: {tried} führt zu einem Widerspruch, also {removed}",
     },
     "{name}: {placed} (keine Ziffer führt zu einem Widerspruch: die Ziffer der Lösung)",
@@ -44,6 +47,7 @@ const ExplanationTexts kGermanTexts = {
     {"leicht", "mittel", "schwer", "experte", "extrem"},
     {"Zeile", "Spalte", "Block"},
     {"Zeilen", "Spalten", "Blöcke"},
+    "und",
 };
 
 }  // namespace solver::logic

@@ -8,7 +8,7 @@ const ExplanationTexts kEnglishTexts = {
         "full house", "naked single", "hidden single", "pointing", "claiming", "naked pair", "hidden pair",
         "naked triple", "hidden triple", "naked quad", "hidden quad", "X-wing", "swordfish", "jellyfish",
         "skyscraper", "two-string kite", "XY-wing", "XYZ-wing", "W-wing", "simple colouring",
-        "unique rectangle type 1", "X-chain", "XY-chain", "alternating inference chain", "trial",
+        "unique rectangle type 1", "X-chain", "XY-chain", "alternating inference chain", "ALS-XZ", "ALS-XY-wing", "trial",
     },
     {
         "{name}: {placed} (last free cell in {unit})",
@@ -35,6 +35,9 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",
+        "{name}: almost locked sets {sets}; {digits} in at most one of them, so {removed}",
+        "{name}: almost locked sets {sets}; the first shares {digits} with the others, each in at most one of the "
+        "two, so {removed}",
         "{name}: {tried} leads to a contradiction, so {removed}",
     },
     "{name}: {placed} (no digit leads to a contradiction: the solution's digit)",
@@ -43,6 +46,7 @@ const ExplanationTexts kEnglishTexts = {
     {"easy", "medium", "hard", "expert", "extreme"},
     {"row", "column", "box"},
     {"rows", "columns", "boxes"},
+    "and",
 };
 
 }  // namespace solver::logic

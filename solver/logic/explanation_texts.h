@@ -15,6 +15,8 @@
 //   {tried}    the trial's digit, "r1c1 = 5"
 //   {first}, {second}  its first and second cell, "r1c2"
 //   {path}     its chain's cells, every link strong, "r1c2=r5c2=r5c7"
+//   {sets}     its parts, each its cells and digits,
+//              "r1c1, r1c2 (1/2/3) and r4c5 (1/3)"
 #pragma once
 
 #include "solver/logic/step.h"
@@ -29,6 +31,7 @@ struct ExplanationTexts {
     const char* levels[kLevels];
     const char* unit[3];   // row, column, box
     const char* units[3];  // rows, columns, boxes
+    const char* and_word;  // "and": before the last of a list of sets
 };
 
 extern const ExplanationTexts kEnglishTexts;

@@ -50,6 +50,10 @@ bool find_x_chain(const Candidates& grid, Step& step);
 bool find_xy_chain(const Candidates& grid, Step& step);
 bool find_alternating_chain(const Candidates& grid, Step& step);
 
+// als.cpp: almost locked sets
+bool find_als_xz(const Candidates& grid, Step& step);
+bool find_als_xy_wing(const Candidates& grid, Step& step);
+
 // trial.cpp: not in the table's finder column, since it needs the solution
 // (solution: the puzzle's only solution, from the counting search). False
 // only when no cell is open.

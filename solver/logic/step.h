@@ -35,6 +35,8 @@ enum class Technique : std::uint8_t {
     x_chain,
     xy_chain,
     alternating_chain,
+    als_xz,
+    als_xy_wing,
     trial,
 };
 inline constexpr int kTechniques = static_cast<int>(Technique::trial) + 1;
@@ -47,6 +49,14 @@ struct CellDigit {
     std::uint8_t cell;
     std::uint8_t digit;
     bool operator==(const CellDigit&) const = default;
+};
+
+// One of the sets of cells a pattern is made of (an almost locked set): how
+// many of the step's cells are its, and its candidates.
+struct Part {
+    std::uint8_t size;
+    Mask digits;
+    bool operator==(const Part&) const = default;
 };
 
 // The record of a step. Which fields a technique fills, and in which order,
@@ -64,6 +74,10 @@ struct CellDigit {
 // - chain: for chains and colouring, the candidates in order, links
 //   alternating strong (even index to the next) and weak; for a trial, the
 //   digit tried first;
+// - parts: for a pattern of several sets of cells, each set's size and
+//   digits, its cells taken from cells in turn (ALS-XZ: the two almost
+//   locked sets; ALS-XY-wing: the pivot set, then the two pincer sets);
+//   digits then holds the digits that link them;
 // - placements and eliminations: what the step changes, nothing else.
 // The single-digit patterns and the W-wing are written with their chain
 // when they have one, else with their cells in order.
@@ -75,6 +89,7 @@ struct Step {
     std::vector<CellDigit> chain;
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
+    std::vector<Part> parts;
 
     // Makes it a step of the technique with empty lists; the lists keep
     // their room, so a step written again and again needs no allocation.

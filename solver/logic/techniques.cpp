@@ -49,6 +49,8 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::x_chain, Level::expert, 300, "X-chain", find_x_chain, false},
     {Technique::xy_chain, Level::expert, 340, "XY-chain", find_xy_chain, false},
     {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},
+    {Technique::als_xz, Level::extreme, 420, "ALS-XZ", find_als_xz, false},
+    {Technique::als_xy_wing, Level::extreme, 450, "ALS-XY-wing", find_als_xy_wing, false},
     // The trial runs when nothing above makes progress; it needs the
     // solution, so the counting search runs before its first step.
     {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},

@@ -66,6 +66,8 @@ const NamedFinder kFinders[] = {
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
     {"AIC", find_alternating_chain},
+    {"ALS-XZ", find_als_xz},
+    {"ALS-XY-wing", find_als_xy_wing},
 };
 
 bool conjugate(const Candidates& grid, CellDigit a, CellDigit b) {
@@ -147,6 +149,36 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
                 EXPECT_EQ(step.chain.size() % 2, 0u) << where;
             }
             break;
+        case Technique::als_xz:
+        case Technique::als_xy_wing: {
+            // Each part is n cells of its unit with n + 1 candidates, and the
+            // parts share no cell; every linking digit is in the first part.
+            ASSERT_EQ(step.parts.size(), step.technique == Technique::als_xz ? 2u : 3u) << where;
+            ASSERT_EQ(step.units.size(), step.parts.size()) << where;
+            std::size_t from = 0;
+            for (std::size_t k = 0; k < step.parts.size(); ++k) {
+                const Part& part = step.parts[k];
+                ASSERT_LE(from + part.size, step.cells.size()) << where;
+                Mask digits = 0;
+                for (std::size_t i = from; i < from + part.size; ++i) {
+                    int c = step.cells[i];
+                    EXPECT_EQ(grid.value(c), 0) << where;
+                    EXPECT_NE(std::find(kUnits[step.units[k]].begin(), kUnits[step.units[k]].end(), c),
+                              kUnits[step.units[k]].end())
+                        << where;
+                    digits |= grid.candidates(c);
+                }
+                EXPECT_EQ(digits, part.digits) << where;
+                EXPECT_EQ(count(digits), part.size + 1) << where;
+                from += part.size;
+            }
+            EXPECT_EQ(from, step.cells.size()) << where;
+            std::vector<std::uint8_t> cells = step.cells;
+            std::sort(cells.begin(), cells.end());
+            EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end()) << where;
+            EXPECT_EQ(step.digits & ~step.parts[0].digits, 0) << where;
+            break;
+        }
         default:
             ADD_FAILURE() << where << ": a technique of another finder";
     }

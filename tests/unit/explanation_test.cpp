@@ -15,7 +15,12 @@ namespace {
 Step step_of(Technique t, std::vector<std::uint8_t> cells, Mask digits, std::vector<std::uint8_t> units,
              std::vector<CellDigit> chain, std::vector<CellDigit> placements, std::vector<CellDigit> eliminations) {
     return Step{t, std::move(cells), digits, std::move(units), std::move(chain), std::move(placements),
-                std::move(eliminations)};
+                std::move(eliminations), {}};
+}
+
+Step with_parts(Step step, std::vector<Part> parts) {
+    step.parts = std::move(parts);
+    return step;
 }
 
 struct Line {
@@ -122,6 +127,20 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
                  {at(2, 2, 4)}, {at(8, 2, 7)}),
          "alternating inference chain: (4)r2c2=r2c6-(7)r2c6=r8c6, so r2c2 = 4, r8c2 <> 7",
          "alternierende Kette: (4)r2c2=r2c6-(7)r2c6=r8c6, also r2c2 = 4, r8c2 <> 7"},
+        {with_parts(step_of(Technique::als_xz, {cell(3, 3), cell(9, 3), cell(2, 3), cell(2, 6)}, bit(7),
+                            {column(3), row(2)}, {}, {}, {at(2, 2, 4)}),
+                    {{2, bit(4) | bit(5) | bit(7)}, {2, bit(2) | bit(4) | bit(7)}}),
+         "ALS-XZ: almost locked sets r3c3, r9c3 (4/5/7) and r2c3, r2c6 (2/4/7); 7 in at most one of them, so "
+         "r2c2 <> 4",
+         "ALS-XZ: fast gesperrte Mengen r3c3, r9c3 (4/5/7) und r2c3, r2c6 (2/4/7); 7 in höchstens einer davon, also "
+         "r2c2 <> 4"},
+        {with_parts(step_of(Technique::als_xy_wing, {cell(1, 1), cell(5, 1), cell(5, 2), cell(1, 5), cell(2, 5)},
+                            d12, {row(1), row(5), column(5)}, {}, {}, {at(2, 2, 3)}),
+                    {{1, d12}, {2, bit(2) | bit(3) | bit(5)}, {2, bit(1) | bit(3) | bit(4)}}),
+         "ALS-XY-wing: almost locked sets r1c1 (1/2), r5c1, r5c2 (2/3/5) and r1c5, r2c5 (1/3/4); the first shares "
+         "1/2 with the others, each in at most one of the two, so r2c2 <> 3",
+         "ALS-XY-Wing: fast gesperrte Mengen r1c1 (1/2), r5c1, r5c2 (2/3/5) und r1c5, r2c5 (1/3/4); die erste teilt "
+         "1/2 mit den anderen, jeweils in höchstens einer der beiden, also r2c2 <> 3"},
         {step_of(Technique::trial, {cell(7, 6)}, bit(3), {}, {at(7, 6, 3)}, {}, {at(7, 6, 3)}),
          "trial: r7c6 = 3 leads to a contradiction, so r7c6 <> 3",
          "Versuch: r7c6 = 3 führt zu einem Widerspruch, also r7c6 <> 3"},
