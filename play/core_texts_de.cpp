@@ -35,6 +35,8 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: eine alternierende Kette in {}",
         "nächster Schritt: ein ALS-XZ in {}",
         "nächster Schritt: ein ALS-XY-Wing in {}",
+        "nächster Schritt: eine Feld-Erzwingungskette in {}",
+        "nächster Schritt: eine Einheiten-Erzwingungskette in {}",
         "nichts Einfacheres hilft: ein Versuch in {}",
     },
     "die erste Zeile ist nicht „{}“",

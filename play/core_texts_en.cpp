@@ -35,6 +35,8 @@ const CoreTexts kEnglishCoreTexts = {
         "there is an alternating inference chain in {}",
         "there is an ALS-XZ in {}",
         "there is an ALS-XY-wing in {}",
+        "there is a cell forcing chain in {}",
+        "there is a unit forcing chain in {}",
         "nothing simpler helps: a trial in {}",
     },
     "the first line is not \"{}\"",

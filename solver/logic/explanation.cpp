@@ -103,6 +103,23 @@ std::string sets(const Step& step, const ExplanationTexts& t, Symbols symbols) {
     return out;
 }
 
+// A forcing chain's branches: each part of the chain from its assumption,
+// its candidates true and false in turn.
+std::string branches(const Step& step, Symbols symbols) {
+    std::string out;
+    std::size_t from = 0;
+    for (const Part& part : step.parts) {
+        if (!out.empty()) out += "; ";
+        for (std::size_t k = 0; k < part.size && from + k < step.chain.size(); ++k) {
+            const CellDigit& c = step.chain[from + k];
+            if (k > 0) out += " -> ";
+            out += cell_name(c.cell) + (k % 2 == 0 ? "=" : "<>") + symbol(c.digit, symbols);
+        }
+        from += part.size;
+    }
+    return out;
+}
+
 std::string field(std::string_view key, const Step& step, const ExplanationTexts& t, Symbols symbols) {
     if (key == "name") return t.names[static_cast<int>(step.technique)];
     if (key == "placed") return cell_digits(step.placements, " = ", symbols);
@@ -127,6 +144,7 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
     if (key == "path") return path(step.chain);
     if (key == "sets") return sets(step, t, symbols);
+    if (key == "branches") return branches(step, symbols);
     std::string unknown = "{";  // a field of no name: left as it stands
     unknown += key;
     unknown += '}';

@@ -9,7 +9,8 @@ const ExplanationTexts kGermanTexts = {
         "gesperrte Kandidaten in der Reihe", "nacktes Paar", "verstecktes Paar", "nackter Dreier",
         "versteckter Dreier", "nackter Vierer", "versteckter Vierer", "X-Wing", "Schwertfisch", "Qualle",
         "Wolkenkratzer", "Drachen", "XY-Wing", "XYZ-Wing", "W-Wing", "einfaches Färben",
-        "eindeutiges Rechteck Typ 1", "X-Kette", "XY-Kette", "alternierende Kette", "ALS-XZ", "ALS-XY-Wing", "Versuch",
+        "eindeutiges Rechteck Typ 1", "X-Kette", "XY-Kette", "alternierende Kette", "ALS-XZ", "ALS-XY-Wing", "Feld-Erzwingungskette",
+        "Einheiten-Erzwingungskette", "Versuch",
     },
     {
         "{name}: {placed} (letztes freies Feld in {unit})",
@@ -39,6 +40,8 @@ const ExplanationTexts kGermanTexts = {
         "{name}: fast gesperrte Mengen {sets}; {digits} in höchstens einer davon, also {removed}",
         "{name}: fast gesperrte Mengen {sets}; die erste teilt {digits} mit den anderen, jeweils in höchstens einer "
         "der beiden, also {removed}",
+        "{name}: jede Ziffer von {cells} führt zu {changes}: {branches}",
+        "{name}: jeder Platz der {digits} in {unit} führt zu {changes}: {branches}",
         "{name}: {tried} führt zu einem Widerspruch, also {removed}",
     },
     "{name}: {placed} (keine Ziffer führt zu einem Widerspruch: die Ziffer der Lösung)",

@@ -8,7 +8,7 @@ const ExplanationTexts kEnglishTexts = {
         "full house", "naked single", "hidden single", "pointing", "claiming", "naked pair", "hidden pair",
         "naked triple", "hidden triple", "naked quad", "hidden quad", "X-wing", "swordfish", "jellyfish",
         "skyscraper", "two-string kite", "XY-wing", "XYZ-wing", "W-wing", "simple colouring",
-        "unique rectangle type 1", "X-chain", "XY-chain", "alternating inference chain", "ALS-XZ", "ALS-XY-wing", "trial",
+        "unique rectangle type 1", "X-chain", "XY-chain", "alternating inference chain", "ALS-XZ", "ALS-XY-wing", "cell forcing chain", "unit forcing chain", "trial",
     },
     {
         "{name}: {placed} (last free cell in {unit})",
@@ -38,6 +38,8 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: almost locked sets {sets}; {digits} in at most one of them, so {removed}",
         "{name}: almost locked sets {sets}; the first shares {digits} with the others, each in at most one of the "
         "two, so {removed}",
+        "{name}: each digit of {cells} leads to {changes}: {branches}",
+        "{name}: each place of {digits} in {unit} leads to {changes}: {branches}",
         "{name}: {tried} leads to a contradiction, so {removed}",
     },
     "{name}: {placed} (no digit leads to a contradiction: the solution's digit)",

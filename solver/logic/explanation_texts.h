@@ -17,6 +17,8 @@
 //   {path}     its chain's cells, every link strong, "r1c2=r5c2=r5c7"
 //   {sets}     its parts, each its cells and digits,
 //              "r1c1, r1c2 (1/2/3) and r4c5 (1/3)"
+//   {branches} its chain in its parts, each from its assumption, true and
+//              false in turn, "r1c1=1 -> r1c5<>1 -> r1c5=3; r1c1=3 -> ..."
 #pragma once
 
 #include "solver/logic/step.h"

@@ -54,6 +54,12 @@ bool find_alternating_chain(const Candidates& grid, Step& step);
 bool find_als_xz(const Candidates& grid, Step& step);
 bool find_als_xy_wing(const Candidates& grid, Step& step);
 
+// forcing.cpp: the cell's candidates or the unit's places of a digit
+// followed along chains to one conclusion. cells: the cell, or the places;
+// digits: the cell's candidates, or the digit; units: the unit.
+bool find_cell_forcing_chain(const Candidates& grid, Step& step);
+bool find_unit_forcing_chain(const Candidates& grid, Step& step);
+
 // trial.cpp: not in the table's finder column, since it needs the solution
 // (solution: the puzzle's only solution, from the counting search). False
 // only when no cell is open.

@@ -37,6 +37,8 @@ enum class Technique : std::uint8_t {
     alternating_chain,
     als_xz,
     als_xy_wing,
+    cell_forcing_chain,
+    unit_forcing_chain,
     trial,
 };
 inline constexpr int kTechniques = static_cast<int>(Technique::trial) + 1;
@@ -77,7 +79,9 @@ struct Part {
 // - parts: for a pattern of several sets of cells, each set's size and
 //   digits, its cells taken from cells in turn (ALS-XZ: the two almost
 //   locked sets; ALS-XY-wing: the pivot set, then the two pincer sets);
-//   digits then holds the digits that link them;
+//   digits then holds the digits that link them; forcing chains: each
+//   branch's length in chain, one branch after the other, each from its
+//   assumption (true) to the conclusion, links weak and strong in turn;
 // - placements and eliminations: what the step changes, nothing else.
 // The single-digit patterns and the W-wing are written with their chain
 // when they have one, else with their cells in order.

@@ -51,6 +51,8 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},
     {Technique::als_xz, Level::extreme, 420, "ALS-XZ", find_als_xz, false},
     {Technique::als_xy_wing, Level::extreme, 450, "ALS-XY-wing", find_als_xy_wing, false},
+    {Technique::cell_forcing_chain, Level::extreme, 600, "cell forcing chain", find_cell_forcing_chain, false},
+    {Technique::unit_forcing_chain, Level::extreme, 650, "unit forcing chain", find_unit_forcing_chain, false},
     // The trial runs when nothing above makes progress; it needs the
     // solution, so the counting search runs before its first step.
     {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},

@@ -1,7 +1,8 @@
 // The hard and expert finders on a few hundred unique puzzles with known
 // solutions: at every state reached by them (and by singles read from the
 // pencil marks), every finder's step only removes candidates that are not
-// the solution's, removes at least one, and its pattern holds on the grid
+// the solution's (or places the solution's digit), changes the grid, and
+// its pattern holds on the grid
 // (a chain's strong and weak links really are such links).
 #include <gtest/gtest.h>
 
@@ -68,6 +69,8 @@ const NamedFinder kFinders[] = {
     {"AIC", find_alternating_chain},
     {"ALS-XZ", find_als_xz},
     {"ALS-XY-wing", find_als_xy_wing},
+    {"cell forcing chain", find_cell_forcing_chain},
+    {"unit forcing chain", find_unit_forcing_chain},
 };
 
 bool conjugate(const Candidates& grid, CellDigit a, CellDigit b) {
@@ -179,6 +182,46 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             EXPECT_EQ(step.digits & ~step.parts[0].digits, 0) << where;
             break;
         }
+        case Technique::cell_forcing_chain:
+        case Technique::unit_forcing_chain: {
+            // Every branch starts at one of the cell's candidates or the
+            // digit's places in the unit, each taken once, and goes by weak
+            // and strong links in turn to the one conclusion.
+            ASSERT_EQ(step.placements.size() + step.eliminations.size(), 1u) << where;
+            CellDigit conclusion = step.placements.empty() ? step.eliminations[0] : step.placements[0];
+            std::vector<CellDigit> starts;
+            if (step.technique == Technique::cell_forcing_chain) {
+                ASSERT_EQ(step.cells.size(), 1u) << where;
+                EXPECT_EQ(step.digits, grid.candidates(step.cells[0])) << where;
+                for (int d = 1; d <= 9; ++d)
+                    if (step.digits & bit(d)) starts.push_back({step.cells[0], static_cast<std::uint8_t>(d)});
+            } else {
+                ASSERT_EQ(step.units.size(), 1u) << where;
+                ASSERT_EQ(count(step.digits), 1) << where;
+                int d = first_digit(step.digits);
+                for (std::uint8_t c : kUnits[step.units[0]])
+                    if (grid.has(c, d)) starts.push_back({c, static_cast<std::uint8_t>(d)});
+            }
+            ASSERT_EQ(step.parts.size(), starts.size()) << where;
+            std::size_t from = 0;
+            for (std::size_t b = 0; b < step.parts.size(); ++b) {
+                std::size_t size = step.parts[b].size;
+                ASSERT_LE(from + size, step.chain.size()) << where;
+                EXPECT_EQ(step.chain[from], starts[b]) << where << ": branch " << b;
+                EXPECT_EQ(step.chain[from + size - 1], conclusion) << where << ": branch " << b;
+                // A placement ends on a true candidate, an elimination on a false one.
+                EXPECT_EQ(size % 2, step.placements.empty() ? 0u : 1u) << where;
+                for (std::size_t i = from; i + 1 < from + size; ++i) {
+                    CellDigit a = step.chain[i], c = step.chain[i + 1];
+                    EXPECT_TRUE(grid.has(a.cell, a.digit)) << where;
+                    bool weak = (i - from) % 2 == 0;
+                    EXPECT_TRUE(weak ? weak_link(a, c) : strong_link(grid, a, c)) << where << ": link " << i;
+                }
+                from += size;
+            }
+            EXPECT_EQ(from, step.chain.size()) << where;
+            break;
+        }
         default:
             ADD_FAILURE() << where << ": a technique of another finder";
     }
@@ -223,8 +266,17 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
                 if (!step) continue;
                 std::string where = "puzzle " + std::to_string(p) + ", " + kFinders[f].name + "\n" + grid.marks();
                 ++steps[f];
-                EXPECT_TRUE(step->placements.empty()) << where;
-                ASSERT_FALSE(step->eliminations.empty()) << where;
+                // Only a forcing chain may place a digit, the solution's.
+                bool forcing = step->technique == Technique::cell_forcing_chain ||
+                               step->technique == Technique::unit_forcing_chain;
+                if (!forcing) {
+                    EXPECT_TRUE(step->placements.empty()) << where;
+                }
+                ASSERT_FALSE(step->eliminations.empty() && step->placements.empty()) << where;
+                for (const CellDigit& c : step->placements) {
+                    EXPECT_TRUE(grid.has(c.cell, c.digit)) << where << cell_name(c.cell) << " has no " << int{c.digit};
+                    ASSERT_EQ(c.digit, known.solution[c.cell]) << where << cell_name(c.cell) << " = " << int{c.digit};
+                }
                 for (const CellDigit& e : step->eliminations) {
                     EXPECT_TRUE(grid.has(e.cell, e.digit)) << where << cell_name(e.cell) << " has no " << int{e.digit};
                     ASSERT_NE(e.digit, known.solution[e.cell]) << where << cell_name(e.cell) << " <> " << int{e.digit};

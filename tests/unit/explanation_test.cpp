@@ -141,6 +141,23 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "1/2 with the others, each in at most one of the two, so r2c2 <> 3",
          "ALS-XY-Wing: fast gesperrte Mengen r1c1 (1/2), r5c1, r5c2 (2/3/5) und r1c5, r2c5 (1/3/4); die erste teilt "
          "1/2 mit den anderen, jeweils in höchstens einer der beiden, also r2c2 <> 3"},
+        // Each branch from its assumption, true and false in turn.
+        {with_parts(step_of(Technique::cell_forcing_chain, {cell(4, 9)}, bit(4) | bit(8), {},
+                            {at(4, 9, 4), at(4, 5, 4), at(4, 5, 8), at(4, 3, 8), at(4, 9, 8), at(4, 3, 8)}, {},
+                            {at(4, 3, 8)}),
+                    {{4, 0}, {2, 0}}),
+         "cell forcing chain: each digit of r4c9 leads to r4c3 <> 8: r4c9=4 -> r4c5<>4 -> r4c5=8 -> r4c3<>8; "
+         "r4c9=8 -> r4c3<>8",
+         "Feld-Erzwingungskette: jede Ziffer von r4c9 führt zu r4c3 <> 8: r4c9=4 -> r4c5<>4 -> r4c5=8 -> r4c3<>8; "
+         "r4c9=8 -> r4c3<>8"},
+        {with_parts(step_of(Technique::unit_forcing_chain, {cell(2, 4), cell(5, 4)}, bit(3), {column(4)},
+                            {at(2, 4, 3), at(2, 5, 3), at(5, 4, 3), at(5, 2, 3), at(2, 2, 3), at(2, 5, 3)}, {},
+                            {at(2, 5, 3)}),
+                    {{2, 0}, {4, 0}}),
+         "unit forcing chain: each place of 3 in column 4 leads to r2c5 <> 3: r2c4=3 -> r2c5<>3; r5c4=3 -> "
+         "r5c2<>3 -> r2c2=3 -> r2c5<>3",
+         "Einheiten-Erzwingungskette: jeder Platz der 3 in Spalte 4 führt zu r2c5 <> 3: r2c4=3 -> r2c5<>3; "
+         "r5c4=3 -> r5c2<>3 -> r2c2=3 -> r2c5<>3"},
         {step_of(Technique::trial, {cell(7, 6)}, bit(3), {}, {at(7, 6, 3)}, {}, {at(7, 6, 3)}),
          "trial: r7c6 = 3 leads to a contradiction, so r7c6 <> 3",
          "Versuch: r7c6 = 3 führt zu einem Widerspruch, also r7c6 <> 3"},
