@@ -2,9 +2,11 @@
 // its fields filled from the step's record.
 #include "solver/logic/explanation.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "solver/logic/explanation_texts.h"
+#include "solver/logic/units.h"
 
 namespace solver::logic {
 
@@ -77,6 +79,20 @@ std::string chain(const std::vector<CellDigit>& links, Symbols symbols) {
     return out;
 }
 
+// A finned fish's fins: its cells outside its cover units (the second half
+// of its units).
+std::string fins(const Step& step) {
+    std::vector<std::uint8_t> outside;
+    for (std::uint8_t cell : step.cells) {
+        bool covered = false;
+        for (std::size_t k = step.units.size() / 2; k < step.units.size(); ++k)
+            covered = covered || std::find(kUnits[step.units[k]].begin(), kUnits[step.units[k]].end(), cell) !=
+                                     kUnits[step.units[k]].end();
+        if (!covered) outside.push_back(cell);
+    }
+    return cells(outside);
+}
+
 // The cells of a chain of strong links only: "r1c2=r5c2=r5c7".
 std::string path(const std::vector<CellDigit>& links) {
     std::string out;
@@ -110,6 +126,7 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "first") return step.cells.empty() ? "" : cell_name(step.cells[0]);
     if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
     if (key == "path") return path(step.chain);
+    if (key == "fins") return fins(step);
     std::string unknown = "{";  // a field of no name: left as it stands
     unknown += key;
     unknown += '}';

@@ -6,9 +6,10 @@ namespace solver::logic {
 const ExplanationTexts kGermanTexts = {
     {
         "Full House", "nackter Einer", "versteckter Einer", "gesperrte Kandidaten im Block",
-        "gesperrte Kandidaten in der Reihe", "nacktes Paar", "verstecktes Paar", "nackter Dreier",
-        "versteckter Dreier", "nackter Vierer", "versteckter Vierer", "X-Wing", "Schwertfisch", "Qualle",
-        "Wolkenkratzer", "Drachen", "XY-Wing", "XYZ-Wing", "W-Wing", "einfaches Färben",
+        "gesperrte Kandidaten in der Reihe", "nacktes Paar", "verstecktes Paar", "nackter Dreier", "versteckter Dreier",
+        "nackter Vierer", "versteckter Vierer", "X-Wing", "Schwertfisch", "Qualle", "Wolkenkratzer", "Drachen",
+        "XY-Wing", "XYZ-Wing", "W-Wing", "einfaches Färben", "X-Wing mit Flosse", "Sashimi-X-Wing",
+        "Schwertfisch mit Flosse", "Sashimi-Schwertfisch", "Qualle mit Flosse", "Sashimi-Qualle",
         "eindeutiges Rechteck Typ 1", "X-Kette", "XY-Kette", "alternierende Kette", "Versuch",
     },
     {
@@ -32,6 +33,12 @@ const ExplanationTexts kGermanTexts = {
         "{name}: Angelpunkt {pivot}, Zangen {pincers} mit {digits}, also {removed}",
         "{name}: {digits} auf {pattern}, also {removed}",
         "{name}: {digits} auf {pattern}, also {changes}",
+        "{name}: {digits} in {base} liegt nur in {cover} oder in {fins}, also {removed}",
+        "{name}: {digits} in {base} liegt nur in {cover} oder in {fins}, also {removed}",
+        "{name}: {digits} in {base} liegt nur in {cover} oder in {fins}, also {removed}",
+        "{name}: {digits} in {base} liegt nur in {cover} oder in {fins}, also {removed}",
+        "{name}: {digits} in {base} liegt nur in {cover} oder in {fins}, also {removed}",
+        "{name}: {digits} in {base} liegt nur in {cover} oder in {fins}, also {removed}",
         "{name}: {cells} mit {digits} hätten zwei Lösungen, also {removed}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",

@@ -15,6 +15,7 @@
 //   {tried}    the trial's digit, "r1c1 = 5"
 //   {first}, {second}  its first and second cell, "r1c2"
 //   {path}     its chain's cells, every link strong, "r1c2=r5c2=r5c7"
+//   {fins}     a finned fish's cells outside its cover units, "r7c4, r8c4"
 #pragma once
 
 #include "solver/logic/step.h"

@@ -29,6 +29,14 @@ bool find_hidden_quad(const Candidates& grid, Step& step);
 bool find_x_wing(const Candidates& grid, Step& step);
 bool find_swordfish(const Candidates& grid, Step& step);
 bool find_jellyfish(const Candidates& grid, Step& step);
+// The same with fins: places of the digit outside the cover lines, all in
+// one box. Sashimi: a base line holds the digit in one cover line only.
+bool find_finned_x_wing(const Candidates& grid, Step& step);
+bool find_sashimi_x_wing(const Candidates& grid, Step& step);
+bool find_finned_swordfish(const Candidates& grid, Step& step);
+bool find_sashimi_swordfish(const Candidates& grid, Step& step);
+bool find_finned_jellyfish(const Candidates& grid, Step& step);
+bool find_sashimi_jellyfish(const Candidates& grid, Step& step);
 
 // single_digit.cpp: patterns of one digit's strong links
 bool find_skyscraper(const Candidates& grid, Step& step);

@@ -31,6 +31,12 @@ enum class Technique : std::uint8_t {
     xyz_wing,
     w_wing,
     simple_colouring,
+    finned_x_wing,
+    sashimi_x_wing,
+    finned_swordfish,
+    sashimi_swordfish,
+    finned_jellyfish,
+    sashimi_jellyfish,
     unique_rectangle_1,
     x_chain,
     xy_chain,
@@ -52,7 +58,8 @@ struct CellDigit {
 // The record of a step. Which fields a technique fills, and in which order,
 // is the explanation's contract (see explanation.h):
 // - cells: the cells of the pattern in the order the explanation names them
-//   (the pair's two cells; a wing's pivot, then its pincers; a fish's cells;
+//   (the pair's two cells; a wing's pivot, then its pincers; a fish's cells,
+//   with a finned fish's fins among them in cell order;
 //   a rectangle's four corners; the trial's cell);
 // - digits: the digits the pattern is about (a single's digit, a subset's,
 //   the fish's digit);

@@ -62,6 +62,12 @@ const NamedFinder kFinders[] = {
     {"XYZ-wing", find_xyz_wing},
     {"W-wing", find_w_wing},
     {"simple colouring", find_simple_colouring},
+    {"finned X-wing", find_finned_x_wing},
+    {"sashimi X-wing", find_sashimi_x_wing},
+    {"finned swordfish", find_finned_swordfish},
+    {"sashimi swordfish", find_sashimi_swordfish},
+    {"finned jellyfish", find_finned_jellyfish},
+    {"sashimi jellyfish", find_sashimi_jellyfish},
     {"unique rectangle", find_unique_rectangle_1},
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
@@ -94,6 +100,48 @@ void expect_links_hold(const Candidates& grid, const Step& step, const std::stri
         bool strong = i % 2 == 0 || step.technique == Technique::simple_colouring;
         EXPECT_TRUE(strong ? strong_link(grid, a, b) : weak_link(a, b)) << where << ": link " << i;
     }
+}
+
+bool in_unit(int unit, int cell) {
+    return std::find(kUnits[unit].begin(), kUnits[unit].end(), cell) != kUnits[unit].end();
+}
+
+// A finned fish of n lines: its cells are every place of its digit in its
+// base lines, each base line has one in a cover line, the fins (outside the
+// cover lines) lie in one box, and every elimination is in a cover line and
+// that box, outside the base lines; sashimi when a base line has one place
+// in the cover lines.
+void expect_finned_fish_holds(const Candidates& grid, const Step& step, std::size_t n, bool sashimi,
+                              const std::string& where) {
+    ASSERT_EQ(step.units.size(), 2 * n) << where;
+    ASSERT_EQ(count(step.digits), 1) << where;
+    int digit = first_digit(step.digits);
+    auto in_any = [&](std::size_t from, int cell) {
+        for (std::size_t k = from; k < from + n; ++k)
+            if (in_unit(step.units[k], cell)) return true;
+        return false;
+    };
+    std::size_t places = 0;
+    for (std::size_t k = 0; k < n; ++k) places += static_cast<std::size_t>(std::popcount(grid.places(step.units[k], digit)));
+    EXPECT_EQ(step.cells.size(), places) << where;
+    int fin_box = -1;
+    for (std::uint8_t cell : step.cells) {
+        EXPECT_TRUE(grid.has(cell, digit) && in_any(0, cell)) << where;
+        if (in_any(n, cell)) continue;
+        if (fin_box < 0) fin_box = box_of(cell);
+        EXPECT_EQ(box_of(cell), fin_box) << where << ": fins in two boxes";
+    }
+    ASSERT_GE(fin_box, 0) << where << ": no fin";
+    bool one_in_cover = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        int body = 0;
+        for (std::uint8_t cell : step.cells) body += in_unit(step.units[k], cell) && in_any(n, cell);
+        EXPECT_GE(body, 1) << where;
+        one_in_cover = one_in_cover || body == 1;
+    }
+    EXPECT_EQ(one_in_cover, sashimi) << where;
+    for (const CellDigit& e : step.eliminations)
+        EXPECT_TRUE(e.digit == digit && in_any(n, e.cell) && !in_any(0, e.cell) && box_of(e.cell) == fin_box) << where;
 }
 
 // The step's record as its technique fills it.
@@ -146,6 +194,24 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             } else {
                 EXPECT_EQ(step.chain.size() % 2, 0u) << where;
             }
+            break;
+        case Technique::finned_x_wing:
+            expect_finned_fish_holds(grid, step, 2, false, where);
+            break;
+        case Technique::sashimi_x_wing:
+            expect_finned_fish_holds(grid, step, 2, true, where);
+            break;
+        case Technique::finned_swordfish:
+            expect_finned_fish_holds(grid, step, 3, false, where);
+            break;
+        case Technique::sashimi_swordfish:
+            expect_finned_fish_holds(grid, step, 3, true, where);
+            break;
+        case Technique::finned_jellyfish:
+            expect_finned_fish_holds(grid, step, 4, false, where);
+            break;
+        case Technique::sashimi_jellyfish:
+            expect_finned_fish_holds(grid, step, 4, true, where);
             break;
         default:
             ADD_FAILURE() << where << ": a technique of another finder";

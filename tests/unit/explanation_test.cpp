@@ -78,6 +78,40 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
                  {row(1), row(4), row(5), row(7), column(1), column(4), column(6), column(9)}, {}, {}, {at(9, 6, 3)}),
          "jellyfish: 3 in rows 1, 4, 5, 7 lies only in columns 1, 4, 6, 9, so r9c6 <> 3",
          "Qualle: 3 in Zeilen 1, 4, 5, 7 liegt nur in Spalten 1, 4, 6, 9, also r9c6 <> 3"},
+        // The finned fish: their fins are the cells outside the cover units.
+        {step_of(Technique::finned_x_wing, {cell(3, 2), cell(3, 8), cell(3, 9), cell(4, 2), cell(4, 8)}, bit(6),
+                 {row(3), row(4), column(2), column(8)}, {}, {}, {at(1, 8, 6)}),
+         "finned X-wing: 6 in rows 3, 4 lies only in columns 2, 8 or in r3c9, so r1c8 <> 6",
+         "X-Wing mit Flosse: 6 in Zeilen 3, 4 liegt nur in Spalten 2, 8 oder in r3c9, also r1c8 <> 6"},
+        {step_of(Technique::sashimi_x_wing, {cell(6, 1), cell(6, 7), cell(6, 9), cell(8, 1), cell(8, 8)}, bit(3),
+                 {row(6), row(8), column(1), column(8)}, {}, {}, {at(5, 8, 3)}),
+         "sashimi X-wing: 3 in rows 6, 8 lies only in columns 1, 8 or in r6c7, r6c9, so r5c8 <> 3",
+         "Sashimi-X-Wing: 3 in Zeilen 6, 8 liegt nur in Spalten 1, 8 oder in r6c7, r6c9, also r5c8 <> 3"},
+        {step_of(Technique::finned_swordfish,
+                 {cell(3, 1), cell(3, 2), cell(5, 1), cell(5, 6), cell(8, 1), cell(8, 2), cell(8, 3), cell(8, 6)},
+                 bit(1), {row(3), row(5), row(8), column(1), column(2), column(6)}, {}, {}, {at(9, 2, 1)}),
+         "finned swordfish: 1 in rows 3, 5, 8 lies only in columns 1, 2, 6 or in r8c3, so r9c2 <> 1",
+         "Schwertfisch mit Flosse: 1 in Zeilen 3, 5, 8 liegt nur in Spalten 1, 2, 6 oder in r8c3, also r9c2 <> 1"},
+        {step_of(Technique::sashimi_swordfish,
+                 {cell(3, 7), cell(3, 8), cell(4, 2), cell(4, 7), cell(7, 7), cell(7, 8), cell(8, 2), cell(9, 2)},
+                 bit(7), {column(2), column(7), column(8), row(3), row(4), row(7)}, {}, {}, {at(7, 3, 7)}),
+         "sashimi swordfish: 7 in columns 2, 7, 8 lies only in rows 3, 4, 7 or in r8c2, r9c2, so r7c3 <> 7",
+         "Sashimi-Schwertfisch: 7 in Spalten 2, 7, 8 liegt nur in Zeilen 3, 4, 7 oder in r8c2, r9c2, also "
+         "r7c3 <> 7"},
+        {step_of(Technique::finned_jellyfish,
+                 {cell(1, 6), cell(1, 7), cell(1, 9), cell(4, 7), cell(4, 8), cell(6, 3), cell(6, 6), cell(8, 3),
+                  cell(8, 8)},
+                 bit(5), {row(1), row(4), row(6), row(8), column(3), column(6), column(7), column(8)}, {}, {},
+                 {at(2, 7, 5)}),
+         "finned jellyfish: 5 in rows 1, 4, 6, 8 lies only in columns 3, 6, 7, 8 or in r1c9, so r2c7 <> 5",
+         "Qualle mit Flosse: 5 in Zeilen 1, 4, 6, 8 liegt nur in Spalten 3, 6, 7, 8 oder in r1c9, also r2c7 <> 5"},
+        {step_of(Technique::sashimi_jellyfish,
+                 {cell(2, 3), cell(2, 6), cell(2, 8), cell(3, 3), cell(3, 5), cell(5, 1), cell(5, 6), cell(5, 8),
+                  cell(6, 1), cell(6, 6), cell(6, 8)},
+                 bit(1), {row(2), row(3), row(5), row(6), column(1), column(3), column(6), column(8)}, {}, {},
+                 {at(1, 6, 1)}),
+         "sashimi jellyfish: 1 in rows 2, 3, 5, 6 lies only in columns 1, 3, 6, 8 or in r3c5, so r1c6 <> 1",
+         "Sashimi-Qualle: 1 in Zeilen 2, 3, 5, 6 liegt nur in Spalten 1, 3, 6, 8 oder in r3c5, also r1c6 <> 1"},
         {step_of(Technique::skyscraper, {cell(1, 2), cell(6, 2), cell(1, 7), cell(5, 7)}, bit(4), {}, {}, {},
                  {at(5, 1, 4)}),
          "skyscraper: 4 on r1c2, r6c2, r1c7, r5c7, so r5c1 <> 4",
@@ -179,6 +213,10 @@ TEST(Explanation, AFindersStepReadsAsItsLine) {
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(explain(*step, Language::german),
               "X-Wing: 4 in Zeilen 2, 7 liegt nur in Spalten 3, 8, also r5c3 <> 4, r5c8 <> 4");
+    step = step_of(find_sashimi_swordfish, Candidates::from_marks(finder_grids::kSashimiSwordfish));
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(explain(*step, Language::english),
+              "sashimi swordfish: 7 in columns 2, 7, 8 lies only in rows 3, 4, 7 or in r8c2, r9c2, so r7c3 <> 7");
 }
 
 // The colour wrap as the finder records it reads as a person checks it: the

@@ -1,7 +1,8 @@
 // Pencil-mark grids for the hard and expert finders' tests: each a state of
-// a puzzle made by the batch mode's generator (56 to 62 free fields) after
-// singles, locked candidates, subsets and fish found nothing more, at which
-// the named technique is the first of the technique table to make progress.
+// a puzzle made by the batch mode's generator (56 to 62 free fields; the
+// finned fish' and later ones: of tests/data/grading/reference.csv) after
+// the cheaper techniques found nothing more, at which the named technique
+// is the first of the technique table to make progress.
 #pragma once
 
 namespace finder_grids {
@@ -148,5 +149,71 @@ inline constexpr const char* kChainTwoDigitsInOneCell =
     "{12} {1579} {1257} 6 4 {27} {59} 3 8\n"
     "8 {237} {2347} 5 9 {23} {46} {67} 1\n"
     "{359} 6 {347} 1 8 {37} {49} {57} 2\n";
+
+inline constexpr const char* kFinnedXWing =
+    "7 {23469} {236} {68} {23} {89} 1 {346} 5\n"
+    "{69} {34569} {3456} {56} 1 7 2 8 {3469}\n"
+    "1 {2356} 8 4 {23} {59} 7 {36} {369}\n"
+    "5 {267} 9 {78} 4 {28} 3 {267} 1\n"
+    "8 1 {247} {37} 6 {23} 5 9 {47}\n"
+    "3 {2467} {2467} 9 5 1 8 {2467} {467}\n"
+    "{26} {3567} {13567} {1235} 8 4 9 {357} {37}\n"
+    "4 8 {1357} {135} 9 {35} 6 {357} 2\n"
+    "{29} {359} {35} {235} 7 6 4 1 8\n";
+
+inline constexpr const char* kSashimiXWing =
+    "{39} 2 4 8 7 5 {136} {13} {369}\n"
+    "{3578} {38} {37} 1 9 6 2 4 {3578}\n"
+    "{5789} 1 6 {24} {24} 3 {58} {578} {5789}\n"
+    "2 5 1 3 6 8 7 9 4\n"
+    "6 4 {37} 9 5 {27} {138} {1238} {238}\n"
+    "{37} 9 8 {247} {24} 1 {35} 6 {235}\n"
+    "{348} {38} 5 {267} 1 9 {346} {237} {2367}\n"
+    "{34} 6 2 {57} 8 {47} 9 {357} 1\n"
+    "1 7 9 {256} 3 {24} {4568} {258} {568}\n";
+
+inline constexpr const char* kFinnedSwordfish =
+    "5 3 8 1 7 4 9 6 2\n"
+    "4 {69} {79} 5 {68} 2 1 {78} 3\n"
+    "{17} {16} 2 9 {68} 3 5 {78} 4\n"
+    "{12389} {1249} {1349} {2478} {149} {1679} {246} {135} {15}\n"
+    "{12} 7 5 {24} 3 {16} {246} 9 8\n"
+    "{12389} {1249} 6 {248} 5 {19} {24} {13} 7\n"
+    "6 8 {1479} {47} {149} {1579} 3 2 {159}\n"
+    "{179} {159} {179} 3 2 {1579} 8 4 6\n"
+    "{239} {12459} {1349} 6 {149} 8 7 {15} {159}\n";
+
+inline constexpr const char* kSashimiSwordfish =
+    "4 {158} 2 3 {57} {78} 6 {18} 9\n"
+    "7 {589} {589} 1 {56} {68} 4 2 3\n"
+    "{13} {138} 6 9 4 2 {578} {178} {157}\n"
+    "{1359} {13579} {13579} 2 8 {367} {57} 4 {567}\n"
+    "6 4 {57} {57} 1 9 2 3 8\n"
+    "8 2 {357} {457} {67} {3467} 1 9 {567}\n"
+    "{123} 6 {137} {47} 9 5 {78} {178} {1247}\n"
+    "{125} {157} 4 8 3 {17} 9 6 {127}\n"
+    "{19} {1789} {1789} 6 2 {147} 3 5 {147}\n";
+
+inline constexpr const char* kFinnedJellyfish =
+    "{36} 9 2 1 {68} {58} {345} 7 {45}\n"
+    "{37} 1 8 {57} 4 9 {235} 6 {25}\n"
+    "4 5 {67} {67} 3 2 1 9 8\n"
+    "9 2 {67} 8 1 {67} {45} {45} 3\n"
+    "{57} 4 1 2 {57} 3 9 8 6\n"
+    "8 {36} {35} 4 9 {56} 7 2 1\n"
+    "{56} {378} 4 {39} {568} {78} {25} 1 {2579}\n"
+    "1 {67} {35} {69} 2 4 8 {35} {79}\n"
+    "2 {378} 9 {35} {578} 1 6 {345} {457}\n";
+
+inline constexpr const char* kSashimiJellyfish =
+    "{26} 7 {1268} 9 3 {128} {18} 5 4\n"
+    "5 9 {128} 6 4 {128} 3 {18} 7\n"
+    "3 4 {18} 7 {18} 5 2 6 9\n"
+    "{26} 3 7 {18} 9 {46} {158} {24} {158}\n"
+    "{18} {26} 4 5 7 {168} 9 {128} 3\n"
+    "{18} 5 9 3 2 {148} 7 {148} 6\n"
+    "4 {16} 3 2 5 9 {68} 7 {18}\n"
+    "7 8 {26} 4 {16} 3 {156} 9 {125}\n"
+    "9 {126} 5 {18} {168} 7 4 3 {12}\n";
 
 }  // namespace finder_grids

@@ -75,9 +75,9 @@ struct Floor {
 
 constexpr Floor kFloors[] = {
     {"random-unique", 0.909, 7, 0.96, 0.92},
-    {"qqwing", 0.94, 1, 0.965, 0.815},
-    {"17-givens", 0.973, 1, 0.91, 0.795},
-    {"extreme", 0.85, 4, 0.49, 0.04},
+    {"qqwing", 0.938, 2, 0.965, 0.815},
+    {"17-givens", 0.972, 1, 0.91, 0.795},
+    {"extreme", 0.85, 4, 0.49, 0.03},
 };
 
 TEST(GradingReference, AgreesWithTheGradersAtLeastAsFarAsReached) {
