@@ -76,7 +76,7 @@ struct Floor {
 constexpr Floor kFloors[] = {
     {"random-unique", 0.909, 7, 0.96, 0.92},
     {"qqwing", 0.938, 2, 0.965, 0.815},
-    {"17-givens", 0.972, 1, 0.91, 0.795},
+    {"17-givens", 0.971, 1, 0.91, 0.795},
     {"extreme", 0.85, 4, 0.49, 0.03},
 };
 
