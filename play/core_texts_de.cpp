@@ -29,6 +29,7 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: ein XYZ-Wing in {}",
         "nächster Schritt: ein W-Wing in {}",
         "nächster Schritt: einfaches Färben in {}",
+        "nächster Schritt: ein leeres Rechteck in {}",
         "nächster Schritt: ein X-Wing mit Flosse in {}",
         "nächster Schritt: ein Sashimi-X-Wing in {}",
         "nächster Schritt: ein Schwertfisch mit Flosse in {}",

@@ -29,6 +29,7 @@ const CoreTexts kEnglishCoreTexts = {
         "there is an XYZ-wing in {}",
         "there is a W-wing in {}",
         "simple colouring finds a step in {}",
+        "there is an empty rectangle in {}",
         "there is a finned X-wing in {}",
         "there is a sashimi X-wing in {}",
         "there is a finned swordfish in {}",

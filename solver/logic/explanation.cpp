@@ -118,6 +118,8 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "pincers") return cells(step.cells, 1);
     if (key == "unit") return step.units.empty() ? "" : unit_name(step.units[0], t);
     if (key == "unit2") return step.units.size() < 2 ? "" : unit_name(step.units[1], t);
+    if (key == "unit3") return step.units.size() < 3 ? "" : unit_name(step.units[2], t);
+    if (key == "unit4") return step.units.size() < 4 ? "" : unit_name(step.units[3], t);
     if (key == "base") return unit_names(step.units, 0, step.units.size() / 2, t);
     if (key == "cover") return unit_names(step.units, step.units.size() / 2, step.units.size(), t);
     if (key == "chain") return chain(step.chain, symbols);

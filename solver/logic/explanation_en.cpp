@@ -7,9 +7,9 @@ const ExplanationTexts kEnglishTexts = {
     {
         "full house", "naked single", "hidden single", "pointing", "claiming", "naked pair", "hidden pair",
         "naked triple", "hidden triple", "naked quad", "hidden quad", "X-wing", "swordfish", "jellyfish", "skyscraper",
-        "two-string kite", "XY-wing", "XYZ-wing", "W-wing", "simple colouring", "finned X-wing", "sashimi X-wing",
-        "finned swordfish", "sashimi swordfish", "finned jellyfish", "sashimi jellyfish", "unique rectangle type 1",
-        "X-chain", "XY-chain", "alternating inference chain", "trial",
+        "two-string kite", "XY-wing", "XYZ-wing", "W-wing", "simple colouring", "empty rectangle", "finned X-wing",
+        "sashimi X-wing", "finned swordfish", "sashimi swordfish", "finned jellyfish", "sashimi jellyfish",
+        "unique rectangle type 1", "X-chain", "XY-chain", "alternating inference chain", "trial",
     },
     {
         "{name}: {placed} (last free cell in {unit})",
@@ -32,6 +32,7 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: pivot {pivot}, pincers {pincers} with {digits}, so {removed}",
         "{name}: {digits} on {pattern}, so {removed}",
         "{name}: {digits} on {pattern}, so {changes}",
+        "{name}: {digits} in {unit} lies only in {unit2} or {unit3}, in {unit4} only in {cells}, so {removed}",
         "{name}: {digits} in {base} lies only in {cover} or in {fins}, so {removed}",
         "{name}: {digits} in {base} lies only in {cover} or in {fins}, so {removed}",
         "{name}: {digits} in {base} lies only in {cover} or in {fins}, so {removed}",

@@ -8,7 +8,8 @@
 //   {changes}  placements, then eliminations
 //   {digits}   the step's digits, "1/2"
 //   {cells}    its cells, "r1c1, r1c5"; {pivot} the first, {pincers} the rest
-//   {unit}     its first unit, "box 6"; {unit2} its second
+//   {unit}     its first unit, "box 6"; {unit2} its second, {unit3} and
+//              {unit4} its third and fourth
 //   {base}     the first half of its units, "rows 2, 7"; {cover} the second
 //   {chain}    its chain, "(5)r1c2=r1c7-r3c9"
 //   {pattern}  its chain, or its cells when it has no chain

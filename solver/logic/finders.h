@@ -41,6 +41,7 @@ bool find_sashimi_jellyfish(const Candidates& grid, Step& step);
 // single_digit.cpp: patterns of one digit's strong links
 bool find_skyscraper(const Candidates& grid, Step& step);
 bool find_two_string_kite(const Candidates& grid, Step& step);
+bool find_empty_rectangle(const Candidates& grid, Step& step);
 
 // wings.cpp
 bool find_xy_wing(const Candidates& grid, Step& step);

@@ -31,6 +31,7 @@ enum class Technique : std::uint8_t {
     xyz_wing,
     w_wing,
     simple_colouring,
+    empty_rectangle,
     finned_x_wing,
     sashimi_x_wing,
     finned_swordfish,

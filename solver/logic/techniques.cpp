@@ -44,14 +44,16 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::xyz_wing, Level::hard, 200, "XYZ-wing", find_xyz_wing, false},
     {Technique::w_wing, Level::hard, 210, "W-wing", find_w_wing, false},
     {Technique::simple_colouring, Level::hard, 220, "simple colouring", find_simple_colouring, false},
-    // The finned fish come after the single-digit patterns and colouring,
-    // which take many of the small ones (a skyscraper is a sashimi X-wing).
-    {Technique::finned_x_wing, Level::hard, 222, "finned X-wing", find_finned_x_wing, false},
-    {Technique::sashimi_x_wing, Level::hard, 225, "sashimi X-wing", find_sashimi_x_wing, false},
-    {Technique::finned_swordfish, Level::hard, 228, "finned swordfish", find_finned_swordfish, false},
-    {Technique::sashimi_swordfish, Level::hard, 231, "sashimi swordfish", find_sashimi_swordfish, false},
-    {Technique::finned_jellyfish, Level::hard, 234, "finned jellyfish", find_finned_jellyfish, false},
-    {Technique::sashimi_jellyfish, Level::hard, 237, "sashimi jellyfish", find_sashimi_jellyfish, false},
+    // The empty rectangle and the finned fish come after the single-digit
+    // patterns and colouring, which take many of the small ones (a kite is
+    // an empty rectangle of two cells, a skyscraper a sashimi X-wing).
+    {Technique::empty_rectangle, Level::hard, 222, "empty rectangle", find_empty_rectangle, false},
+    {Technique::finned_x_wing, Level::hard, 225, "finned X-wing", find_finned_x_wing, false},
+    {Technique::sashimi_x_wing, Level::hard, 228, "sashimi X-wing", find_sashimi_x_wing, false},
+    {Technique::finned_swordfish, Level::hard, 230, "finned swordfish", find_finned_swordfish, false},
+    {Technique::sashimi_swordfish, Level::hard, 232, "sashimi swordfish", find_sashimi_swordfish, false},
+    {Technique::finned_jellyfish, Level::hard, 235, "finned jellyfish", find_finned_jellyfish, false},
+    {Technique::sashimi_jellyfish, Level::hard, 238, "sashimi jellyfish", find_sashimi_jellyfish, false},
     // Only on a puzzle with exactly one solution: the counting search runs
     // before its first step.
     {Technique::unique_rectangle_1, Level::hard, 240, "unique rectangle type 1", find_unique_rectangle_1, true},

@@ -58,6 +58,7 @@ struct NamedFinder {
 const NamedFinder kFinders[] = {
     {"skyscraper", find_skyscraper},
     {"two-string kite", find_two_string_kite},
+    {"empty rectangle", find_empty_rectangle},
     {"XY-wing", find_xy_wing},
     {"XYZ-wing", find_xyz_wing},
     {"W-wing", find_w_wing},
@@ -155,6 +156,35 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             for (int k = 0; k < 4; ++k) EXPECT_EQ(step.chain[k].cell, step.cells[k]) << where;
             expect_links_hold(grid, step, where);
             break;
+        case Technique::empty_rectangle: {
+            // The box's places in its row or column, not one alone; the
+            // pair's near end in that row or column outside the box, and the
+            // elimination where its far end's line crosses the box's other line.
+            ASSERT_EQ(step.cells.size(), 2u) << where;
+            ASSERT_EQ(step.units.size(), 4u) << where;
+            ASSERT_EQ(step.eliminations.size(), 1u) << where;
+            int digit = first_digit(step.digits), box = step.units[0], row = step.units[1], column = step.units[2];
+            std::uint16_t places = grid.places(box, digit);
+            int in_row = 0, in_column = 0, total = std::popcount(places);
+            for (int k = 0; k < 9; ++k) {
+                if (!(places & 1u << k)) continue;
+                int cell = kUnits[box][k];
+                EXPECT_TRUE(in_unit(row, cell) || in_unit(column, cell)) << where;
+                in_row += in_unit(row, cell);
+                in_column += in_unit(column, cell);
+            }
+            EXPECT_TRUE(in_row < total && in_column < total) << where;
+            const auto d = static_cast<std::uint8_t>(digit);
+            EXPECT_TRUE(conjugate(grid, {step.cells[0], d}, {step.cells[1], d})) << where;
+            EXPECT_FALSE(in_unit(box, step.cells[0]) || in_unit(box, step.cells[1])) << where;
+            bool near_in_row = in_unit(row, step.cells[0]), near_in_column = in_unit(column, step.cells[0]);
+            EXPECT_TRUE(near_in_row != near_in_column) << where;
+            int target = step.eliminations[0].cell;
+            EXPECT_TRUE(sees(target, step.cells[1])) << where;
+            EXPECT_TRUE(near_in_row ? in_unit(column, target) : in_unit(row, target)) << where;
+            EXPECT_FALSE(in_unit(box, target)) << where;
+            break;
+        }
         case Technique::xy_wing:
         case Technique::xyz_wing:
             ASSERT_EQ(step.cells.size(), 3u) << where;

@@ -120,6 +120,11 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
                  {at(1, 5, 8), at(1, 2, 8), at(2, 1, 8), at(7, 1, 8)}, {}, {at(7, 5, 8)}),
          "two-string kite: 8 on (8)r1c5=r1c2-r2c1=r7c1, so r7c5 <> 8",
          "Drachen: 8 auf (8)r1c5=r1c2-r2c1=r7c1, also r7c5 <> 8"},
+        {step_of(Technique::empty_rectangle, {cell(6, 1), cell(6, 8)}, bit(4), {box(1), row(2), column(1), row(6)}, {},
+                 {}, {at(2, 8, 4)}),
+         "empty rectangle: 4 in box 1 lies only in row 2 or column 1, in row 6 only in r6c1, r6c8, so r2c8 <> 4",
+         "leeres Rechteck: 4 in Block 1 liegt nur in Zeile 2 oder Spalte 1, in Zeile 6 nur in r6c1, r6c8, also "
+         "r2c8 <> 4"},
         {step_of(Technique::xy_wing, {cell(1, 1), cell(1, 5), cell(4, 1)}, d12 | bit(3), {}, {}, {}, {at(4, 5, 3)}),
          "XY-wing: pivot r1c1, pincers r1c5, r4c1 with 1/2/3, so r4c5 <> 3",
          "XY-Wing: Angelpunkt r1c1, Zangen r1c5, r4c1 mit 1/2/3, also r4c5 <> 3"},

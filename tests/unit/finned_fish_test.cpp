@@ -29,7 +29,7 @@ TEST(FinnedFish, FindTheirStepOnTheirGrid) {
         {"finned X-wing", find_finned_x_wing, Technique::finned_x_wing, finder_grids::kFinnedXWing,
          "r3c2 r3c8 r3c9 r4c2 r4c8", "6", "row 3, row 4, column 2, column 8", "", "r1c8<>6"},
         {"sashimi X-wing", find_sashimi_x_wing, Technique::sashimi_x_wing, finder_grids::kSashimiXWing,
-         "r6c1 r6c7 r6c9 r8c1 r8c8", "3", "row 6, row 8, column 1, column 8", "", "r5c8<>3"},
+         "r4c5 r5c1 r6c5 r9c1 r9c5", "1", "column 1, column 5, row 5, row 9", "", "r5c4<>1 r5c6<>1"},
         {"finned swordfish", find_finned_swordfish, Technique::finned_swordfish, finder_grids::kFinnedSwordfish,
          "r3c1 r3c2 r5c1 r5c6 r8c1 r8c2 r8c3 r8c6", "1", "row 3, row 5, row 8, column 1, column 2, column 6", "",
          "r9c2<>1"},
