@@ -34,7 +34,7 @@ TEST(SingleDigitPatterns, FindTheirStepOnTheirGrid) {
         {"two-string kite", find_two_string_kite, Technique::two_string_kite, finder_grids::kTwoStringKite,
          "r1c4 r1c1 r2c2 r4c2", "4", "row 1, column 2, box 1", "r1c4:4 r1c1:4 r2c2:4 r4c2:4", "r4c4<>4"},
         {"empty rectangle", find_empty_rectangle, Technique::empty_rectangle, finder_grids::kEmptyRectangle,
-         "r6c1 r6c8", "4", "box 1, row 2, column 1, row 6", "", "r2c8<>4"},
+         "r6c5 r1c5", "4", "box 4, row 6, column 3, column 5", "", "r1c3<>4"},
     };
     for (const Case& c : cases) finder_case::expect_step(c);
 }
