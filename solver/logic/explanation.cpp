@@ -93,6 +93,24 @@ std::string fins(const Step& step) {
     return cells(outside);
 }
 
+// The chain's cells, each once, in order; its digits as a set.
+std::string chain_cells(const std::vector<CellDigit>& links) {
+    std::vector<std::uint8_t> list;
+    for (const CellDigit& link : links)
+        if (std::find(list.begin(), list.end(), link.cell) == list.end()) list.push_back(link.cell);
+    return cells(list);
+}
+Mask chain_digits(const std::vector<CellDigit>& links) {
+    Mask m = 0;
+    for (const CellDigit& link : links) m |= bit(link.digit);
+    return m;
+}
+Mask eliminated_digits(const Step& step) {
+    Mask m = 0;
+    for (const CellDigit& e : step.eliminations) m |= bit(e.digit);
+    return m;
+}
+
 // The cells of a chain of strong links only: "r1c2=r5c2=r5c7".
 std::string path(const std::vector<CellDigit>& links) {
     std::string out;
@@ -129,6 +147,13 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
     if (key == "path") return path(step.chain);
     if (key == "fins") return fins(step);
+    if (key == "corners") return cells(std::vector<std::uint8_t>(step.cells.begin(), step.cells.begin() +
+                                                                   std::min<std::size_t>(4, step.cells.size())));
+    if (key == "rest") return cells(step.cells, 4);
+    if (key == "guardians") return chain_cells(step.chain);
+    if (key == "extra") return digits(chain_digits(step.chain), symbols);
+    if (key == "gone") return digits(eliminated_digits(step), symbols);
+    if (key == "kept") return digits(static_cast<Mask>(step.digits & ~eliminated_digits(step)), symbols);
     std::string unknown = "{";  // a field of no name: left as it stands
     unknown += key;
     unknown += '}';

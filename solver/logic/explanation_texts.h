@@ -17,6 +17,9 @@
 //   {first}, {second}  its first and second cell, "r1c2"
 //   {path}     its chain's cells, every link strong, "r1c2=r5c2=r5c7"
 //   {fins}     a finned fish's cells outside its cover units, "r7c4, r8c4"
+//   {corners}  its first four cells (a rectangle's corners); {rest} the others
+//   {guardians}  its chain's cells, each once; {extra} its chain's digits, "3/7"
+//   {gone}     the digits it eliminates; {kept} its digits without those
 #pragma once
 
 #include "solver/logic/step.h"

@@ -53,6 +53,13 @@ bool find_simple_colouring(const Candidates& grid, Step& step);
 
 // uniqueness.cpp
 bool find_unique_rectangle_1(const Candidates& grid, Step& step);
+// unique_rectangles.cpp
+bool find_unique_rectangle_2(const Candidates& grid, Step& step);
+bool find_unique_rectangle_3(const Candidates& grid, Step& step);
+bool find_unique_rectangle_4(const Candidates& grid, Step& step);
+bool find_unique_rectangle_5(const Candidates& grid, Step& step);
+bool find_unique_rectangle_6(const Candidates& grid, Step& step);
+bool find_hidden_rectangle(const Candidates& grid, Step& step);
 
 // chains.cpp
 bool find_x_chain(const Candidates& grid, Step& step);

@@ -39,6 +39,12 @@ enum class Technique : std::uint8_t {
     finned_jellyfish,
     sashimi_jellyfish,
     unique_rectangle_1,
+    unique_rectangle_2,
+    unique_rectangle_4,
+    unique_rectangle_3,
+    unique_rectangle_5,
+    unique_rectangle_6,
+    hidden_rectangle,
     x_chain,
     xy_chain,
     alternating_chain,
@@ -61,7 +67,9 @@ struct CellDigit {
 // - cells: the cells of the pattern in the order the explanation names them
 //   (the pair's two cells; a wing's pivot, then its pincers; a fish's cells,
 //   with a finned fish's fins among them in cell order;
-//   a rectangle's four corners; the trial's cell);
+//   a rectangle's four corners, in reading order, then for a unique
+//   rectangle of type 3 the other cells of its naked subset; the trial's
+//   cell);
 // - digits: the digits the pattern is about (a single's digit, a subset's,
 //   the fish's digit);
 // - units: the units it reasons in (a full house's or hidden single's unit;
@@ -71,7 +79,9 @@ struct CellDigit {
 //   colour share, none for a trap);
 // - chain: for chains and colouring, the candidates in order, links
 //   alternating strong (even index to the next) and weak; for a trial, the
-//   digit tried first;
+//   digit tried first; for a unique rectangle of type 2, 3 or 5, the
+//   candidates beside the pair in its corners, one of which is true; for
+//   type 4, the strong link on the pair's other digit;
 // - placements and eliminations: what the step changes, nothing else.
 // The single-digit patterns and the W-wing are written with their chain
 // when they have one, else with their cells in order.

@@ -57,6 +57,12 @@ constexpr TechniqueInfo kTable[] = {
     // Only on a puzzle with exactly one solution: the counting search runs
     // before its first step.
     {Technique::unique_rectangle_1, Level::hard, 240, "unique rectangle type 1", find_unique_rectangle_1, true},
+    {Technique::unique_rectangle_2, Level::hard, 245, "unique rectangle type 2", find_unique_rectangle_2, true},
+    {Technique::unique_rectangle_4, Level::hard, 250, "unique rectangle type 4", find_unique_rectangle_4, true},
+    {Technique::unique_rectangle_3, Level::hard, 255, "unique rectangle type 3", find_unique_rectangle_3, true},
+    {Technique::unique_rectangle_5, Level::hard, 258, "unique rectangle type 5", find_unique_rectangle_5, true},
+    {Technique::unique_rectangle_6, Level::hard, 260, "unique rectangle type 6", find_unique_rectangle_6, true},
+    {Technique::hidden_rectangle, Level::hard, 265, "hidden rectangle", find_hidden_rectangle, true},
     {Technique::x_chain, Level::expert, 300, "X-chain", find_x_chain, false},
     {Technique::xy_chain, Level::expert, 340, "XY-chain", find_xy_chain, false},
     {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},

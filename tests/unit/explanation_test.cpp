@@ -150,6 +150,43 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "unique rectangle type 1: r1c1, r1c5, r4c1, r4c5 with 1/2 would have two solutions, so r4c5 <> 1, r4c5 <> 2",
          "eindeutiges Rechteck Typ 1: r1c1, r1c5, r4c1, r4c5 mit 1/2 hätten zwei Lösungen, also r4c5 <> 1, "
          "r4c5 <> 2"},
+        {step_of(Technique::unique_rectangle_2, {cell(5, 1), cell(5, 3), cell(7, 1), cell(7, 3)}, bit(5) | bit(8), {},
+                 {at(5, 1, 4), at(7, 1, 4)}, {}, {at(4, 1, 4), at(9, 1, 4)}),
+         "unique rectangle type 2: r5c1, r5c3, r7c1, r7c3 with 5/8 would have two solutions unless 4 is in one of "
+         "r5c1, r7c1, so r4c1 <> 4, r9c1 <> 4",
+         "eindeutiges Rechteck Typ 2: r5c1, r5c3, r7c1, r7c3 mit 5/8 hätten zwei Lösungen, es sei denn, 4 steht in "
+         "einem von r5c1, r7c1, also r4c1 <> 4, r9c1 <> 4"},
+        {step_of(Technique::unique_rectangle_4, {cell(1, 2), cell(1, 5), cell(3, 2), cell(3, 5)}, d12 << 1,
+                 {column(2)}, {at(1, 2, 2), at(3, 2, 2)}, {}, {at(1, 2, 3), at(3, 2, 3)}),
+         "unique rectangle type 4: r1c2, r1c5, r3c2, r3c5 with 2/3 would have two solutions; 2 lies in column 2 only "
+         "in r1c2, r3c2, so neither holds 3: r1c2 <> 3, r3c2 <> 3",
+         "eindeutiges Rechteck Typ 4: r1c2, r1c5, r3c2, r3c5 mit 2/3 hätten zwei Lösungen; 2 liegt in Spalte 2 nur "
+         "in r1c2, r3c2, also enthält keines 3: r1c2 <> 3, r3c2 <> 3"},
+        {step_of(Technique::unique_rectangle_3,
+                 {cell(3, 4), cell(3, 5), cell(5, 4), cell(5, 5), cell(5, 3), cell(5, 6)}, bit(4) | bit(9), {row(5)},
+                 {at(5, 4, 1), at(5, 4, 7), at(5, 5, 1), at(5, 5, 5), at(5, 5, 7)}, {}, {at(5, 1, 5)}),
+         "unique rectangle type 3: r3c4, r3c5, r5c4, r5c5 with 4/9 would have two solutions unless r5c4, r5c5 hold "
+         "one of 1/5/7: with r5c3, r5c6 they form a naked subset in row 5, so r5c1 <> 5",
+         "eindeutiges Rechteck Typ 3: r3c4, r3c5, r5c4, r5c5 mit 4/9 hätten zwei Lösungen, es sei denn, r5c4, r5c5 "
+         "enthalten eine von 1/5/7: mit r5c3, r5c6 bilden sie eine nackte Teilmenge in Zeile 5, also r5c1 <> 5"},
+        {step_of(Technique::unique_rectangle_5, {cell(1, 3), cell(1, 5), cell(3, 3), cell(3, 5)}, d12 << 1, {},
+                 {at(1, 3, 8), at(3, 3, 8), at(3, 5, 8)}, {}, {at(3, 2, 8)}),
+         "unique rectangle type 5: r1c3, r1c5, r3c3, r3c5 with 2/3 would have two solutions unless 8 is in one of "
+         "r1c3, r3c3, r3c5, so r3c2 <> 8",
+         "eindeutiges Rechteck Typ 5: r1c3, r1c5, r3c3, r3c5 mit 2/3 hätten zwei Lösungen, es sei denn, 8 steht in "
+         "einem von r1c3, r3c3, r3c5, also r3c2 <> 8"},
+        {step_of(Technique::unique_rectangle_6, {cell(4, 4), cell(4, 6), cell(7, 4), cell(7, 6)}, bit(4) | bit(7),
+                 {row(4), row(7)}, {}, {}, {at(4, 4, 7), at(7, 6, 7)}),
+         "unique rectangle type 6: r4c4, r4c6, r7c4, r7c6 with 4/7 would have two solutions; 7 lies in row 4 and "
+         "row 7 only in the corners, so r4c4 <> 7, r7c6 <> 7",
+         "eindeutiges Rechteck Typ 6: r4c4, r4c6, r7c4, r7c6 mit 4/7 hätten zwei Lösungen; 7 liegt in Zeile 4 und "
+         "Zeile 7 nur in den Ecken, also r4c4 <> 7, r7c6 <> 7"},
+        {step_of(Technique::hidden_rectangle, {cell(4, 2), cell(4, 8), cell(5, 2), cell(5, 8)}, bit(2) | bit(6),
+                 {row(4), column(8)}, {}, {}, {at(4, 8, 6)}),
+         "hidden rectangle: r4c2, r4c8, r5c2, r5c8 with 2/6 would have two solutions; 2 lies in row 4 and column 8 "
+         "only in the corners, so r4c8 <> 6",
+         "verstecktes Rechteck: r4c2, r4c8, r5c2, r5c8 mit 2/6 hätten zwei Lösungen; 2 liegt in Zeile 4 und "
+         "Spalte 8 nur in den Ecken, also r4c8 <> 6"},
         {step_of(Technique::x_chain, {}, bit(5), {}, {at(1, 2, 5), at(1, 7, 5), at(3, 9, 5), at(6, 9, 5)}, {},
                  {at(6, 2, 5)}),
          "X-chain: (5)r1c2=r1c7-r3c9=r6c9, so r6c2 <> 5", "X-Kette: (5)r1c2=r1c7-r3c9=r6c9, also r6c2 <> 5"},

@@ -74,12 +74,12 @@ struct Floor {
 };
 
 constexpr Floor kFloors[] = {
-    {"random-unique", 0.911, 6, 0.96, 0.919},
-    {"qqwing", 0.941, 2, 0.965, 0.815},
+    {"random-unique", 0.919, 5, 0.96, 0.92},
+    {"qqwing", 0.943, 1, 0.965, 0.815},
     {"17-givens", 0.971, 0, 0.91, 0.795},
     // The trial's score counts its steps, which tells little of how hard
     // an extreme puzzle is: the rank correlation with the ER is about 0.
-    {"extreme", 0.88, 2, 0.49, -0.05},
+    {"extreme", 0.92, 0, 0.55, -0.05},
 };
 
 TEST(GradingReference, AgreesWithTheGradersAtLeastAsFarAsReached) {
