@@ -32,18 +32,17 @@ TEST(AlmostLockedSets, FindTheirStepOnTheirGrid) {
         Case c;
         const char* parts;
     } cases[] = {
-        {{"ALS-XZ", find_als_xz, Technique::als_xz, expert_grids::kAlsXz, "r3c3 r9c3 r2c3 r2c6 r2c7", "7",
-          "column 3, row 2", "", "r2c2<>4"},
-         "2:457 3:1247"},
-        // Both sets lose what lies outside them: the commons where they see
-        // both sets' places, every other digit where it sees its set's.
+        {{"ALS-XZ", find_als_xz, Technique::als_xz, expert_grids::kAlsXz, "r7c5 r4c2 r7c2 r8c2", "8",
+          "row 7, column 2", "", "r7c3<>5"},
+         "1:58 3:2458"},
+        // Each set lacks one of the two commons, so holds its other digits:
+        // the second set's 3 lies in it, and r9c8 sees all its places.
         {{"ALS-XZ, doubly linked", find_als_xz, Technique::als_xz, expert_grids::kAlsXzDoubly,
-          "r7c7 r7c8 r7c1 r7c2 r8c3 r9c3", "25", "row 7, box 7", "",
-          "r7c5<>2 r7c6<>2 r1c3<>4 r2c3<>4 r8c2<>4 r7c5<>5 r7c6<>5 r9c1<>7 r8c1<>9"},
-         "2:245 4:24579"},
+          "r5c7 r7c7 r7c8 r9c7", "78", "row 5, box 9", "", "r9c8<>3"},
+         "1:78 3:1378"},
         {{"ALS-XY-wing", find_als_xy_wing, Technique::als_xy_wing, expert_grids::kAlsXyWing,
-          "r7c8 r8c7 r8c2 r8c3 r9c4 r9c7", "58", "box 9, row 8, row 9", "", "r9c2<>4 r9c3<>4"},
-         "2:458 2:245 2:458"},
+          "r7c5 r9c5 r9c3 r9c4 r1c5 r3c6", "24", "column 5, row 9, box 2", "", "r3c3<>7"},
+         "2:249 2:457 2:247"},
     };
     for (const auto& k : cases) {
         finder_case::expect_step(k.c);

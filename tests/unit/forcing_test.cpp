@@ -36,11 +36,11 @@ TEST(ForcingChains, FindTheirStepOnTheirGrid) {
          "cell forcing chain: each digit of r4c9 leads to r4c3 <> 8: r4c9=4 -> r4c5<>4 -> r4c5=8 -> r4c3<>8; "
          "r4c9=6 -> r2c9<>6 -> r2c2=6 -> r2c2<>8 -> r3c3=8 -> r4c3<>8; r4c9=8 -> r4c3<>8"},
         {{"unit forcing chain", find_unit_forcing_chain, Technique::unit_forcing_chain,
-          expert_grids::kUnitForcingChain, "r2c4 r3c4 r5c4", "3", "column 4",
-          "r2c4:3 r2c5:3 r3c4:3 r2c5:3 r5c4:3 r5c2:3 r2c2:3 r2c5:3", "r2c5<>3"},
-         "2 2 4",
-         "unit forcing chain: each place of 3 in column 4 leads to r2c5 <> 3: r2c4=3 -> r2c5<>3; r3c4=3 -> "
-         "r2c5<>3; r5c4=3 -> r5c2<>3 -> r2c2=3 -> r2c5<>3"},
+          expert_grids::kUnitForcingChain, "r5c2 r5c3 r5c5", "5", "row 5",
+          "r5c2:5 r6c3:5 r5c3:5 r6c3:5 r5c5:5 r5c5:6 r6c5:6 r6c9:6 r6c9:5 r6c3:5", "r6c3<>5"},
+         "2 2 6",
+         "unit forcing chain: each place of 5 in row 5 leads to r6c3 <> 5: r5c2=5 -> r6c3<>5; r5c3=5 -> r6c3<>5; "
+         "r5c5=5 -> r5c5<>6 -> r6c5=6 -> r6c9<>6 -> r6c9=5 -> r6c3<>5"},
     };
     for (const auto& k : cases) {
         finder_case::expect_step(k.c);

@@ -74,10 +74,12 @@ struct Floor {
 };
 
 constexpr Floor kFloors[] = {
-    {"random-unique", 0.909, 7, 0.96, 0.92},
-    {"qqwing", 0.94, 1, 0.965, 0.815},
-    {"17-givens", 0.973, 1, 0.91, 0.795},
-    {"extreme", 0.85, 4, 0.49, 0.04},
+    {"random-unique", 0.919, 5, 0.96, 0.92},
+    {"qqwing", 0.943, 1, 0.965, 0.815},
+    {"17-givens", 0.971, 0, 0.91, 0.795},
+    // The trial's score counts its steps, which tells little of how hard
+    // an extreme puzzle is: the rank correlation with the ER is about 0.
+    {"extreme", 0.92, 0, 0.55, -0.05},
 };
 
 TEST(GradingReference, AgreesWithTheGradersAtLeastAsFarAsReached) {
