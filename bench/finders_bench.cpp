@@ -44,15 +44,30 @@ const char* const kHalfSolved =
     "9 {568} {2568} {358} 7 4 {2356} 1 {25}\n"
     "3 4 {25} {159} 6 {129} {25} 7 8\n";
 
-// range(1): 0 Inkala's givens, 1 the half-solved grid.
+// The state of a generated puzzle (55 free fields) on which the ALS-XY-wing
+// took longest among 10,000 puzzles rated, finding none.
+const char* const kManySets =
+    "{34} {13} {14} 7 8 9 5 6 2\n"
+    "7 {89} {5689} 2 {356} {356} {14} {39} {14}\n"
+    "{69} 2 {569} 1 4 {356} {89} {379} {78}\n"
+    "{239} {369} {269} {49} 7 1 {249} 8 5\n"
+    "{29} 4 7 {89} {259} {258} 3 1 6\n"
+    "5 {18} {18} 6 {39} {234} {249} {79} {47}\n"
+    "8 {679} {249} 5 {169} {47} {16} {24} 3\n"
+    "{2469} 5 3 {489} {1269} {2468} 7 {24} {18}\n"
+    "1 {67} {246} 3 {26} {24678} {68} 5 9\n";
+
+// range(1): 0 Inkala's givens, 1 the half-solved grid, 2 the grid of many
+// almost locked sets.
 Candidates grid_of(const benchmark::State& state) {
     if (state.range(1) == 1) return Candidates::from_marks(kHalfSolved);
+    if (state.range(1) == 2) return Candidates::from_marks(kManySets);
     solver::Grid g{};
     for (int i = 0; i < 81; ++i) g[i] = kInkala[i] == '.' ? 0 : static_cast<std::uint8_t>(kInkala[i] - '0');
     return Candidates(g);
 }
 
-// range(0): the technique, skyscraper to alternating inference chain.
+// range(0): the technique, from the skyscraper to the last before the trial.
 void BM_finder(benchmark::State& state) {
     const Candidates grid = grid_of(state);
     const TechniqueInfo& technique = info(static_cast<Technique>(state.range(0)));
@@ -67,9 +82,9 @@ void BM_finder(benchmark::State& state) {
 }
 BENCHMARK(BM_finder)
     ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Technique::skyscraper),
-                                               static_cast<int>(Technique::alternating_chain), 1),
-                   {0, 1}})
-    ->ArgNames({"technique", "half_solved"})
+                                               static_cast<int>(Technique::trial) - 1, 1),
+                   {0, 1, 2}})
+    ->ArgNames({"technique", "grid"})
     ->Unit(benchmark::kMicrosecond);
 
 // Two grids in turn, so that the facts are made anew every time.
@@ -80,4 +95,21 @@ void BM_grid_facts(benchmark::State& state) {
 }
 BENCHMARK(BM_grid_facts)->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
+// A finder on two grids in turn (the grid of many sets and the half-solved
+// one), so that what it keeps of a grid is made anew every time, as it is
+// for most calls inside rate(). range(0): the technique.
+void BM_finder_fresh(benchmark::State& state) {
+    const Candidates grids[2] = {Candidates::from_marks(kManySets), Candidates::from_marks(kHalfSolved)};
+    const TechniqueInfo& technique = info(static_cast<Technique>(state.range(0)));
+    Step step;
+    int k = 0;
+    for (auto _ : state) {
+        technique.find(grids[k ^= 1], step);
+        benchmark::DoNotOptimize(step);
+    }
+    state.SetLabel(technique.name);
+}
+BENCHMARK(BM_finder_fresh)
+    ->DenseRange(static_cast<int>(Technique::alternating_chain), static_cast<int>(Technique::trial) - 1, 1)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -5,8 +5,9 @@
 // singles alone scores a few hundred; a medium step weighs about ten singles
 // (40 to 80), a hard one about twice a medium one (100 to 240), a chain about
 // three hard ones (300 to 400) and a trial 1000, more than any chain. The
-// single-digit patterns, wings, colouring and the unique rectangle go
-// between the jellyfish (160) and the chains (from 300). A
+// single-digit patterns, wings, colouring, the finned fish and the
+// uniqueness techniques go between the jellyfish (160) and the chains (from
+// 300). A
 // puzzle's score thus orders puzzles within a level by how many steps and
 // how hard they were, and one step of a harder level outweighs a handful of
 // the level below.
@@ -43,12 +44,32 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::xyz_wing, Level::hard, 200, "XYZ-wing", find_xyz_wing, false},
     {Technique::w_wing, Level::hard, 210, "W-wing", find_w_wing, false},
     {Technique::simple_colouring, Level::hard, 220, "simple colouring", find_simple_colouring, false},
+    // The empty rectangle and the finned fish come after the single-digit
+    // patterns and colouring, which take many of the small ones (a kite is
+    // an empty rectangle of two cells, a skyscraper a sashimi X-wing).
+    {Technique::empty_rectangle, Level::hard, 222, "empty rectangle", find_empty_rectangle, false},
+    {Technique::finned_x_wing, Level::hard, 225, "finned X-wing", find_finned_x_wing, false},
+    {Technique::sashimi_x_wing, Level::hard, 228, "sashimi X-wing", find_sashimi_x_wing, false},
+    {Technique::finned_swordfish, Level::hard, 230, "finned swordfish", find_finned_swordfish, false},
+    {Technique::sashimi_swordfish, Level::hard, 232, "sashimi swordfish", find_sashimi_swordfish, false},
+    {Technique::finned_jellyfish, Level::hard, 235, "finned jellyfish", find_finned_jellyfish, false},
+    {Technique::sashimi_jellyfish, Level::hard, 238, "sashimi jellyfish", find_sashimi_jellyfish, false},
     // Only on a puzzle with exactly one solution: the counting search runs
     // before its first step.
     {Technique::unique_rectangle_1, Level::hard, 240, "unique rectangle type 1", find_unique_rectangle_1, true},
+    {Technique::unique_rectangle_2, Level::hard, 245, "unique rectangle type 2", find_unique_rectangle_2, true},
+    {Technique::unique_rectangle_4, Level::hard, 250, "unique rectangle type 4", find_unique_rectangle_4, true},
+    {Technique::unique_rectangle_3, Level::hard, 255, "unique rectangle type 3", find_unique_rectangle_3, true},
+    {Technique::unique_rectangle_5, Level::hard, 258, "unique rectangle type 5", find_unique_rectangle_5, true},
+    {Technique::unique_rectangle_6, Level::hard, 260, "unique rectangle type 6", find_unique_rectangle_6, true},
+    {Technique::hidden_rectangle, Level::hard, 265, "hidden rectangle", find_hidden_rectangle, true},
     {Technique::x_chain, Level::expert, 300, "X-chain", find_x_chain, false},
     {Technique::xy_chain, Level::expert, 340, "XY-chain", find_xy_chain, false},
     {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},
+    {Technique::als_xz, Level::extreme, 420, "ALS-XZ", find_als_xz, false},
+    {Technique::als_xy_wing, Level::extreme, 450, "ALS-XY-wing", find_als_xy_wing, false},
+    {Technique::cell_forcing_chain, Level::extreme, 600, "cell forcing chain", find_cell_forcing_chain, false},
+    {Technique::unit_forcing_chain, Level::extreme, 650, "unit forcing chain", find_unit_forcing_chain, false},
     // The trial runs when nothing above makes progress; it needs the
     // solution, so the counting search runs before its first step.
     {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},

@@ -22,7 +22,7 @@ TEST(Chains, FindTheirStepOnTheirGrid) {
         {"XY-chain", find_xy_chain, Technique::xy_chain, finder_grids::kXyChain, "r4c3 r4c5 r5c5 r5c8", "1789", "",
          "r4c3:8 r4c3:7 r4c5:7 r4c5:9 r5c5:9 r5c5:1 r5c8:1 r5c8:8", "r5c3<>8"},
         {"AIC, ends of one digit", find_alternating_chain, Technique::alternating_chain, finder_grids::kChainOneDigit,
-         "r4c3 r4c7 r9c7 r9c8", "78", "", "r4c3:7 r4c3:8 r4c7:8 r9c7:8 r9c7:7 r9c8:7", "r4c8<>7"},
+         "r2c1 r2c8 r4c8 r4c7", "69", "", "r2c1:6 r2c8:6 r2c8:9 r4c8:9 r4c7:9 r4c7:6", "r4c1<>6"},
         {"AIC, two digits in cells that see each other", find_alternating_chain, Technique::alternating_chain,
          finder_grids::kChainTwoDigitsInTwoCells, "r8c1 r9c2 r9c8 r8c8", "257", "",
          "r8c1:7 r9c2:7 r9c2:2 r9c8:2 r8c8:2 r8c8:5", "r8c1<>5"},
