@@ -37,7 +37,6 @@ struct BatchPuzzle {
     bool several = false;
 };
 
-
 // A new main field: a random fill, relabelled at random and shuffled (the
 // dialog's own main field stays the base pattern relabelled).
 solver::Grid new_main_field();
