@@ -589,32 +589,38 @@ class TimeBound(unittest.TestCase):
     def test_progress_shows_on_a_terminal_and_is_wiped(self):
         master, slave = os.openpty()
         env = dict(os.environ, SUDOKU_SOUND="off", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        process = subprocess.Popen([program_path("feldwirk"), *self.ARGS], stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, stderr=slave, env=env)
-        os.close(slave)
-        seen = b""
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
-            ready, _, _ = select.select([master], [], [], 0.5)
-            if not ready:
-                if process.poll() is not None:
-                    break
-                continue
-            try:
-                chunk = os.read(master, 4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            seen += chunk
-        os.close(master)
-        out, _ = process.communicate(timeout=60)
+        # Standard output goes to a file: a pipe that nobody reads while the
+        # terminal is read would fill up and hold the program.
+        with tempfile.TemporaryFile() as sheet:
+            process = subprocess.Popen([program_path("feldwirk"), *self.ARGS], stdin=subprocess.DEVNULL,
+                                       stdout=sheet, stderr=slave, env=env)
+            seen = read_until_exit(master, slave, process)
+            process.wait(timeout=60)
+            sheet.seek(0)
+            out = sheet.read()
         self.assertEqual(process.returncode, 1)
         self.assertNotEqual(out, b"")
         text = seen.decode("utf-8")
         self.assertRegex(text, r"feldwirk: Rätsel \d+ von 1000, Versuch \d+")
         last = text.split("\r\x1b[K")[-1]
         self.assertRegex(last, r"^feldwirk: Zeitgrenze: \d+ von 1000 Rätseln ausgegeben\r?\n$")
+
+
+def read_until_exit(master, slave, process, timeout=60):
+    """What a pty got from process until it ended, then closes both ends. The
+    slave stays open here until then: once every slave is closed, Linux may
+    drop bytes the master has not read yet."""
+    seen = b""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([master], [], [], 0.2)
+        if ready:
+            seen += os.read(master, 65536)
+        elif process.poll() is not None:
+            break
+    os.close(slave)
+    os.close(master)
+    return seen
 
 
 def on_terminal(program, args, cols=80, stdin=subprocess.DEVNULL, env_extra=None):
@@ -632,20 +638,7 @@ def on_terminal(program, args, cols=80, stdin=subprocess.DEVNULL, env_extra=None
     env.update(env_extra or {})
     process = subprocess.Popen([program_path(program), *args], stdin=stdin, stdout=slave, stderr=subprocess.PIPE,
                                env=env)
-    os.close(slave)
-    seen = b""
-    while True:
-        ready, _, _ = select.select([master], [], [], 60)
-        if not ready:
-            break
-        try:
-            chunk = os.read(master, 65536)
-        except OSError:
-            break
-        if not chunk:
-            break
-        seen += chunk
-    os.close(master)
+    seen = read_until_exit(master, slave, process)
     _, err = process.communicate(timeout=60)
     return process.returncode, seen.decode("utf-8"), err.decode("utf-8")
 
