@@ -19,6 +19,13 @@
 // 2 to 3 us for the hard ones, 8 us for an X- or XY-chain, 20 us for an
 // alternating inference chain; all of them together take half of the
 // rating's time, the chains a third.
+//
+// The finned and sashimi fish keep each digit's search (fish.cpp): BM_finder
+// calls them on the same grid, so their rows there time the kept answer;
+// BM_finder_fresh and BM_finned_fish_round time the search. The round of all
+// six, medians of 5 (Release, one core, under load), before the search was
+// kept per digit and after: 37.9 / 12.5 us on two grids in turn, 24.0 /
+// 0.83 us where one candidate changes between rounds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -110,6 +117,29 @@ void BM_finder_fresh(benchmark::State& state) {
     state.SetLabel(technique.name);
 }
 BENCHMARK(BM_finder_fresh)
-    ->DenseRange(static_cast<int>(Technique::alternating_chain), static_cast<int>(Technique::trial) - 1, 1)
+    ->DenseRange(static_cast<int>(Technique::skyscraper), static_cast<int>(Technique::trial) - 1, 1)
     ->Unit(benchmark::kMicrosecond);
+// The six finned and sashimi fish in the table's order, as the solver asks
+// for them at a grid where nothing cheaper applies. range(0): 0 the grid of
+// many sets and the half-solved one in turn (every digit's candidates
+// change from one round to the next), 1 the half-solved grid with and
+// without one candidate (r4c3 loses 1: one digit changes, as after a step).
+void BM_finned_fish_round(benchmark::State& state) {
+    Candidates other = Candidates::from_marks(kManySets);
+    const Candidates half = Candidates::from_marks(kHalfSolved);
+    if (state.range(0) == 1) {
+        other = half;
+        other.eliminate(29, 1);
+    }
+    const Candidates grids[2] = {other, half};
+    Step step;
+    int k = 0;
+    for (auto _ : state) {
+        const Candidates& grid = grids[k ^= 1];
+        for (Technique t : {Technique::finned_x_wing, Technique::sashimi_x_wing, Technique::finned_swordfish,
+                            Technique::sashimi_swordfish, Technique::finned_jellyfish, Technique::sashimi_jellyfish})
+            benchmark::DoNotOptimize(info(t).find(grid, step));
+    }
+}
+BENCHMARK(BM_finned_fish_round)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace

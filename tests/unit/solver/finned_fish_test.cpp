@@ -1,10 +1,12 @@
 // Finned and sashimi fish: their steps on grids where they are the next
 // step, the shapes that are not theirs (fins in two boxes, fins whose box no
-// cover line crosses, a finned fish against a sashimi one), and a grid
-// where none applies.
+// cover line crosses, a finned fish against a sashimi one), a grid where
+// none applies, and what the search keeps from one call to the next.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "finder_case.h"
@@ -20,6 +22,22 @@ namespace {
 // An open grid where the digit 1 is left in the listed rows only in the cells given.
 Candidates ones_only_at(std::initializer_list<std::pair<int, std::initializer_list<int>>> rows_and_cells) {
     return finder_case::open_grid_with(1, rows_and_cells);
+}
+
+// A finder's answer on a grid as text: nothing, or the step in full.
+std::string answer(Finder find, const Candidates& grid) {
+    std::optional<Step> step = step_of(find, grid);
+    if (!step) return "none";
+    return std::to_string(static_cast<int>(step->technique)) + ": " + finder_case::cells_text(*step) + " / " +
+           finder_case::digits_text(*step) + " / " + finder_case::units_text(*step) + " / " +
+           finder_case::candidates_text(step->eliminations, "<>");
+}
+
+// The same on a thread of its own, where nothing was searched before.
+std::string fresh_answer(Finder find, const Candidates& grid) {
+    std::string out;
+    std::thread([&] { out = answer(find, grid); }).join();
+    return out;
 }
 
 }  // namespace
@@ -75,4 +93,35 @@ TEST(FinnedFish, FindNothingWhereNoneApplies) {
     for (Finder find : {find_finned_x_wing, find_sashimi_x_wing, find_finned_swordfish, find_sashimi_swordfish,
                         find_finned_jellyfish, find_sashimi_jellyfish})
         EXPECT_FALSE(step_of(find, grid));
+}
+
+TEST(FinnedFish, KeptSearchesAnswerAsFreshOnes) {
+    // Each digit's search finds both kinds at once and is kept until the
+    // digit's candidates change. Digit 1 here has a finned X-wing on rows 2
+    // and 7 and a sashimi one on rows 1 and 6 (fins r6c4 r6c6).
+    const Candidates both = ones_only_at({{0, {cell(1, 2), cell(1, 5)}},
+                                          {1, {cell(2, 3), cell(2, 8)}},
+                                          {5, {cell(6, 2), cell(6, 4), cell(6, 6)}},
+                                          {6, {cell(7, 3), cell(7, 8), cell(7, 9)}}});
+    ASSERT_NE(fresh_answer(find_finned_x_wing, both), "none");
+    ASSERT_NE(fresh_answer(find_sashimi_x_wing, both), "none");
+    Candidates other_digit = both;  // digit 1 as it was
+    other_digit.eliminate(cell(5, 5), 2);
+    Candidates fewer_ones = both;  // the finned X-wing's fin gone
+    fewer_ones.eliminate(cell(7, 9), 1);
+    std::vector<Candidates> grids = {both, other_digit, fewer_ones, both, other_digit};
+    for (const char* marks : {finder_grids::kFinnedXWing, finder_grids::kSashimiXWing, finder_grids::kFinnedSwordfish,
+                              finder_grids::kSashimiSwordfish, finder_grids::kFinnedJellyfish,
+                              finder_grids::kSashimiJellyfish})
+        grids.push_back(Candidates::from_marks(marks));
+    grids.push_back(both);
+    const Finder finders[] = {find_finned_x_wing,     find_sashimi_x_wing,   find_finned_swordfish,
+                              find_sashimi_swordfish, find_finned_jellyfish, find_sashimi_jellyfish};
+    // Each grid in the table's order, then with the sashimi searches first
+    // and each asked twice.
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        SCOPED_TRACE("grid " + std::to_string(g));
+        for (Finder find : finders) EXPECT_EQ(answer(find, grids[g]), fresh_answer(find, grids[g]));
+        for (int k : {1, 1, 0, 3, 3, 2, 5, 4, 5}) EXPECT_EQ(answer(finders[k], grids[g]), fresh_answer(finders[k], grids[g]));
+    }
 }
