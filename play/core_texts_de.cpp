@@ -43,6 +43,7 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: ein eindeutiges Rechteck in {}",
         "nächster Schritt: ein eindeutiges Rechteck in {}",
         "nächster Schritt: ein verstecktes Rechteck in {}",
+        "nächster Schritt: ein BUG+1 in {}",
         "nächster Schritt: eine X-Kette in {}",
         "nächster Schritt: eine XY-Kette in {}",
         "nächster Schritt: eine alternierende Kette in {}",

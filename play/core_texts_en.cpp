@@ -43,6 +43,7 @@ const CoreTexts kEnglishCoreTexts = {
         "there is a unique rectangle in {}",
         "there is a unique rectangle in {}",
         "there is a hidden rectangle in {}",
+        "there is a BUG+1 in {}",
         "there is an X-chain in {}",
         "there is an XY-chain in {}",
         "there is an alternating inference chain in {}",

@@ -12,7 +12,7 @@ const ExplanationTexts kGermanTexts = {
         "Schwertfisch mit Flosse", "Sashimi-Schwertfisch", "Qualle mit Flosse", "Sashimi-Qualle",
         "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2", "eindeutiges Rechteck Typ 4",
         "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 5", "eindeutiges Rechteck Typ 6",
-        "verstecktes Rechteck", "X-Kette", "XY-Kette", "alternierende Kette", "ALS-XZ", "ALS-XY-Wing",
+        "verstecktes Rechteck", "BUG+1", "X-Kette", "XY-Kette", "alternierende Kette", "ALS-XZ", "ALS-XY-Wing",
         "Feld-Erzwingungskette", "Einheiten-Erzwingungskette", "Versuch",
     },
     {
@@ -50,6 +50,7 @@ const ExplanationTexts kGermanTexts = {
         "{name}: {corners} mit {digits} hätten zwei Lösungen, es sei denn, {extra} steht in einem von {guardians}, also {removed}",
         "{name}: {corners} mit {digits} hätten zwei Lösungen; {gone} liegt in {unit} und {unit2} nur in den Ecken, also {removed}",
         "{name}: {corners} mit {digits} hätten zwei Lösungen; {kept} liegt in {unit} und {unit2} nur in den Ecken, also {removed}",
+        "{name}: jedes offene Feld außer {first} hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer {digits} in denen von {first}; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also {removed}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",

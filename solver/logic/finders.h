@@ -60,6 +60,8 @@ bool find_unique_rectangle_4(const Candidates& grid, Step& step);
 bool find_unique_rectangle_5(const Candidates& grid, Step& step);
 bool find_unique_rectangle_6(const Candidates& grid, Step& step);
 bool find_hidden_rectangle(const Candidates& grid, Step& step);
+// bug.cpp
+bool find_bug_plus_1(const Candidates& grid, Step& step);
 
 // chains.cpp
 bool find_x_chain(const Candidates& grid, Step& step);

@@ -45,6 +45,7 @@ enum class Technique : std::uint8_t {
     unique_rectangle_5,
     unique_rectangle_6,
     hidden_rectangle,
+    bug_plus_1,
     x_chain,
     xy_chain,
     alternating_chain,

@@ -63,6 +63,7 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::unique_rectangle_5, Level::hard, 258, "unique rectangle type 5", find_unique_rectangle_5, true},
     {Technique::unique_rectangle_6, Level::hard, 260, "unique rectangle type 6", find_unique_rectangle_6, true},
     {Technique::hidden_rectangle, Level::hard, 265, "hidden rectangle", find_hidden_rectangle, true},
+    {Technique::bug_plus_1, Level::hard, 270, "BUG+1", find_bug_plus_1, true},
     {Technique::x_chain, Level::expert, 300, "X-chain", find_x_chain, false},
     {Technique::xy_chain, Level::expert, 340, "XY-chain", find_xy_chain, false},
     {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},

@@ -80,6 +80,7 @@ const NamedFinder kFinders[] = {
     {"unique rectangle type 5", find_unique_rectangle_5, true},
     {"unique rectangle type 6", find_unique_rectangle_6},
     {"hidden rectangle", find_hidden_rectangle},
+    {"BUG+1", find_bug_plus_1},
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
     {"AIC", find_alternating_chain},
@@ -313,6 +314,21 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
         case Technique::hidden_rectangle:
             expect_rectangle_holds(grid, step, where);
             break;
+        case Technique::bug_plus_1: {
+            // One open cell of three candidates, the others of two; its
+            // digit kept has three places in each of its units.
+            ASSERT_EQ(step.cells.size(), 1u) << where;
+            int three = step.cells[0], digit = first_digit(step.digits);
+            for (int cell = 0; cell < 81; ++cell)
+                if (grid.value(cell) == 0) {
+                    EXPECT_EQ(count(grid.candidates(cell)), cell == three ? 3 : 2) << where;
+                }
+            for (int unit : {row_unit(three), column_unit(three), box_unit(three)})
+                EXPECT_EQ(std::popcount(grid.places(unit, digit)), 3) << where;
+            ASSERT_EQ(step.eliminations.size(), 2u) << where;
+            for (const CellDigit& e : step.eliminations) EXPECT_TRUE(e.cell == three && e.digit != digit) << where;
+            break;
+        }
         case Technique::simple_colouring:
         case Technique::x_chain:
         case Technique::xy_chain:

@@ -192,6 +192,11 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "only in the corners, so r4c8 <> 6",
          "verstecktes Rechteck: r4c2, r4c8, r5c2, r5c8 mit 2/6 hätten zwei Lösungen; 2 liegt in Zeile 4 und "
          "Spalte 8 nur in den Ecken, also r4c8 <> 6"},
+        {step_of(Technique::bug_plus_1, {cell(8, 7)}, bit(4), {}, {}, {}, {at(8, 7, 5), at(8, 7, 6)}),
+         "BUG+1: every open cell but r8c7 has two candidates, and every digit two places in each unit but 4 in those "
+         "of r8c7; without it there the puzzle would not have exactly one solution, so r8c7 <> 5, r8c7 <> 6",
+         "BUG+1: jedes offene Feld außer r8c7 hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer 4 "
+         "in denen von r8c7; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also r8c7 <> 5, r8c7 <> 6"},
         {step_of(Technique::x_chain, {}, bit(5), {}, {at(1, 2, 5), at(1, 7, 5), at(3, 9, 5), at(6, 9, 5)}, {},
                  {at(6, 2, 5)}),
          "X-chain: (5)r1c2=r1c7-r3c9=r6c9, so r6c2 <> 5", "X-Kette: (5)r1c2=r1c7-r3c9=r6c9, also r6c2 <> 5"},
