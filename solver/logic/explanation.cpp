@@ -155,6 +155,18 @@ std::string branches(const Step& step, Symbols symbols) {
     return out;
 }
 
+// A unique loop's cells in its order, "r1c1-r1c5-r4c5-...": the first
+// part's cells.
+std::string loop(const Step& step) {
+    std::string out;
+    std::size_t n = step.parts.empty() ? step.cells.size() : std::min<std::size_t>(step.parts[0].size, step.cells.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k > 0) out += '-';
+        out += cell_name(step.cells[k]);
+    }
+    return out;
+}
+
 std::string field(std::string_view key, const Step& step, const ExplanationTexts& t, Symbols symbols) {
     if (key == "name") return t.names[static_cast<int>(step.technique)];
     if (key == "placed") return cell_digits(step.placements, " = ", symbols);
@@ -185,7 +197,8 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "fins") return fins(step);
     if (key == "corners") return cells(std::vector<std::uint8_t>(step.cells.begin(), step.cells.begin() +
                                                                    std::min<std::size_t>(4, step.cells.size())));
-    if (key == "rest") return cells(step.cells, 4);
+    if (key == "rest") return cells(step.cells, step.parts.empty() ? 4 : step.parts[0].size);
+    if (key == "loop") return loop(step);
     if (key == "guardians") return chain_cells(step.chain);
     if (key == "extra") return digits(chain_digits(step.chain), symbols);
     if (key == "gone") return digits(eliminated_digits(step), symbols);

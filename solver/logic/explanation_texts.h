@@ -22,6 +22,9 @@
 //              false in turn, "r1c1=1 -> r1c5<>1 -> r1c5=3; r1c1=3 -> ..."
 //   {fins}     a finned fish's cells outside its cover units, "r7c4, r8c4"
 //   {corners}  its first four cells (a rectangle's corners); {rest} the others
+//              (for a step with parts, those after the first part's)
+//   {loop}     a unique loop's cells in its order (its first part's),
+//              "r1c1-r1c5-r4c5-r4c8-r7c8-r7c1"
 //   {guardians}  its chain's cells, each once; {extra} its chain's digits, "3/7"
 //   {gone}     the digits it eliminates; {kept} its digits without those
 #pragma once

@@ -60,6 +60,11 @@ bool find_unique_rectangle_4(const Candidates& grid, Step& step);
 bool find_unique_rectangle_5(const Candidates& grid, Step& step);
 bool find_unique_rectangle_6(const Candidates& grid, Step& step);
 bool find_hidden_rectangle(const Candidates& grid, Step& step);
+// unique_loops.cpp
+bool find_unique_loop_1(const Candidates& grid, Step& step);
+bool find_unique_loop_2(const Candidates& grid, Step& step);
+bool find_unique_loop_3(const Candidates& grid, Step& step);
+bool find_unique_loop_4(const Candidates& grid, Step& step);
 // bug.cpp
 bool find_bug_plus_1(const Candidates& grid, Step& step);
 

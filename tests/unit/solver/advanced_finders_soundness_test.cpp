@@ -80,6 +80,10 @@ const NamedFinder kFinders[] = {
     {"unique rectangle type 5", find_unique_rectangle_5, true},
     {"unique rectangle type 6", find_unique_rectangle_6},
     {"hidden rectangle", find_hidden_rectangle},
+    {"unique loop type 1", find_unique_loop_1, true},
+    {"unique loop type 2", find_unique_loop_2, true},
+    {"unique loop type 4", find_unique_loop_4, true},
+    {"unique loop type 3", find_unique_loop_3, true},
     {"BUG+1", find_bug_plus_1},
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
@@ -242,6 +246,74 @@ void expect_rectangle_holds(const Candidates& grid, const Step& step, const std:
     }
 }
 
+// A unique loop: six or more cells (the first part), each holding the
+// pair, each sharing a unit with the next; every unit holds none of them or
+// two neighbours. The cells with more than the pair as each type asks.
+void expect_loop_holds(const Candidates& grid, const Step& step, const std::string& where) {
+    ASSERT_EQ(step.parts.size(), 1u) << where;
+    const std::size_t n = step.parts[0].size;
+    ASSERT_TRUE(n >= 6 && n % 2 == 0 && n <= step.cells.size()) << where;
+    ASSERT_EQ(count(step.digits), 2) << where;
+    std::vector<std::uint8_t> roofs;
+    for (std::size_t k = 0; k < n; ++k) {
+        int c = step.cells[k], next = step.cells[(k + 1) % n];
+        EXPECT_EQ(grid.candidates(c) & step.digits, step.digits) << where;
+        EXPECT_TRUE(sees(c, next)) << where;
+        if (grid.candidates(c) != step.digits) roofs.push_back(step.cells[k]);
+        for (int unit = 0; unit < 27; ++unit) {
+            if (!in_unit(unit, c)) continue;
+            int others = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                if (i != k && in_unit(unit, step.cells[i])) {
+                    ++others;
+                    EXPECT_TRUE(i == (k + 1) % n || k == (i + 1) % n) << where << ": not neighbours";
+                }
+            EXPECT_EQ(others, 1) << where << ": " << cell_name(c);
+        }
+    }
+    ASSERT_FALSE(roofs.empty()) << where;
+    Mask more = 0;
+    for (std::uint8_t roof : roofs) more |= grid.candidates(roof) & static_cast<Mask>(~step.digits);
+    switch (step.technique) {
+        case Technique::unique_loop_1:
+            ASSERT_EQ(roofs.size(), 1u) << where;
+            for (const CellDigit& e : step.eliminations)
+                EXPECT_TRUE(e.cell == roofs[0] && (step.digits & bit(e.digit))) << where;
+            break;
+        case Technique::unique_loop_2:
+            ASSERT_EQ(count(more), 1) << where;
+            for (const CellDigit& e : step.eliminations) {
+                EXPECT_EQ(bit(e.digit), more) << where;
+                for (std::uint8_t roof : roofs) EXPECT_TRUE(sees(e.cell, roof)) << where;
+            }
+            break;
+        case Technique::unique_loop_3: {
+            ASSERT_EQ(roofs.size(), 2u) << where;
+            ASSERT_EQ(step.units.size(), 1u) << where;
+            Mask together = more;
+            for (std::uint8_t roof : roofs) EXPECT_TRUE(in_unit(step.units[0], roof)) << where;
+            for (std::size_t k = n; k < step.cells.size(); ++k) {
+                EXPECT_TRUE(in_unit(step.units[0], step.cells[k])) << where;
+                together |= grid.candidates(step.cells[k]);
+            }
+            EXPECT_EQ(static_cast<std::size_t>(count(together)), step.cells.size() - n + 1) << where;
+            for (const CellDigit& e : step.eliminations)
+                EXPECT_TRUE(in_unit(step.units[0], e.cell) && (together & bit(e.digit))) << where;
+            break;
+        }
+        case Technique::unique_loop_4:
+            ASSERT_EQ(roofs.size(), 2u) << where;
+            ASSERT_EQ(step.units.size(), 1u) << where;
+            ASSERT_EQ(step.chain.size(), 2u) << where;
+            EXPECT_EQ(std::popcount(grid.places(step.units[0], step.chain[0].digit)), 2) << where;
+            for (const CellDigit& e : step.eliminations)
+                EXPECT_TRUE(e.digit != step.chain[0].digit && (e.cell == roofs[0] || e.cell == roofs[1])) << where;
+            break;
+        default:
+            break;
+    }
+}
+
 // The step's record as its technique fills it.
 void expect_pattern_holds(const Candidates& grid, const Step& step, const std::string& where) {
     switch (step.technique) {
@@ -313,6 +385,12 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
         case Technique::unique_rectangle_6:
         case Technique::hidden_rectangle:
             expect_rectangle_holds(grid, step, where);
+            break;
+        case Technique::unique_loop_1:
+        case Technique::unique_loop_2:
+        case Technique::unique_loop_3:
+        case Technique::unique_loop_4:
+            expect_loop_holds(grid, step, where);
             break;
         case Technique::bug_plus_1: {
             // One open cell of three candidates, the others of two; its
@@ -505,14 +583,17 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
         }
 }
 
-// Puzzles whose solving path meets a rare technique (unique rectangle type 5).
+// Puzzles whose solving path meets a rare technique (unique rectangle type
+// 5, unique loop type 3).
 const char* const kRare[] = {
     ".6........51.9..239....4...3.94..7....65....9..7....1...5...36.....6...8...351..7",
+    ".3.4...1.6...3...84........3.....84....2...3..287.......5..7...9......6....5.2...",
 };
 
 // The rating of the graders' 2,200 puzzles and the rare ones, replayed: every
 // step of every technique places the solution's digits and removes only
-// candidates that are not, and every technique of the table is met.
+// candidates that are not, the pattern of every step from the skyscraper on
+// holds, and every technique of the table is met.
 TEST(AdvancedFindersSoundness, EveryStepOfTheRatingKeepsTheSolution) {
     std::vector<solver::Grid> puzzles;
     for (const grading::Reference& r : grading::read_references(GRIDWRIGHT_GRADING_REFERENCE)) puzzles.push_back(r.puzzle);
@@ -534,6 +615,8 @@ TEST(AdvancedFindersSoundness, EveryStepOfTheRatingKeepsTheSolution) {
                 ASSERT_TRUE(grid.value(p.cell) == 0 && p.digit == solution[p.cell]) << where << cell_name(p.cell);
             for (const CellDigit& e : step.eliminations)
                 ASSERT_TRUE(grid.has(e.cell, e.digit) && e.digit != solution[e.cell]) << where << cell_name(e.cell);
+            if (step.technique >= Technique::skyscraper && step.technique != Technique::trial)
+                expect_pattern_holds(grid, step, where);
             ++used[static_cast<int>(step.technique)];
             apply(step, grid);
         }

@@ -192,6 +192,36 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "only in the corners, so r4c8 <> 6",
          "verstecktes Rechteck: r4c2, r4c8, r5c2, r5c8 mit 2/6 hätten zwei Lösungen; 2 liegt in Zeile 4 und "
          "Spalte 8 nur in den Ecken, also r4c8 <> 6"},
+        {with_parts(step_of(Technique::unique_loop_1, {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8)}, bit(2) | bit(8), {}, {at(1, 9, 7)}, {},
+                            {at(1, 9, 2), at(1, 9, 8)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 1: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions unless r1c9 "
+         "holds another digit, so r1c9 <> 2, r1c9 <> 8",
+         "eindeutige Schleife Typ 1: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen, es sei "
+         "denn, r1c9 enthält eine andere Ziffer, also r1c9 <> 2, r1c9 <> 8"},
+        {with_parts(step_of(Technique::unique_loop_2, {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8)}, bit(2) | bit(8), {}, {at(1, 9, 7), at(8, 7, 7)}, {},
+                            {at(2, 7, 7)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 2: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions unless 7 is "
+         "in one of r1c9, r8c7, so r2c7 <> 7",
+         "eindeutige Schleife Typ 2: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen, es sei "
+         "denn, 7 steht in einem von r1c9, r8c7, also r2c7 <> 7"},
+        {with_parts(step_of(Technique::unique_loop_4, {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8)}, bit(2) | bit(8), {row(4)}, {at(4, 9, 2), at(4, 7, 2)}, {},
+                            {at(4, 9, 8), at(4, 7, 8)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 4: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions; 2 lies in "
+         "row 4 only in r4c9, r4c7, so neither holds 8: r4c9 <> 8, r4c7 <> 8",
+         "eindeutige Schleife Typ 4: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen; 2 liegt "
+         "in Zeile 4 nur in r4c9, r4c7, also enthält keines 8: r4c9 <> 8, r4c7 <> 8"},
+        {with_parts(step_of(Technique::unique_loop_3,
+                            {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8), cell(4, 1)},
+                            bit(2) | bit(8), {row(4)}, {at(4, 9, 5), at(4, 7, 6)}, {}, {at(4, 3, 5)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 3: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions unless r4c9, "
+         "r4c7 hold one of 5/6: with r4c1 they form a naked subset in row 4, so r4c3 <> 5",
+         "eindeutige Schleife Typ 3: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen, es sei "
+         "denn, r4c9, r4c7 enthalten eine von 5/6: mit r4c1 bilden sie eine nackte Teilmenge in Zeile 4, also "
+         "r4c3 <> 5"},
         {step_of(Technique::bug_plus_1, {cell(8, 7)}, bit(4), {}, {}, {}, {at(8, 7, 5), at(8, 7, 6)}),
          "BUG+1: every open cell but r8c7 has two candidates, and every digit two places in each unit but 4 in those "
          "of r8c7; without it there the puzzle would not have exactly one solution, so r8c7 <> 5, r8c7 <> 6",
