@@ -51,6 +51,8 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: eine X-Kette in {}",
         "nächster Schritt: eine XY-Kette in {}",
         "nächster Schritt: eine alternierende Kette in {}",
+        "nächster Schritt: eine gruppierte X-Kette in {}",
+        "nächster Schritt: eine gruppierte alternierende Kette in {}",
         "nächster Schritt: ein ALS-XZ in {}",
         "nächster Schritt: ein ALS-XY-Wing in {}",
         "nächster Schritt: eine Feld-Erzwingungskette in {}",

@@ -51,6 +51,8 @@ const CoreTexts kEnglishCoreTexts = {
         "there is an X-chain in {}",
         "there is an XY-chain in {}",
         "there is an alternating inference chain in {}",
+        "there is a grouped X-chain in {}",
+        "there is a grouped alternating inference chain in {}",
         "there is an ALS-XZ in {}",
         "there is an ALS-XY-wing in {}",
         "there is a cell forcing chain in {}",

@@ -13,7 +13,8 @@ const ExplanationTexts kGermanTexts = {
         "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2", "eindeutiges Rechteck Typ 4",
         "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 5", "eindeutiges Rechteck Typ 6",
         "verstecktes Rechteck", "eindeutige Schleife Typ 1",
-        "eindeutige Schleife Typ 2", "eindeutige Schleife Typ 4", "eindeutige Schleife Typ 3", "BUG+1", "X-Kette", "XY-Kette", "alternierende Kette", "ALS-XZ", "ALS-XY-Wing",
+        "eindeutige Schleife Typ 2", "eindeutige Schleife Typ 4", "eindeutige Schleife Typ 3", "BUG+1", "X-Kette", "XY-Kette", "alternierende Kette", "gruppierte X-Kette",
+        "gruppierte alternierende Kette", "ALS-XZ", "ALS-XY-Wing",
         "Feld-Erzwingungskette", "Einheiten-Erzwingungskette", "Versuch",
     },
     {
@@ -56,6 +57,8 @@ const ExplanationTexts kGermanTexts = {
         "{name}: die Schleife {loop} mit {digits} hätte zwei Lösungen; {kept} liegt in {unit} nur in {guardians}, also enthält keines {gone}: {removed}",
         "{name}: die Schleife {loop} mit {digits} hätte zwei Lösungen, es sei denn, {guardians} enthalten eine von {extra}: mit {rest} bilden sie eine nackte Teilmenge in {unit}, also {removed}",
         "{name}: jedes offene Feld außer {first} hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer {digits} in denen von {first}; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also {removed}",
+        "{name}: {chain}, also {changes}",
+        "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",

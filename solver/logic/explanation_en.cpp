@@ -12,7 +12,7 @@ const ExplanationTexts kEnglishTexts = {
         "unique rectangle type 1", "unique rectangle type 2", "unique rectangle type 4", "unique rectangle type 3",
         "unique rectangle type 5", "unique rectangle type 6", "hidden rectangle", "unique loop type 1",
         "unique loop type 2", "unique loop type 4", "unique loop type 3", "BUG+1", "X-chain", "XY-chain",
-        "alternating inference chain", "ALS-XZ", "ALS-XY-wing", "cell forcing chain", "unit forcing chain",
+        "alternating inference chain", "grouped X-chain", "grouped alternating inference chain", "ALS-XZ", "ALS-XY-wing", "cell forcing chain", "unit forcing chain",
         "trial",
     },
     {
@@ -55,6 +55,8 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: the loop {loop} with {digits} would have two solutions; {kept} lies in {unit} only in {guardians}, so neither holds {gone}: {removed}",
         "{name}: the loop {loop} with {digits} would have two solutions unless {guardians} hold one of {extra}: with {rest} they form a naked subset in {unit}, so {removed}",
         "{name}: every open cell but {first} has two candidates, and every digit two places in each unit but {digits} in those of {first}; without it there the puzzle would not have exactly one solution, so {removed}",
+        "{name}: {chain}, so {changes}",
+        "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",

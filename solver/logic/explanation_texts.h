@@ -11,7 +11,8 @@
 //   {unit}     its first unit, "box 6"; {unit2} its second, {unit3} and
 //              {unit4} its third and fourth
 //   {base}     the first half of its units, "rows 2, 7"; {cover} the second
-//   {chain}    its chain, "(5)r1c2=r1c7-r3c9"
+//   {chain}    its chain, "(5)r1c2=r1c7-r3c9"; with groups (a grouped
+//              chain's parts), a group as "r1c78" or "r78c1"
 //   {pattern}  its chain, or its cells when it has no chain
 //   {tried}    the trial's digit, "r1c1 = 5"
 //   {first}, {second}  its first and second cell, "r1c2"

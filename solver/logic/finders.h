@@ -72,6 +72,10 @@ bool find_bug_plus_1(const Candidates& grid, Step& step);
 bool find_x_chain(const Candidates& grid, Step& step);
 bool find_xy_chain(const Candidates& grid, Step& step);
 bool find_alternating_chain(const Candidates& grid, Step& step);
+// The same with groups; after the chains without them in the table, so
+// that the chains they find have a group.
+bool find_grouped_x_chain(const Candidates& grid, Step& step);
+bool find_grouped_alternating_chain(const Candidates& grid, Step& step);
 
 // als.cpp: almost locked sets
 bool find_als_xz(const Candidates& grid, Step& step);

@@ -53,6 +53,8 @@ enum class Technique : std::uint8_t {
     x_chain,
     xy_chain,
     alternating_chain,
+    grouped_x_chain,
+    grouped_alternating_chain,
     als_xz,
     als_xy_wing,
     cell_forcing_chain,

@@ -88,6 +88,8 @@ const NamedFinder kFinders[] = {
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
     {"AIC", find_alternating_chain},
+    {"grouped X-chain", find_grouped_x_chain},
+    {"grouped AIC", find_grouped_alternating_chain},
     {"ALS-XZ", find_als_xz},
     {"ALS-XY-wing", find_als_xy_wing},
     {"cell forcing chain", find_cell_forcing_chain},
@@ -124,6 +126,73 @@ void expect_links_hold(const Candidates& grid, const Step& step, const std::stri
 
 bool in_unit(int unit, int cell) {
     return std::find(kUnits[unit].begin(), kUnits[unit].end(), cell) != kUnits[unit].end();
+}
+
+// A grouped chain: its nodes are its parts, each one candidate or a digit's
+// places in one box and one line; links alternate strong and weak from the
+// first. Strong: a cell's two candidates, or two nodes of one digit that
+// are all its places in a unit. Weak: two candidates of a cell, or two
+// nodes of one digit whose cells all see each other.
+void expect_grouped_links_hold(const Candidates& grid, const Step& step, const std::string& where) {
+    struct Node {
+        std::vector<std::uint8_t> cells;
+        int digit;
+    };
+    std::vector<Node> nodes;
+    std::size_t from = 0;
+    for (const Part& part : step.parts) {
+        ASSERT_LE(from + part.size, step.chain.size()) << where;
+        Node node{{}, step.chain[from].digit};
+        EXPECT_EQ(part.digits, bit(node.digit)) << where;
+        for (std::size_t k = from; k < from + part.size; ++k) {
+            EXPECT_EQ(step.chain[k].digit, node.digit) << where;
+            EXPECT_TRUE(grid.has(step.chain[k].cell, node.digit)) << where;
+            node.cells.push_back(step.chain[k].cell);
+        }
+        for (std::uint8_t c : node.cells)
+            EXPECT_TRUE(box_of(c) == box_of(node.cells[0]) &&
+                        (row_of(c) == row_of(node.cells[0]) || column_of(c) == column_of(node.cells[0])))
+                << where;
+        if (node.cells.size() > 2) {
+            EXPECT_TRUE(row_of(node.cells[0]) == row_of(node.cells[2]) ||
+                        column_of(node.cells[0]) == column_of(node.cells[2]))
+                << where;
+        }
+        nodes.push_back(node);
+        from += part.size;
+    }
+    EXPECT_EQ(from, step.chain.size()) << where;
+    ASSERT_EQ(nodes.size() % 2, 0u) << where;
+    auto shared = [](const Node& a, const Node& b) {
+        for (std::uint8_t x : a.cells)
+            if (std::find(b.cells.begin(), b.cells.end(), x) != b.cells.end()) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const Node &a = nodes[i], &b = nodes[i + 1];
+        bool singles_in_one_cell = a.cells.size() == 1 && b.cells.size() == 1 && a.cells[0] == b.cells[0];
+        bool ok = false;
+        if (i % 2 == 0) {
+            if (singles_in_one_cell) {
+                ok = a.digit != b.digit && count(grid.candidates(a.cells[0])) == 2;
+            } else if (a.digit == b.digit && !shared(a, b)) {
+                for (int unit = 0; unit < 27 && !ok; ++unit) {
+                    bool all_in = true;
+                    for (const Node* n : {&a, &b})
+                        for (std::uint8_t c : n->cells) all_in = all_in && in_unit(unit, c);
+                    ok = all_in && static_cast<std::size_t>(std::popcount(grid.places(unit, a.digit))) ==
+                                       a.cells.size() + b.cells.size();
+                }
+            }
+        } else if (singles_in_one_cell) {
+            ok = a.digit != b.digit;
+        } else if (a.digit == b.digit) {
+            ok = true;
+            for (std::uint8_t x : a.cells)
+                for (std::uint8_t y : b.cells) ok = ok && sees(x, y);
+        }
+        EXPECT_TRUE(ok) << where << ": link " << i;
+    }
 }
 
 // A finned fish of n lines: its cells are every place of its digit in its
@@ -407,6 +476,11 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             for (const CellDigit& e : step.eliminations) EXPECT_TRUE(e.cell == three && e.digit != digit) << where;
             break;
         }
+        case Technique::grouped_x_chain:
+        case Technique::grouped_alternating_chain:
+            ASSERT_FALSE(step.parts.empty()) << where;
+            expect_grouped_links_hold(grid, step, where);
+            break;
         case Technique::simple_colouring:
         case Technique::x_chain:
         case Technique::xy_chain:
