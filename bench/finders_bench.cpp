@@ -64,11 +64,25 @@ const char* const kManySets =
     "{2469} 5 3 {489} {1269} {2468} 7 {24} {18}\n"
     "1 {67} {246} 3 {26} {24678} {68} 5 9\n";
 
+// A grid of bivalue cells but one, r8c7 {456}: where BUG+1 finds its step
+// (and every other finder looks at a grid with few candidates).
+const char* const kNearlyBivalue =
+    "{14} {38} {17} 2 6 5 {38} {47} 9\n"
+    "{56} {36} 9 7 8 4 {35} 1 2\n"
+    "{45} {78} 2 9 3 1 {78} 6 {45}\n"
+    "3 {17} {17} 4 5 6 2 9 8\n"
+    "8 5 6 1 2 9 {47} {47} 3\n"
+    "2 9 4 3 7 8 1 5 6\n"
+    "7 2 5 6 {49} 3 {49} 8 1\n"
+    "9 {16} 3 8 {14} 7 {456} 2 {45}\n"
+    "{16} 4 8 5 {19} 2 {69} 3 7\n";
+
 // range(1): 0 Inkala's givens, 1 the half-solved grid, 2 the grid of many
-// almost locked sets.
+// almost locked sets, 3 the grid of bivalue cells but one.
 Candidates grid_of(const benchmark::State& state) {
     if (state.range(1) == 1) return Candidates::from_marks(kHalfSolved);
     if (state.range(1) == 2) return Candidates::from_marks(kManySets);
+    if (state.range(1) == 3) return Candidates::from_marks(kNearlyBivalue);
     solver::Grid g{};
     for (int i = 0; i < 81; ++i) g[i] = kInkala[i] == '.' ? 0 : static_cast<std::uint8_t>(kInkala[i] - '0');
     return Candidates(g);
@@ -90,7 +104,7 @@ void BM_finder(benchmark::State& state) {
 BENCHMARK(BM_finder)
     ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Technique::skyscraper),
                                                static_cast<int>(Technique::trial) - 1, 1),
-                   {0, 1, 2}})
+                   {0, 1, 2, 3}})
     ->ArgNames({"technique", "grid"})
     ->Unit(benchmark::kMicrosecond);
 

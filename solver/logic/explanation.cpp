@@ -81,6 +81,45 @@ std::string chain(const std::vector<CellDigit>& links, Symbols symbols) {
     return out;
 }
 
+// A group of cells in one row or one column, "r1c78" or "r78c1"; a single
+// cell, "r1c7".
+std::string group_name(const CellDigit* cells, std::size_t n) {
+    bool one_row = true;
+    for (std::size_t k = 1; k < n; ++k) one_row = one_row && row_of(cells[k].cell) == row_of(cells[0].cell);
+    std::string rows, columns;
+    for (std::size_t k = 0; k < n; ++k) {
+        char r = static_cast<char>('1' + row_of(cells[k].cell)), c = static_cast<char>('1' + column_of(cells[k].cell));
+        if (k == 0 || !one_row) rows += r;
+        if (k == 0 || one_row) columns += c;
+    }
+    return "r" + rows + "c" + columns;
+}
+
+// A chain with groups: its nodes are the parts of the chain, each written
+// as one cell or one group, the links between them as in chain().
+std::string grouped_chain(const Step& step, Symbols symbols) {
+    std::string out;
+    std::size_t from = 0;
+    int previous_digit = 0;
+    for (std::size_t k = 0; k < step.parts.size() && from < step.chain.size(); ++k) {
+        std::size_t n = std::min<std::size_t>(step.parts[k].size, step.chain.size() - from);
+        if (k > 0) out += k % 2 == 1 ? '=' : '-';
+        if (step.chain[from].digit != previous_digit) {
+            out += '(';
+            out += symbol(step.chain[from].digit, symbols);
+            out += ')';
+        }
+        previous_digit = step.chain[from].digit;
+        out += group_name(&step.chain[from], n);
+        from += n;
+    }
+    return out;
+}
+
+bool grouped(const Step& step) {
+    return step.technique == Technique::grouped_x_chain || step.technique == Technique::grouped_alternating_chain;
+}
+
 // A finned fish's fins: its cells outside its cover units (the second half
 // of its units).
 std::string fins(const Step& step) {
@@ -155,6 +194,18 @@ std::string branches(const Step& step, Symbols symbols) {
     return out;
 }
 
+// A unique loop's cells in its order, "r1c1-r1c5-r4c5-...": the first
+// part's cells.
+std::string loop(const Step& step) {
+    std::string out;
+    std::size_t n = step.parts.empty() ? step.cells.size() : std::min<std::size_t>(step.parts[0].size, step.cells.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k > 0) out += '-';
+        out += cell_name(step.cells[k]);
+    }
+    return out;
+}
+
 std::string field(std::string_view key, const Step& step, const ExplanationTexts& t, Symbols symbols) {
     if (key == "name") return t.names[static_cast<int>(step.technique)];
     if (key == "placed") return cell_digits(step.placements, " = ", symbols);
@@ -174,7 +225,7 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "unit4") return step.units.size() < 4 ? "" : unit_name(step.units[3], t);
     if (key == "base") return unit_names(step.units, 0, step.units.size() / 2, t);
     if (key == "cover") return unit_names(step.units, step.units.size() / 2, step.units.size(), t);
-    if (key == "chain") return chain(step.chain, symbols);
+    if (key == "chain") return grouped(step) ? grouped_chain(step, symbols) : chain(step.chain, symbols);
     if (key == "pattern") return step.chain.empty() ? cells(step.cells) : chain(step.chain, symbols);
     if (key == "tried") return step.chain.empty() ? "" : cell_digits({step.chain[0]}, " = ", symbols);
     if (key == "first") return step.cells.empty() ? "" : cell_name(step.cells[0]);
@@ -185,7 +236,8 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "fins") return fins(step);
     if (key == "corners") return cells(std::vector<std::uint8_t>(step.cells.begin(), step.cells.begin() +
                                                                    std::min<std::size_t>(4, step.cells.size())));
-    if (key == "rest") return cells(step.cells, 4);
+    if (key == "rest") return cells(step.cells, step.parts.empty() ? 4 : step.parts[0].size);
+    if (key == "loop") return loop(step);
     if (key == "guardians") return chain_cells(step.chain);
     if (key == "extra") return digits(chain_digits(step.chain), symbols);
     if (key == "gone") return digits(eliminated_digits(step), symbols);

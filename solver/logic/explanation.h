@@ -8,7 +8,8 @@
 // "r2c5 <> 5". A chain is written link by link, each candidate as its cell
 // with its digit in parentheses before it when the digit differs from the
 // previous candidate's, "=" for a strong link and "-" for a weak one:
-// "(5)r1c2=r1c7-r3c9=(3)r3c9".
+// "(5)r1c2=r1c7-r3c9=(3)r3c9"; a group of a grouped chain as its row and
+// columns, or rows and column, "(5)r1c2=r1c78-r3c9".
 #pragma once
 
 #include <optional>

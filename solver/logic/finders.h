@@ -60,11 +60,22 @@ bool find_unique_rectangle_4(const Candidates& grid, Step& step);
 bool find_unique_rectangle_5(const Candidates& grid, Step& step);
 bool find_unique_rectangle_6(const Candidates& grid, Step& step);
 bool find_hidden_rectangle(const Candidates& grid, Step& step);
+// unique_loops.cpp
+bool find_unique_loop_1(const Candidates& grid, Step& step);
+bool find_unique_loop_2(const Candidates& grid, Step& step);
+bool find_unique_loop_3(const Candidates& grid, Step& step);
+bool find_unique_loop_4(const Candidates& grid, Step& step);
+// bug.cpp
+bool find_bug_plus_1(const Candidates& grid, Step& step);
 
 // chains.cpp
 bool find_x_chain(const Candidates& grid, Step& step);
 bool find_xy_chain(const Candidates& grid, Step& step);
 bool find_alternating_chain(const Candidates& grid, Step& step);
+// The same with groups; after the chains without them in the table, so
+// that the chains they find have a group.
+bool find_grouped_x_chain(const Candidates& grid, Step& step);
+bool find_grouped_alternating_chain(const Candidates& grid, Step& step);
 
 // als.cpp: almost locked sets
 bool find_als_xz(const Candidates& grid, Step& step);

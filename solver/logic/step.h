@@ -45,9 +45,16 @@ enum class Technique : std::uint8_t {
     unique_rectangle_5,
     unique_rectangle_6,
     hidden_rectangle,
+    unique_loop_1,
+    unique_loop_2,
+    unique_loop_4,
+    unique_loop_3,
+    bug_plus_1,
     x_chain,
     xy_chain,
     alternating_chain,
+    grouped_x_chain,
+    grouped_alternating_chain,
     als_xz,
     als_xy_wing,
     cell_forcing_chain,
@@ -80,8 +87,9 @@ struct Part {
 //   (the pair's two cells; a wing's pivot, then its pincers; a fish's cells,
 //   with a finned fish's fins among them in cell order;
 //   a rectangle's four corners, in reading order, then for a unique
-//   rectangle of type 3 the other cells of its naked subset; the trial's
-//   cell);
+//   rectangle of type 3 the other cells of its naked subset; a unique
+//   loop's cells in its order, from its lowest, then for type 3 the other
+//   cells of its naked subset; the trial's cell);
 // - digits: the digits the pattern is about (a single's digit, a subset's,
 //   the fish's digit);
 // - units: the units it reasons in (a full house's or hidden single's unit;
@@ -93,11 +101,14 @@ struct Part {
 //   alternating strong (even index to the next) and weak; for a trial, the
 //   digit tried first; for a unique rectangle of type 2, 3 or 5, the
 //   candidates beside the pair in its corners, one of which is true; for
-//   type 4, the strong link on the pair's other digit;
+//   type 4, the strong link on the pair's other digit; the same for a
+//   unique loop (type 1: the candidates beside the pair in its one cell
+//   with more);
 // - parts: for a pattern of several sets of cells, each set's size and
 //   digits, its cells taken from cells in turn (ALS-XZ: the two almost
 //   locked sets; ALS-XY-wing: the pivot set, then the two pincer sets);
-//   digits then holds the digits that link them; forcing chains: each
+//   digits then holds the digits that link them; a unique loop: one part,
+//   the loop's length and pair; forcing chains: each
 //   branch's length in chain, one branch after the other, each from its
 //   assumption (true) to the conclusion, links weak and strong in turn;
 // - placements and eliminations: what the step changes, nothing else.

@@ -80,9 +80,16 @@ const NamedFinder kFinders[] = {
     {"unique rectangle type 5", find_unique_rectangle_5, true},
     {"unique rectangle type 6", find_unique_rectangle_6},
     {"hidden rectangle", find_hidden_rectangle},
+    {"unique loop type 1", find_unique_loop_1, true},
+    {"unique loop type 2", find_unique_loop_2, true},
+    {"unique loop type 4", find_unique_loop_4, true},
+    {"unique loop type 3", find_unique_loop_3, true},
+    {"BUG+1", find_bug_plus_1},
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
     {"AIC", find_alternating_chain},
+    {"grouped X-chain", find_grouped_x_chain},
+    {"grouped AIC", find_grouped_alternating_chain},
     {"ALS-XZ", find_als_xz},
     {"ALS-XY-wing", find_als_xy_wing},
     {"cell forcing chain", find_cell_forcing_chain},
@@ -119,6 +126,73 @@ void expect_links_hold(const Candidates& grid, const Step& step, const std::stri
 
 bool in_unit(int unit, int cell) {
     return std::find(kUnits[unit].begin(), kUnits[unit].end(), cell) != kUnits[unit].end();
+}
+
+// A grouped chain: its nodes are its parts, each one candidate or a digit's
+// places in one box and one line; links alternate strong and weak from the
+// first. Strong: a cell's two candidates, or two nodes of one digit that
+// are all its places in a unit. Weak: two candidates of a cell, or two
+// nodes of one digit whose cells all see each other.
+void expect_grouped_links_hold(const Candidates& grid, const Step& step, const std::string& where) {
+    struct Node {
+        std::vector<std::uint8_t> cells;
+        int digit;
+    };
+    std::vector<Node> nodes;
+    std::size_t from = 0;
+    for (const Part& part : step.parts) {
+        ASSERT_LE(from + part.size, step.chain.size()) << where;
+        Node node{{}, step.chain[from].digit};
+        EXPECT_EQ(part.digits, bit(node.digit)) << where;
+        for (std::size_t k = from; k < from + part.size; ++k) {
+            EXPECT_EQ(step.chain[k].digit, node.digit) << where;
+            EXPECT_TRUE(grid.has(step.chain[k].cell, node.digit)) << where;
+            node.cells.push_back(step.chain[k].cell);
+        }
+        for (std::uint8_t c : node.cells)
+            EXPECT_TRUE(box_of(c) == box_of(node.cells[0]) &&
+                        (row_of(c) == row_of(node.cells[0]) || column_of(c) == column_of(node.cells[0])))
+                << where;
+        if (node.cells.size() > 2) {
+            EXPECT_TRUE(row_of(node.cells[0]) == row_of(node.cells[2]) ||
+                        column_of(node.cells[0]) == column_of(node.cells[2]))
+                << where;
+        }
+        nodes.push_back(node);
+        from += part.size;
+    }
+    EXPECT_EQ(from, step.chain.size()) << where;
+    ASSERT_EQ(nodes.size() % 2, 0u) << where;
+    auto shared = [](const Node& a, const Node& b) {
+        for (std::uint8_t x : a.cells)
+            if (std::find(b.cells.begin(), b.cells.end(), x) != b.cells.end()) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const Node &a = nodes[i], &b = nodes[i + 1];
+        bool singles_in_one_cell = a.cells.size() == 1 && b.cells.size() == 1 && a.cells[0] == b.cells[0];
+        bool ok = false;
+        if (i % 2 == 0) {
+            if (singles_in_one_cell) {
+                ok = a.digit != b.digit && count(grid.candidates(a.cells[0])) == 2;
+            } else if (a.digit == b.digit && !shared(a, b)) {
+                for (int unit = 0; unit < 27 && !ok; ++unit) {
+                    bool all_in = true;
+                    for (const Node* n : {&a, &b})
+                        for (std::uint8_t c : n->cells) all_in = all_in && in_unit(unit, c);
+                    ok = all_in && static_cast<std::size_t>(std::popcount(grid.places(unit, a.digit))) ==
+                                       a.cells.size() + b.cells.size();
+                }
+            }
+        } else if (singles_in_one_cell) {
+            ok = a.digit != b.digit;
+        } else if (a.digit == b.digit) {
+            ok = true;
+            for (std::uint8_t x : a.cells)
+                for (std::uint8_t y : b.cells) ok = ok && sees(x, y);
+        }
+        EXPECT_TRUE(ok) << where << ": link " << i;
+    }
 }
 
 // A finned fish of n lines: its cells are every place of its digit in its
@@ -241,6 +315,74 @@ void expect_rectangle_holds(const Candidates& grid, const Step& step, const std:
     }
 }
 
+// A unique loop: six or more cells (the first part), each holding the
+// pair, each sharing a unit with the next; every unit holds none of them or
+// two neighbours. The cells with more than the pair as each type asks.
+void expect_loop_holds(const Candidates& grid, const Step& step, const std::string& where) {
+    ASSERT_EQ(step.parts.size(), 1u) << where;
+    const std::size_t n = step.parts[0].size;
+    ASSERT_TRUE(n >= 6 && n % 2 == 0 && n <= step.cells.size()) << where;
+    ASSERT_EQ(count(step.digits), 2) << where;
+    std::vector<std::uint8_t> roofs;
+    for (std::size_t k = 0; k < n; ++k) {
+        int c = step.cells[k], next = step.cells[(k + 1) % n];
+        EXPECT_EQ(grid.candidates(c) & step.digits, step.digits) << where;
+        EXPECT_TRUE(sees(c, next)) << where;
+        if (grid.candidates(c) != step.digits) roofs.push_back(step.cells[k]);
+        for (int unit = 0; unit < 27; ++unit) {
+            if (!in_unit(unit, c)) continue;
+            int others = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                if (i != k && in_unit(unit, step.cells[i])) {
+                    ++others;
+                    EXPECT_TRUE(i == (k + 1) % n || k == (i + 1) % n) << where << ": not neighbours";
+                }
+            EXPECT_EQ(others, 1) << where << ": " << cell_name(c);
+        }
+    }
+    ASSERT_FALSE(roofs.empty()) << where;
+    Mask more = 0;
+    for (std::uint8_t roof : roofs) more |= grid.candidates(roof) & static_cast<Mask>(~step.digits);
+    switch (step.technique) {
+        case Technique::unique_loop_1:
+            ASSERT_EQ(roofs.size(), 1u) << where;
+            for (const CellDigit& e : step.eliminations)
+                EXPECT_TRUE(e.cell == roofs[0] && (step.digits & bit(e.digit))) << where;
+            break;
+        case Technique::unique_loop_2:
+            ASSERT_EQ(count(more), 1) << where;
+            for (const CellDigit& e : step.eliminations) {
+                EXPECT_EQ(bit(e.digit), more) << where;
+                for (std::uint8_t roof : roofs) EXPECT_TRUE(sees(e.cell, roof)) << where;
+            }
+            break;
+        case Technique::unique_loop_3: {
+            ASSERT_EQ(roofs.size(), 2u) << where;
+            ASSERT_EQ(step.units.size(), 1u) << where;
+            Mask together = more;
+            for (std::uint8_t roof : roofs) EXPECT_TRUE(in_unit(step.units[0], roof)) << where;
+            for (std::size_t k = n; k < step.cells.size(); ++k) {
+                EXPECT_TRUE(in_unit(step.units[0], step.cells[k])) << where;
+                together |= grid.candidates(step.cells[k]);
+            }
+            EXPECT_EQ(static_cast<std::size_t>(count(together)), step.cells.size() - n + 1) << where;
+            for (const CellDigit& e : step.eliminations)
+                EXPECT_TRUE(in_unit(step.units[0], e.cell) && (together & bit(e.digit))) << where;
+            break;
+        }
+        case Technique::unique_loop_4:
+            ASSERT_EQ(roofs.size(), 2u) << where;
+            ASSERT_EQ(step.units.size(), 1u) << where;
+            ASSERT_EQ(step.chain.size(), 2u) << where;
+            EXPECT_EQ(std::popcount(grid.places(step.units[0], step.chain[0].digit)), 2) << where;
+            for (const CellDigit& e : step.eliminations)
+                EXPECT_TRUE(e.digit != step.chain[0].digit && (e.cell == roofs[0] || e.cell == roofs[1])) << where;
+            break;
+        default:
+            break;
+    }
+}
+
 // The step's record as its technique fills it.
 void expect_pattern_holds(const Candidates& grid, const Step& step, const std::string& where) {
     switch (step.technique) {
@@ -312,6 +454,32 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
         case Technique::unique_rectangle_6:
         case Technique::hidden_rectangle:
             expect_rectangle_holds(grid, step, where);
+            break;
+        case Technique::unique_loop_1:
+        case Technique::unique_loop_2:
+        case Technique::unique_loop_3:
+        case Technique::unique_loop_4:
+            expect_loop_holds(grid, step, where);
+            break;
+        case Technique::bug_plus_1: {
+            // One open cell of three candidates, the others of two; its
+            // digit kept has three places in each of its units.
+            ASSERT_EQ(step.cells.size(), 1u) << where;
+            int three = step.cells[0], digit = first_digit(step.digits);
+            for (int cell = 0; cell < 81; ++cell)
+                if (grid.value(cell) == 0) {
+                    EXPECT_EQ(count(grid.candidates(cell)), cell == three ? 3 : 2) << where;
+                }
+            for (int unit : {row_unit(three), column_unit(three), box_unit(three)})
+                EXPECT_EQ(std::popcount(grid.places(unit, digit)), 3) << where;
+            ASSERT_EQ(step.eliminations.size(), 2u) << where;
+            for (const CellDigit& e : step.eliminations) EXPECT_TRUE(e.cell == three && e.digit != digit) << where;
+            break;
+        }
+        case Technique::grouped_x_chain:
+        case Technique::grouped_alternating_chain:
+            ASSERT_FALSE(step.parts.empty()) << where;
+            expect_grouped_links_hold(grid, step, where);
             break;
         case Technique::simple_colouring:
         case Technique::x_chain:
@@ -489,14 +657,17 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
         }
 }
 
-// Puzzles whose solving path meets a rare technique (unique rectangle type 5).
+// Puzzles whose solving path meets a rare technique (unique rectangle type
+// 5, unique loop type 3).
 const char* const kRare[] = {
     ".6........51.9..239....4...3.94..7....65....9..7....1...5...36.....6...8...351..7",
+    ".3.4...1.6...3...84........3.....84....2...3..287.......5..7...9......6....5.2...",
 };
 
 // The rating of the graders' 2,200 puzzles and the rare ones, replayed: every
 // step of every technique places the solution's digits and removes only
-// candidates that are not, and every technique of the table is met.
+// candidates that are not, the pattern of every step from the skyscraper on
+// holds, and every technique of the table is met.
 TEST(AdvancedFindersSoundness, EveryStepOfTheRatingKeepsTheSolution) {
     std::vector<solver::Grid> puzzles;
     for (const grading::Reference& r : grading::read_references(GRIDWRIGHT_GRADING_REFERENCE)) puzzles.push_back(r.puzzle);
@@ -518,6 +689,8 @@ TEST(AdvancedFindersSoundness, EveryStepOfTheRatingKeepsTheSolution) {
                 ASSERT_TRUE(grid.value(p.cell) == 0 && p.digit == solution[p.cell]) << where << cell_name(p.cell);
             for (const CellDigit& e : step.eliminations)
                 ASSERT_TRUE(grid.has(e.cell, e.digit) && e.digit != solution[e.cell]) << where << cell_name(e.cell);
+            if (step.technique >= Technique::skyscraper && step.technique != Technique::trial)
+                expect_pattern_holds(grid, step, where);
             ++used[static_cast<int>(step.technique)];
             apply(step, grid);
         }

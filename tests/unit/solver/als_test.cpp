@@ -36,13 +36,16 @@ TEST(AlmostLockedSets, FindTheirStepOnTheirGrid) {
           "row 7, column 2", "", "r7c3<>5"},
          "1:58 3:2458"},
         // Each set lacks one of the two commons, so holds its other digits:
-        // the second set's 3 lies in it, and r9c8 sees all its places.
+        // the second set's 5 and 6 lie in it, and the cells that see all
+        // their places in it lose them; the commons go from the cells that
+        // see all their places in both sets.
         {{"ALS-XZ, doubly linked", find_als_xz, Technique::als_xz, expert_grids::kAlsXzDoubly,
-          "r5c7 r7c7 r7c8 r9c7", "78", "row 5, box 9", "", "r9c8<>3"},
-         "1:78 3:1378"},
+          "r4c7 r5c4 r5c8 r5c9", "14", "row 4, row 5", "",
+          "r6c8<>1 r4c9<>4 r6c9<>4 r5c5<>5 r5c5<>6 r5c6<>6"},
+         "1:14 3:1456"},
         {{"ALS-XY-wing", find_als_xy_wing, Technique::als_xy_wing, expert_grids::kAlsXyWing,
-          "r7c5 r9c5 r9c3 r9c4 r1c5 r3c6", "24", "column 5, row 9, box 2", "", "r3c3<>7"},
-         "2:249 2:457 2:247"},
+          "r1c4 r2c4 r2c6 r2c2 r3c4 r7c4", "78", "box 2, row 2, column 4", "", "r7c2<>6"},
+         "3:3478 1:68 2:567"},
     };
     for (const auto& k : cases) {
         finder_case::expect_step(k.c);

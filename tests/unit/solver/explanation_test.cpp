@@ -192,6 +192,41 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "only in the corners, so r4c8 <> 6",
          "verstecktes Rechteck: r4c2, r4c8, r5c2, r5c8 mit 2/6 hätten zwei Lösungen; 2 liegt in Zeile 4 und "
          "Spalte 8 nur in den Ecken, also r4c8 <> 6"},
+        {with_parts(step_of(Technique::unique_loop_1, {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8)}, bit(2) | bit(8), {}, {at(1, 9, 7)}, {},
+                            {at(1, 9, 2), at(1, 9, 8)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 1: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions unless r1c9 "
+         "holds another digit, so r1c9 <> 2, r1c9 <> 8",
+         "eindeutige Schleife Typ 1: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen, es sei "
+         "denn, r1c9 enthält eine andere Ziffer, also r1c9 <> 2, r1c9 <> 8"},
+        {with_parts(step_of(Technique::unique_loop_2, {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8)}, bit(2) | bit(8), {}, {at(1, 9, 7), at(8, 7, 7)}, {},
+                            {at(2, 7, 7)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 2: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions unless 7 is "
+         "in one of r1c9, r8c7, so r2c7 <> 7",
+         "eindeutige Schleife Typ 2: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen, es sei "
+         "denn, 7 steht in einem von r1c9, r8c7, also r2c7 <> 7"},
+        {with_parts(step_of(Technique::unique_loop_4, {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8)}, bit(2) | bit(8), {row(4)}, {at(4, 9, 2), at(4, 7, 2)}, {},
+                            {at(4, 9, 8), at(4, 7, 8)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 4: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions; 2 lies in "
+         "row 4 only in r4c9, r4c7, so neither holds 8: r4c9 <> 8, r4c7 <> 8",
+         "eindeutige Schleife Typ 4: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen; 2 liegt "
+         "in Zeile 4 nur in r4c9, r4c7, also enthält keines 8: r4c9 <> 8, r4c7 <> 8"},
+        {with_parts(step_of(Technique::unique_loop_3,
+                            {cell(1, 8), cell(1, 9), cell(4, 9), cell(4, 7), cell(8, 7), cell(8, 8), cell(4, 1)},
+                            bit(2) | bit(8), {row(4)}, {at(4, 9, 5), at(4, 7, 6)}, {}, {at(4, 3, 5)}),
+                    {{6, bit(2) | bit(8)}}),
+         "unique loop type 3: the loop r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 with 2/8 would have two solutions unless r4c9, "
+         "r4c7 hold one of 5/6: with r4c1 they form a naked subset in row 4, so r4c3 <> 5",
+         "eindeutige Schleife Typ 3: die Schleife r1c8-r1c9-r4c9-r4c7-r8c7-r8c8 mit 2/8 hätte zwei Lösungen, es sei "
+         "denn, r4c9, r4c7 enthalten eine von 5/6: mit r4c1 bilden sie eine nackte Teilmenge in Zeile 4, also "
+         "r4c3 <> 5"},
+        {step_of(Technique::bug_plus_1, {cell(8, 7)}, bit(4), {}, {}, {}, {at(8, 7, 5), at(8, 7, 6)}),
+         "BUG+1: every open cell but r8c7 has two candidates, and every digit two places in each unit but 4 in those "
+         "of r8c7; without it there the puzzle would not have exactly one solution, so r8c7 <> 5, r8c7 <> 6",
+         "BUG+1: jedes offene Feld außer r8c7 hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer 4 "
+         "in denen von r8c7; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also r8c7 <> 5, r8c7 <> 6"},
         {step_of(Technique::x_chain, {}, bit(5), {}, {at(1, 2, 5), at(1, 7, 5), at(3, 9, 5), at(6, 9, 5)}, {},
                  {at(6, 2, 5)}),
          "X-chain: (5)r1c2=r1c7-r3c9=r6c9, so r6c2 <> 5", "X-Kette: (5)r1c2=r1c7-r3c9=r6c9, also r6c2 <> 5"},
@@ -203,6 +238,20 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
                  {at(2, 2, 4)}, {at(8, 2, 7)}),
          "alternating inference chain: (4)r2c2=r2c6-(7)r2c6=r8c6, so r2c2 = 4, r8c2 <> 7",
          "alternierende Kette: (4)r2c2=r2c6-(7)r2c6=r8c6, also r2c2 = 4, r8c2 <> 7"},
+        {with_parts(step_of(Technique::grouped_x_chain, {}, bit(7), {},
+                            {at(2, 4, 7), at(9, 4, 7), at(9, 3, 7), at(1, 3, 7), at(2, 3, 7), at(3, 1, 7),
+                             at(3, 2, 7), at(3, 7, 7)},
+                            {}, {at(2, 7, 7)}),
+                    {{1, bit(7)}, {1, bit(7)}, {1, bit(7)}, {2, bit(7)}, {2, bit(7)}, {1, bit(7)}}),
+         "grouped X-chain: (7)r2c4=r9c4-r9c3=r12c3-r3c12=r3c7, so r2c7 <> 7",
+         "gruppierte X-Kette: (7)r2c4=r9c4-r9c3=r12c3-r3c12=r3c7, also r2c7 <> 7"},
+        {with_parts(step_of(Technique::grouped_alternating_chain, {}, bit(4) | bit(5), {},
+                            {at(9, 4, 4), at(9, 4, 5), at(9, 7, 5), at(8, 7, 5), at(8, 7, 4), at(8, 2, 4),
+                             at(8, 3, 4)},
+                            {}, {at(9, 2, 4), at(9, 3, 4)}),
+                    {{1, bit(4)}, {1, bit(5)}, {1, bit(5)}, {1, bit(5)}, {1, bit(4)}, {2, bit(4)}}),
+         "grouped alternating inference chain: (4)r9c4=(5)r9c4-r9c7=r8c7-(4)r8c7=r8c23, so r9c2 <> 4, r9c3 <> 4",
+         "gruppierte alternierende Kette: (4)r9c4=(5)r9c4-r9c7=r8c7-(4)r8c7=r8c23, also r9c2 <> 4, r9c3 <> 4"},
         {with_parts(step_of(Technique::als_xz, {cell(3, 3), cell(9, 3), cell(2, 3), cell(2, 6)}, bit(7),
                             {column(3), row(2)}, {}, {}, {at(2, 2, 4)}),
                     {{2, bit(4) | bit(5) | bit(7)}, {2, bit(2) | bit(4) | bit(7)}}),

@@ -30,17 +30,21 @@ TEST(ForcingChains, FindTheirStepOnTheirGrid) {
         const char* line;
     } cases[] = {
         {{"cell forcing chain", find_cell_forcing_chain, Technique::cell_forcing_chain,
-          expert_grids::kCellForcingChain, "r4c9", "468", "",
-          "r4c9:4 r4c5:4 r4c5:8 r4c3:8 r4c9:6 r2c9:6 r2c2:6 r2c2:8 r3c3:8 r4c3:8 r4c9:8 r4c3:8", "r4c3<>8"},
-         "4 6 2",
-         "cell forcing chain: each digit of r4c9 leads to r4c3 <> 8: r4c9=4 -> r4c5<>4 -> r4c5=8 -> r4c3<>8; "
-         "r4c9=6 -> r2c9<>6 -> r2c2=6 -> r2c2<>8 -> r3c3=8 -> r4c3<>8; r4c9=8 -> r4c3<>8"},
+          expert_grids::kCellForcingChain, "r6c8", "168", "",
+          "r6c8:1 r7c8:1 r7c8:8 r8c8:8 r6c8:6 r6c4:6 r7c4:6 r7c4:5 r8c5:5 r8c5:7 r8c8:7 r8c8:8 r6c8:8 r8c8:8",
+          "r8c8<>8"},
+         "4 8 2",
+         "cell forcing chain: each digit of r6c8 leads to r8c8 <> 8: r6c8=1 -> r7c8<>1 -> r7c8=8 -> r8c8<>8; "
+         "r6c8=6 -> r6c4<>6 -> r7c4=6 -> r7c4<>5 -> r8c5=5 -> r8c5<>7 -> r8c8=7 -> r8c8<>8; r6c8=8 -> r8c8<>8"},
         {{"unit forcing chain", find_unit_forcing_chain, Technique::unit_forcing_chain,
-          expert_grids::kUnitForcingChain, "r5c2 r5c3 r5c5", "5", "row 5",
-          "r5c2:5 r6c3:5 r5c3:5 r6c3:5 r5c5:5 r5c5:6 r6c5:6 r6c9:6 r6c9:5 r6c3:5", "r6c3<>5"},
-         "2 2 6",
-         "unit forcing chain: each place of 5 in row 5 leads to r6c3 <> 5: r5c2=5 -> r6c3<>5; r5c3=5 -> r6c3<>5; "
-         "r5c5=5 -> r5c5<>6 -> r6c5=6 -> r6c9<>6 -> r6c9=5 -> r6c3<>5"},
+          expert_grids::kUnitForcingChain, "r2c2 r2c7 r2c9", "1", "row 2",
+          "r2c2:1 r2c2:3 r5c2:3 r5c2:7 r5c7:7 r5c7:4 r2c7:1 r4c7:1 r4c7:4 r5c7:4 r2c9:1 r2c9:9 r2c4:9 r1c4:9 "
+          "r1c4:8 r1c2:8 r1c2:7 r5c2:7 r5c7:7 r5c7:4",
+          "r5c7<>4"},
+         "6 4 10",
+         "unit forcing chain: each place of 1 in row 2 leads to r5c7 <> 4: r2c2=1 -> r2c2<>3 -> r5c2=3 -> "
+         "r5c2<>7 -> r5c7=7 -> r5c7<>4; r2c7=1 -> r4c7<>1 -> r4c7=4 -> r5c7<>4; r2c9=1 -> r2c9<>9 -> r2c4=9 -> "
+         "r1c4<>9 -> r1c4=8 -> r1c2<>8 -> r1c2=7 -> r5c2<>7 -> r5c7=7 -> r5c7<>4"},
     };
     for (const auto& k : cases) {
         finder_case::expect_step(k.c);
