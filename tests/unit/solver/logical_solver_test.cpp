@@ -44,10 +44,12 @@ const Famous kFamous[] = {
 // Replays the steps on the puzzle's pencil marks: each is the cheapest
 // (no technique before it in the table finds a step there), each placement
 // and elimination is of a candidate that is there and agrees with the
-// solution, and the weights add up to the score.
+// solution, the weights add up to the score, and the level is the hardest
+// step's, or one above when the score passes its band.
 void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solver::Grid& solution) {
     Candidates grid(puzzle);
     int score = 0;
+    Level hardest = Level::easy;
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         const Step& step = r.steps[k];
         SCOPED_TRACE(std::string(info(step.technique).name) + ", step " + std::to_string(k));
@@ -68,11 +70,16 @@ void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solve
         }
         if (::testing::Test::HasFailure()) return;
         apply(step, grid);
-        score += info(step.technique).weight;
+        score += step_weight(info(step.technique), step);
+        hardest = std::max(hardest, info(step.technique).level);
     }
     EXPECT_TRUE(grid.solved());
     EXPECT_EQ(grid.values(), solution);
     EXPECT_EQ(score, r.score);
+    EXPECT_EQ(r.level, score_level(score) > hardest && hardest < Level::extreme
+                           ? static_cast<Level>(static_cast<int>(hardest) + 1)
+                           : hardest);
+    EXPECT_EQ(info(r.hardest).level, hardest);
 }
 
 }  // namespace
@@ -133,9 +140,9 @@ TEST(LogicalSolver, FamousHardPuzzlesAreExpertOrExtreme) {
 // runs the count, and a puzzle with several solutions stops there.
 TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     const TechniqueInfo table[] = {
-        {Technique::hidden_single, Level::hard, 100, "hidden single", find_hidden_single, true},
-        {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false},
-        {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
+        {Technique::hidden_single, Level::hard, 20, "hidden single", find_hidden_single, true, 0},
+        {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false, 0},
+        {Technique::trial, Level::extreme, 1000, "trial", nullptr, true, 0},
     };
     solver::Grid puzzle = grid_of(kEasy);
     Rating plain = rate(puzzle);
@@ -147,7 +154,7 @@ TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     EXPECT_EQ(r.level, Level::hard);
     EXPECT_EQ(r.hardest, Technique::hidden_single);
     int score = 0;
-    for (const Step& s : r.steps) score += s.technique == Technique::hidden_single ? 100 : 5;
+    for (const Step& s : r.steps) score += s.technique == Technique::hidden_single ? 20 : 5;
     EXPECT_EQ(r.score, score);
 
     // kEasy without two givens of rows 1 and 2 has several solutions, and
@@ -160,6 +167,42 @@ TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     EXPECT_TRUE(several.counted);
     EXPECT_TRUE(several.steps.empty());
     EXPECT_EQ(several.score, 0);
+}
+
+// The same easy puzzle (51 singles) with the singles weighing more: a score
+// past the easy band makes it medium, and however far past, no more.
+TEST(LogicalSolver, AScorePastTheBandRaisesTheLevelByOne) {
+    struct Case {
+        int weight;
+        Level level;
+    };
+    const Case cases[] = {{15, Level::easy}, {16, Level::medium}, {40, Level::medium}, {100, Level::medium}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        const TechniqueInfo table[] = {
+            {Technique::full_house, Level::easy, c.weight, "full house", find_full_house, false, 0},
+            {Technique::naked_single, Level::easy, c.weight, "naked single", find_naked_single, false, 0},
+            {Technique::hidden_single, Level::easy, c.weight, "hidden single", find_hidden_single, false, 0},
+            {Technique::trial, Level::extreme, 1000, "trial", nullptr, true, 0},
+        };
+        Rating r = rate(grid_of(kEasy), table, false);
+        ASSERT_EQ(r.outcome, Rating::Outcome::solved);
+        EXPECT_EQ(r.score, 51 * c.weight);
+        EXPECT_EQ(r.level, c.level);
+        EXPECT_EQ(info(r.hardest).level, Level::easy);
+    }
+}
+
+// The bands of the score: each level's highest score, extreme above.
+TEST(LogicalSolver, ScoreBands) {
+    struct Case {
+        int score;
+        Level level;
+    };
+    const Case cases[] = {{0, Level::easy},      {800, Level::easy},    {801, Level::medium}, {1000, Level::medium},
+                          {1001, Level::hard},   {1600, Level::hard},   {1601, Level::expert}, {1800, Level::expert},
+                          {1801, Level::extreme}, {100000, Level::extreme}};
+    for (const Case& c : cases) EXPECT_EQ(score_level(c.score), c.level) << c.score;
 }
 
 TEST(LogicalSolver, PuzzlesWithoutExactlyOneSolution) {
@@ -207,6 +250,7 @@ TEST(LogicalSolver, TheTrialEliminatesWhatContradictsElseFollowsTheSolution) {
     EXPECT_EQ(guess.placements, (std::vector<CellDigit>{at(1, 1, 8)}));
     EXPECT_TRUE(guess.eliminations.empty());
     EXPECT_EQ(guess.chain, guess.placements);
+    EXPECT_EQ(links(guess), 81) << "a guess counts the open cells it leaves to the solution";
 
     Candidates grid(grid_of(kInkala));
     auto singles = [&grid] {
@@ -224,6 +268,11 @@ TEST(LogicalSolver, TheTrialEliminatesWhatContradictsElseFollowsTheSolution) {
     EXPECT_TRUE(step.placements.empty());
     EXPECT_EQ(step.chain, step.eliminations) << "the digit tried";
     EXPECT_EQ(step.cells, (std::vector<std::uint8_t>{cell(7, 6)}));
+    // It counts the singles that led to the contradiction: some, fewer
+    // than the open cells, so it weighs less than the guess before it.
+    EXPECT_GT(links(step), 0);
+    EXPECT_LT(links(step), grid.open_cells());
+    EXPECT_LT(step_weight(info(Technique::trial), step), step_weight(info(Technique::trial), guess));
     // Sound: with that digit the puzzle has no solution.
     solver::Grid with = grid.values();
     with[cell(7, 6)] = 3;
