@@ -98,8 +98,10 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         return unique() ? &solution : nullptr;
     };
 
-    // The hardest step: of the highest level, the heaviest technique.
-    int hardest_weight = -1;
+    // The hardest step: of the highest level, the one whose technique
+    // comes latest in the table (cheapest first: the heaviest, of equal
+    // weights the one listed later).
+    const TechniqueInfo* hardest = nullptr;
     // One step written by every finder in turn, its lists' room kept.
     Step step;
     // Every placement of a step goes into an open cell.
@@ -114,8 +116,8 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         apply(step, grid);
         open -= static_cast<int>(step.placements.size());
         rating.score += step_weight(*used, step);
-        if (used->level > rating.level || (used->level == rating.level && used->weight > hardest_weight)) {
-            hardest_weight = used->weight;
+        if (!hardest || used->level > hardest->level || (used->level == hardest->level && used > hardest)) {
+            hardest = used;
             rating.hardest = used->technique;
             rating.level = used->level;
         }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "puzzle/batch_clock.h"
@@ -105,6 +106,26 @@ TEST(LogicalSolver, AnEasyPuzzleTakesSinglesOnlyAndNeedsNoCount) {
     EXPECT_EQ(full.score, 0);
     EXPECT_TRUE(full.steps.empty());
     EXPECT_EQ(full.solution, solution);
+}
+
+// The table is cheapest first: weights and levels never fall along it, so
+// the loop's first technique that makes progress is the cheapest and the
+// latest step is the hardest; every level has techniques, and the trial,
+// which needs no finder, is last.
+TEST(TechniqueTable, CheapestFirstLevelByLevel) {
+    std::span<const TechniqueInfo> table = techniques();
+    ASSERT_FALSE(table.empty());
+    int levels[kLevels] = {};
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        SCOPED_TRACE(table[k].name);
+        ++levels[static_cast<int>(table[k].level)];
+        EXPECT_EQ(table[k].find == nullptr, k + 1 == table.size());
+        if (k == 0) continue;
+        EXPECT_GE(table[k].weight, table[k - 1].weight);
+        EXPECT_GE(table[k].level, table[k - 1].level);
+    }
+    for (int level = 0; level < kLevels; ++level) EXPECT_GT(levels[level], 0) << level;
+    EXPECT_EQ(table.back().technique, Technique::trial);
 }
 
 // At the start of this puzzle a naked pair and singles apply: the single
