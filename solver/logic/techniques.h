@@ -25,7 +25,7 @@ struct TechniqueInfo {
     const char* name;  // "hidden single"
     Finder find;       // null for the trial, which the loop runs itself
     bool needs_unique; // only on a puzzle with exactly one solution
-    int link_weight;   // added for each link of the step's reasoning (see links())
+    int link_weight = 0;  // added for each link of the step's reasoning (see links())
 };
 
 // Every technique, cheapest first.

@@ -161,9 +161,9 @@ TEST(LogicalSolver, FamousHardPuzzlesAreExpertOrExtreme) {
 // runs the count, and a puzzle with several solutions stops there.
 TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     const TechniqueInfo table[] = {
-        {Technique::hidden_single, Level::hard, 20, "hidden single", find_hidden_single, true, 0},
-        {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false, 0},
-        {Technique::trial, Level::extreme, 1000, "trial", nullptr, true, 0},
+        {Technique::hidden_single, Level::hard, 20, "hidden single", find_hidden_single, true},
+        {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false},
+        {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
     };
     solver::Grid puzzle = grid_of(kEasy);
     Rating plain = rate(puzzle);
@@ -201,10 +201,10 @@ TEST(LogicalSolver, AScorePastTheBandRaisesTheLevelByOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weight);
         const TechniqueInfo table[] = {
-            {Technique::full_house, Level::easy, c.weight, "full house", find_full_house, false, 0},
-            {Technique::naked_single, Level::easy, c.weight, "naked single", find_naked_single, false, 0},
-            {Technique::hidden_single, Level::easy, c.weight, "hidden single", find_hidden_single, false, 0},
-            {Technique::trial, Level::extreme, 1000, "trial", nullptr, true, 0},
+            {Technique::full_house, Level::easy, c.weight, "full house", find_full_house, false},
+            {Technique::naked_single, Level::easy, c.weight, "naked single", find_naked_single, false},
+            {Technique::hidden_single, Level::easy, c.weight, "hidden single", find_hidden_single, false},
+            {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
         };
         Rating r = rate(grid_of(kEasy), table, false);
         ASSERT_EQ(r.outcome, Rating::Outcome::solved);
