@@ -9,7 +9,8 @@
 
 namespace solver::logic {
 
-// The techniques, cheapest first (the order of the technique table).
+// The techniques (the technique table, techniques.h, gives their order
+// and levels).
 enum class Technique : std::uint8_t {
     full_house,
     naked_single,
@@ -111,6 +112,8 @@ struct Part {
 //   the loop's length and pair; forcing chains: each
 //   branch's length in chain, one branch after the other, each from its
 //   assumption (true) to the conclusion, links weak and strong in turn;
+//   the trial: one part, its size the singles that followed the digit
+//   tried up to the contradiction, or for a guess the open cells;
 // - placements and eliminations: what the step changes, nothing else.
 // The single-digit patterns and the W-wing are written with their chain
 // when they have one, else with their cells in order.

@@ -55,7 +55,7 @@ TEST(FinnedFish, FindTheirStepOnTheirGrid) {
          "r3c7 r3c8 r4c2 r4c7 r7c7 r7c8 r8c2 r9c2", "7",
          "column 2, column 7, column 8, row 3, row 4, row 7", "", "r7c3<>7"},
         {"finned jellyfish", find_finned_jellyfish, Technique::finned_jellyfish, finder_grids::kFinnedJellyfish,
-         "r1c6 r1c7 r1c9 r4c7 r4c8 r6c3 r6c6 r8c3 r8c8", "5", "row 1, row 4, row 6, row 8, column 3, column 6, column 7, column 8", "", "r2c7<>5"},
+         "r2c4 r2c8 r2c9 r4c2 r4c4 r4c7 r4c8 r7c2 r7c4 r9c8 r9c9", "2", "row 2, row 4, row 7, row 9, column 2, column 4, column 8, column 9", "", "r5c8<>2"},
         {"sashimi jellyfish", find_sashimi_jellyfish, Technique::sashimi_jellyfish, finder_grids::kSashimiJellyfish,
          "r2c3 r2c6 r2c8 r3c3 r3c5 r5c1 r5c6 r5c8 r6c1 r6c6 r6c8", "1", "row 2, row 3, row 5, row 6, column 1, column 3, column 6, column 8", "", "r1c6<>1"},
     };

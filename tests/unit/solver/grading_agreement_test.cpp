@@ -73,17 +73,13 @@ struct Floor {
     double with_er;
 };
 
-// The unique loops (hard) and the grouped chains (expert), which HoDoKu's
-// batch solve does not use or rates higher, took the agreement of the level
-// down from 0.919, 0.943 and 0.971, and one random puzzle more is two
-// levels apart; their levels are provisional.
 constexpr Floor kFloors[] = {
-    {"random-unique", 0.911, 6, 0.96, 0.92},
-    {"qqwing", 0.938, 1, 0.965, 0.815},
-    {"17-givens", 0.968, 0, 0.91, 0.795},
-    // The trial's score counts its steps, which tells little of how hard
-    // an extreme puzzle is: the rank correlation with the ER is about 0.
-    {"extreme", 0.92, 0, 0.55, -0.05},
+    {"random-unique", 0.946, 0, 0.975, 0.89},
+    {"qqwing", 0.966, 1, 0.985, 0.775},
+    {"17-givens", 0.98, 0, 0.935, 0.72},
+    // Our extreme puzzles: the forcing chains and the trial weigh by their
+    // kind and length, so the score follows the ER among them too.
+    {"extreme", 0.77, 1, 0.75, 0.6},
 };
 
 TEST(GradingReference, AgreesWithTheGradersAtLeastAsFarAsReached) {
