@@ -88,19 +88,22 @@ TEST(GlyphSet, TextForStandardErrorSpellsOutGermanLetters) {
 // The real locales: C encodes ASCII only, C.UTF-8 everything.
 TEST(GlyphSet, ReadsTheLocaleInForce) {
     std::string old = std::setlocale(LC_CTYPE, nullptr);
+    // Text for standard error: no line-drawing set there, its ASCII instead;
+    // encoded while the locale it was made for is in force.
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "C"));
     GlyphSet c = GlyphSet::for_current_locale();
+    std::string c_text = c.text("\xC9\xCD R\x84tsel\x01");
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
     GlyphSet utf8 = GlyphSet::for_current_locale();
+    std::string utf8_text = utf8.text("\xC9\xCD R\x84tsel\x01");
     std::setlocale(LC_CTYPE, old.c_str());
     EXPECT_FALSE(c.utf8());
     EXPECT_EQ(c.of(0x84), itself(U'a'));
     EXPECT_EQ(c.of(0xC9), line('l'));
     EXPECT_TRUE(utf8.utf8());
     EXPECT_EQ(utf8.of(0xC9), itself(U'╔'));
-    // Text for standard error: no line-drawing set there, its ASCII instead.
-    EXPECT_EQ(c.text("\xC9\xCD R\x84tsel\x01"), "+= Raetselo");
-    EXPECT_EQ(utf8.text("\xC9\xCD R\x84tsel\x01"), "╔═ Rätsel☺");
+    EXPECT_EQ(c_text, "+= Raetselo");
+    EXPECT_EQ(utf8_text, "╔═ Rätsel☺");
 }
 
 }  // namespace
