@@ -48,6 +48,7 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: eine eindeutige Schleife in {}",
         "nächster Schritt: eine eindeutige Schleife in {}",
         "nächster Schritt: ein BUG+1 in {}",
+        "nächster Schritt: ein Sue de Coq in {}",
         "nächster Schritt: eine X-Kette in {}",
         "nächster Schritt: eine XY-Kette in {}",
         "nächster Schritt: eine alternierende Kette in {}",

@@ -48,6 +48,7 @@ const CoreTexts kEnglishCoreTexts = {
         "there is a unique loop in {}",
         "there is a unique loop in {}",
         "there is a BUG+1 in {}",
+        "there is a Sue de Coq in {}",
         "there is an X-chain in {}",
         "there is an XY-chain in {}",
         "there is an alternating inference chain in {}",

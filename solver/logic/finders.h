@@ -68,6 +68,10 @@ bool find_unique_loop_4(const Candidates& grid, Step& step);
 // bug.cpp
 bool find_bug_plus_1(const Candidates& grid, Step& step);
 
+// sue_de_coq.cpp: cells where a box and a line cross with two candidates
+// more than cells, and cells of the line and of the box that take them up
+bool find_sue_de_coq(const Candidates& grid, Step& step);
+
 // chains.cpp
 bool find_x_chain(const Candidates& grid, Step& step);
 bool find_xy_chain(const Candidates& grid, Step& step);

@@ -50,6 +50,7 @@ enum class Technique : std::uint8_t {
     unique_loop_4,
     unique_loop_3,
     bug_plus_1,
+    sue_de_coq,
     x_chain,
     xy_chain,
     alternating_chain,

@@ -85,6 +85,7 @@ const NamedFinder kFinders[] = {
     {"unique loop type 4", find_unique_loop_4, true},
     {"unique loop type 3", find_unique_loop_3, true},
     {"BUG+1", find_bug_plus_1},
+    {"Sue de Coq", find_sue_de_coq},
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
     {"AIC", find_alternating_chain},
@@ -481,6 +482,41 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             ASSERT_FALSE(step.parts.empty()) << where;
             expect_grouped_links_hold(grid, step, where);
             break;
+        case Technique::sue_de_coq: {
+            // Two or three cells of the line in the box with two digits
+            // more than cells; a set of the line outside the box and one of
+            // the box outside the line, of no common digit, all together as
+            // many digits as cells.
+            ASSERT_EQ(step.parts.size(), 3u) << where;
+            ASSERT_EQ(step.units.size(), 2u) << where;
+            int line = step.units[0], box = step.units[1];
+            EXPECT_TRUE(line < 18 && box >= 18) << where;
+            std::size_t from = 0;
+            Mask all = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                Mask digits = 0;
+                for (std::size_t i = from; i < from + step.parts[k].size; ++i) {
+                    int c = step.cells[i];
+                    EXPECT_EQ(grid.value(c), 0) << where;
+                    EXPECT_EQ(in_unit(line, c), k != 2) << where;
+                    EXPECT_EQ(in_unit(box, c), k != 1) << where;
+                    digits |= grid.candidates(c);
+                }
+                EXPECT_EQ(digits, step.parts[k].digits) << where;
+                all |= digits;
+                from += step.parts[k].size;
+            }
+            EXPECT_EQ(from, step.cells.size()) << where;
+            EXPECT_GE(count(step.parts[0].digits), step.parts[0].size + 2) << where;
+            EXPECT_EQ(step.parts[1].digits & step.parts[2].digits, 0) << where;
+            EXPECT_EQ(static_cast<std::size_t>(count(all)), step.cells.size()) << where;
+            for (const CellDigit& e : step.eliminations) {
+                EXPECT_TRUE(in_unit(line, e.cell) || in_unit(box, e.cell)) << where;
+                EXPECT_TRUE(all & bit(e.digit)) << where;
+                EXPECT_EQ(std::find(step.cells.begin(), step.cells.end(), e.cell), step.cells.end()) << where;
+            }
+            break;
+        }
         case Technique::simple_colouring:
         case Technique::x_chain:
         case Technique::xy_chain:

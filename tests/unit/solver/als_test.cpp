@@ -36,13 +36,13 @@ TEST(AlmostLockedSets, FindTheirStepOnTheirGrid) {
           "row 7, column 2", "", "r7c3<>5"},
          "1:58 3:2458"},
         // Each set lacks one of the two commons, so holds its other digits:
-        // the second set's 5 and 6 lie in it, and the cells that see all
-        // their places in it lose them; the commons go from the cells that
+        // the first set's 6 and the second's 3 and 9 lie in them, and the
+        // cells of their rows lose them; the commons go from the cells that
         // see all their places in both sets.
         {{"ALS-XZ, doubly linked", find_als_xz, Technique::als_xz, expert_grids::kAlsXzDoubly,
-          "r4c7 r5c4 r5c8 r5c9", "14", "row 4, row 5", "",
-          "r6c8<>1 r4c9<>4 r6c9<>4 r5c5<>5 r5c5<>6 r5c6<>6"},
-         "1:14 3:1456"},
+          "r1c2 r1c3 r1c5 r1c8 r8c1 r8c2 r8c5 r8c8", "25", "row 1, row 8", "",
+          "r5c5<>2 r8c6<>3 r3c8<>5 r1c4<>6 r8c4<>9 r8c6<>9"},
+         "4:24568 4:23589"},
         {{"ALS-XY-wing", find_als_xy_wing, Technique::als_xy_wing, expert_grids::kAlsXyWing,
           "r1c4 r2c4 r2c6 r2c2 r3c4 r7c4", "78", "box 2, row 2, column 4", "", "r7c2<>6"},
          "3:3478 1:68 2:567"},

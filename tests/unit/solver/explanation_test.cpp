@@ -227,6 +227,14 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "of r8c7; without it there the puzzle would not have exactly one solution, so r8c7 <> 5, r8c7 <> 6",
          "BUG+1: jedes offene Feld außer r8c7 hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer 4 "
          "in denen von r8c7; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also r8c7 <> 5, r8c7 <> 6"},
+        {with_parts(step_of(Technique::sue_de_coq, {cell(7, 5), cell(7, 6), cell(7, 1), cell(8, 4)},
+                            bit(3) | bit(4) | bit(7) | bit(9), {row(7), box(8)}, {}, {}, {at(8, 6, 4)}),
+                    {{2, static_cast<Mask>(bit(3) | bit(4) | bit(7) | bit(9))}, {1, static_cast<Mask>(bit(7) | bit(9))},
+                     {1, static_cast<Mask>(bit(3) | bit(4))}}),
+         "Sue de Coq: r7c5, r7c6 (3/4/7/9), r7c1 (7/9) and r8c4 (3/4) in row 7 and box 8 hold as many digits as "
+         "cells, each digit once, so r8c6 <> 4",
+         "Sue de Coq: r7c5, r7c6 (3/4/7/9), r7c1 (7/9) und r8c4 (3/4) in Zeile 7 und Block 8 enthalten so viele "
+         "Ziffern wie Felder, jede Ziffer einmal, also r8c6 <> 4"},
         {step_of(Technique::x_chain, {}, bit(5), {}, {at(1, 2, 5), at(1, 7, 5), at(3, 9, 5), at(6, 9, 5)}, {},
                  {at(6, 2, 5)}),
          "X-chain: (5)r1c2=r1c7-r3c9=r6c9, so r6c2 <> 5", "X-Kette: (5)r1c2=r1c7-r3c9=r6c9, also r6c2 <> 5"},

@@ -73,12 +73,12 @@ struct Floor {
     double with_er;
 };
 
-// The unique loops (hard) and the grouped chains (expert), which HoDoKu's
-// batch solve does not use or rates higher, took the agreement of the level
-// down from 0.919, 0.943 and 0.971, and one random puzzle more is two
-// levels apart; their levels are provisional.
+// The unique loops (hard), the grouped chains and Sue de Coq (expert),
+// which HoDoKu's batch solve does not use or rates higher, took the
+// agreement of the level down from 0.919, 0.943 and 0.971, and one random
+// puzzle more is two levels apart; their levels are provisional.
 constexpr Floor kFloors[] = {
-    {"random-unique", 0.911, 6, 0.96, 0.92},
+    {"random-unique", 0.909, 6, 0.96, 0.92},
     {"qqwing", 0.938, 1, 0.965, 0.815},
     {"17-givens", 0.968, 0, 0.91, 0.795},
     // The trial's score counts its steps, which tells little of how hard
