@@ -56,6 +56,7 @@ const CoreTexts kGermanCoreTexts = {
         "nächster Schritt: eine gruppierte alternierende Kette in {}",
         "nächster Schritt: ein ALS-XZ in {}",
         "nächster Schritt: ein ALS-XY-Wing in {}",
+        "nächster Schritt: eine Todesblüte in {}",
         "nächster Schritt: eine Feld-Erzwingungskette in {}",
         "nächster Schritt: eine Einheiten-Erzwingungskette in {}",
         "nichts Einfacheres hilft: ein Versuch in {}",

@@ -56,6 +56,7 @@ const CoreTexts kEnglishCoreTexts = {
         "there is a grouped alternating inference chain in {}",
         "there is an ALS-XZ in {}",
         "there is an ALS-XY-wing in {}",
+        "there is a death blossom in {}",
         "there is a cell forcing chain in {}",
         "there is a unit forcing chain in {}",
         "nothing simpler helps: a trial in {}",

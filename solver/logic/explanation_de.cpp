@@ -15,7 +15,7 @@ const ExplanationTexts kGermanTexts = {
         "verstecktes Rechteck", "eindeutige Schleife Typ 1",
         "eindeutige Schleife Typ 2", "eindeutige Schleife Typ 4", "eindeutige Schleife Typ 3", "BUG+1", "Sue de Coq", "X-Kette", "XY-Kette", "alternierende Kette", "gruppierte X-Kette",
         "gruppierte alternierende Kette", "ALS-XZ", "ALS-XY-Wing",
-        "Feld-Erzwingungskette", "Einheiten-Erzwingungskette", "Versuch",
+        "Todesblüte", "Feld-Erzwingungskette", "Einheiten-Erzwingungskette", "Versuch",
     },
     {
         "{name}: {placed} (letztes freies Feld in {unit})",
@@ -66,6 +66,8 @@ const ExplanationTexts kGermanTexts = {
         "{name}: fast gesperrte Mengen {sets}; {digits} in höchstens einer davon, also {removed}",
         "{name}: fast gesperrte Mengen {sets}; die erste teilt {digits} mit den anderen, jeweils in höchstens einer "
         "der beiden, also {removed}",
+        "{name}: Stamm {first} und fast gesperrte Mengen {petals}, jede mit einer Ziffer des Stamms nur in Feldern, "
+        "die ihn sehen: eine Menge ist gesperrt, und jede enthält {gone}, also {removed}",
         "{name}: jede Ziffer von {cells} führt zu {changes}: {branches}",
         "{name}: jeder Platz der {digits} in {unit} führt zu {changes}: {branches}",
         "{name}: {tried} führt zu einem Widerspruch, also {removed}",

@@ -12,7 +12,7 @@ const ExplanationTexts kEnglishTexts = {
         "unique rectangle type 1", "unique rectangle type 2", "unique rectangle type 4", "unique rectangle type 3",
         "unique rectangle type 5", "unique rectangle type 6", "hidden rectangle", "unique loop type 1",
         "unique loop type 2", "unique loop type 4", "unique loop type 3", "BUG+1", "Sue de Coq", "X-chain", "XY-chain",
-        "alternating inference chain", "grouped X-chain", "grouped alternating inference chain", "ALS-XZ", "ALS-XY-wing", "cell forcing chain", "unit forcing chain",
+        "alternating inference chain", "grouped X-chain", "grouped alternating inference chain", "ALS-XZ", "ALS-XY-wing", "death blossom", "cell forcing chain", "unit forcing chain",
         "trial",
     },
     {
@@ -64,6 +64,8 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: almost locked sets {sets}; {digits} in at most one of them, so {removed}",
         "{name}: almost locked sets {sets}; the first shares {digits} with the others, each in at most one of the "
         "two, so {removed}",
+        "{name}: stem {first} and almost locked sets {petals}, each with one digit of the stem only in cells that see "
+        "it: one set is locked, and each holds {gone}, so {removed}",
         "{name}: each digit of {cells} leads to {changes}: {branches}",
         "{name}: each place of {digits} in {unit} leads to {changes}: {branches}",
         "{name}: {tried} leads to a contradiction, so {removed}",

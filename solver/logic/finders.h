@@ -84,6 +84,7 @@ bool find_grouped_alternating_chain(const Candidates& grid, Step& step);
 // als.cpp: almost locked sets
 bool find_als_xz(const Candidates& grid, Step& step);
 bool find_als_xy_wing(const Candidates& grid, Step& step);
+bool find_death_blossom(const Candidates& grid, Step& step);
 
 // forcing.cpp: the cell's candidates or the unit's places of a digit
 // followed along chains to one conclusion. cells: the cell, or the places;

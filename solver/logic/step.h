@@ -58,6 +58,7 @@ enum class Technique : std::uint8_t {
     grouped_alternating_chain,
     als_xz,
     als_xy_wing,
+    death_blossom,
     cell_forcing_chain,
     unit_forcing_chain,
     trial,

@@ -77,6 +77,7 @@ constexpr TechniqueInfo kTable[] = {
      find_grouped_alternating_chain, false},
     {Technique::als_xz, Level::extreme, 420, "ALS-XZ", find_als_xz, false},
     {Technique::als_xy_wing, Level::extreme, 450, "ALS-XY-wing", find_als_xy_wing, false},
+    {Technique::death_blossom, Level::extreme, 470, "death blossom", find_death_blossom, false},
     {Technique::cell_forcing_chain, Level::extreme, 600, "cell forcing chain", find_cell_forcing_chain, false},
     {Technique::unit_forcing_chain, Level::extreme, 650, "unit forcing chain", find_unit_forcing_chain, false},
     // The trial runs when nothing above makes progress; it needs the
