@@ -56,11 +56,14 @@ bool find_sue_de_coq(const Candidates& grid, Step& step) {
         for (int k = 0; k < 6; ++k) {
             int line = k < 3 ? box / 3 * 3 + k : 9 + box % 3 * 3 + k - 3;
             Cells cross, rest_of_line, rest_of_box;
+            Mask in_all = 0;
             for (std::uint8_t cell : kUnits[line]) {
                 if (grid.value(cell) != 0) continue;
                 (box_of(cell) == box ? cross : rest_of_line).add(cell);
+                if (box_of(cell) == box) in_all |= grid.candidates(cell);
             }
-            if (cross.n < 2 || rest_of_line.n == 0) continue;
+            // Two cells at least, with four digits at least.
+            if (cross.n < 2 || rest_of_line.n == 0 || count(in_all) < 4) continue;
             for (std::uint8_t cell : kUnits[18 + box])
                 if (grid.value(cell) == 0 && (k < 3 ? row_of(cell) != line : column_of(cell) != line - 9))
                     rest_of_box.add(cell);
@@ -79,11 +82,19 @@ bool find_sue_de_coq(const Candidates& grid, Step& step) {
                     return std::popcount(chosen) - count(static_cast<Mask>(digits & ~v));
                 };
                 int surplus = count(v) - size;
+                // The choices of B by what they take, in order.
+                std::array<std::array<std::uint8_t, 64>, 7> by_net;
+                std::array<int, 7> n_by_net{};
+                for (unsigned b = 1; b < (1u << rest_of_box.n); ++b) {
+                    int net_b = net(b, in_box[b]);
+                    if (net_b >= 1 && net_b < surplus) by_net[net_b][n_by_net[net_b]++] = static_cast<std::uint8_t>(b);
+                }
                 for (unsigned l = 1; l < (1u << rest_of_line.n); ++l) {
                     int net_l = net(l, in_line[l]);
                     if (net_l < 1 || net_l >= surplus) continue;
-                    for (unsigned b = 1; b < (1u << rest_of_box.n); ++b) {
-                        if ((in_line[l] & in_box[b]) != 0 || net(b, in_box[b]) != surplus - net_l) continue;
+                    for (int i = 0; i < n_by_net[surplus - net_l]; ++i) {
+                        unsigned b = by_net[surplus - net_l][i];
+                        if ((in_line[l] & in_box[b]) != 0) continue;
                         Mask line_digits = static_cast<Mask>(in_line[l] | (v & ~in_box[b]));
                         Mask box_digits = static_cast<Mask>(in_box[b] | (v & ~in_line[l]));
                         step.reset(Technique::sue_de_coq);
