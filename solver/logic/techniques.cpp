@@ -68,10 +68,13 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::unique_loop_4, Level::hard, 268, "unique loop type 4", find_unique_loop_4, true},
     {Technique::unique_loop_3, Level::hard, 269, "unique loop type 3", find_unique_loop_3, true},
     {Technique::bug_plus_1, Level::hard, 270, "BUG+1", find_bug_plus_1, true},
+    // Sue de Coq is a pattern of a few cells, the chains come after it.
     {Technique::sue_de_coq, Level::expert, 290, "Sue de Coq", find_sue_de_coq, false},
     {Technique::x_chain, Level::expert, 300, "X-chain", find_x_chain, false},
     {Technique::xy_chain, Level::expert, 340, "XY-chain", find_xy_chain, false},
     {Technique::alternating_chain, Level::expert, 400, "alternating inference chain", find_alternating_chain, false},
+    // The grouped chains after those without groups, so that the chains
+    // they find have a group.
     {Technique::grouped_x_chain, Level::expert, 405, "grouped X-chain", find_grouped_x_chain, false},
     {Technique::grouped_alternating_chain, Level::expert, 410, "grouped alternating inference chain",
      find_grouped_alternating_chain, false},
