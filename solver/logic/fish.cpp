@@ -87,8 +87,13 @@ bool find_fish(const Candidates& grid, int n, Step& step) {
 // digit; each line's places (bits by position along the line) in places.
 class FinnedFish {
 public:
-    FinnedFish(const Candidates& grid, const UnitPlaces& all, int digit, int base, int n, bool sashimi)
-        : grid_(grid), all_(all), digit_(digit), base_(base), n_(n), sashimi_(sashimi) {}
+    // With also, a search for the finned fish keeps the first sashimi fish
+    // it meets there (when also holds none yet), as the search for those
+    // would find it.
+    FinnedFish(const Candidates& grid, const UnitPlaces& all, int digit, int base, int n, bool sashimi,
+               Step* also = nullptr, bool* also_found = nullptr)
+        : grid_(grid), all_(all), digit_(digit), base_(base), n_(n), sashimi_(sashimi), also_(also),
+          also_found_(also_found) {}
 
     // The first fish found, base lines by their numbers, then the fins'
     // band or stack, then the cover lines.
@@ -98,17 +103,26 @@ public:
             // At most n cells in the cover lines and three fins.
             if (places != 0 && count(places) <= n_ + 3) line_[lines_++] = static_cast<std::uint8_t>(i);
         }
-        return choose_lines(0, 0, 0, step);
+        return choose_lines(0, 0, 0, 0, step);
     }
 
 private:
     std::uint16_t places(int line) const { return all_[base_ + line][digit_ - 1]; }
 
-    bool choose_lines(int from, int picked, std::uint16_t chosen, Step& step) {
+    // The lines chosen so far and their places: once their places outside
+    // every third are more than n, no fish has them as base lines (its
+    // cover lines hold all of them but the fins, which lie in one third).
+    bool choose_lines(int from, int picked, std::uint16_t chosen, std::uint16_t all_places, Step& step) {
         if (picked == n_) return with_lines(chosen, step);
-        for (int k = from; k + (n_ - picked) <= lines_; ++k)
-            if (choose_lines(k + 1, picked + 1, static_cast<std::uint16_t>(chosen | 1u << line_[k]), step))
+        for (int k = from; k + (n_ - picked) <= lines_; ++k) {
+            auto with = static_cast<std::uint16_t>(all_places | places(line_[k]));
+            bool room = false;
+            for (int third = 0; third < 3 && !room; ++third)
+                room = count(static_cast<std::uint16_t>(with & ~(7u << 3 * third))) < n_;
+            if (room && choose_lines(k + 1, picked + 1, static_cast<std::uint16_t>(chosen | 1u << line_[k]), with,
+                                     step))
                 return true;
+        }
         return false;
     }
 
@@ -119,15 +133,21 @@ private:
         std::uint16_t all_places = 0;
         for (int i = 0; i < 9; ++i)
             if (base & 1u << i) all_places |= places(i);
+        // The places of the other lines: a fish removes the digit only
+        // from one of them, in a cover line inside the fins' third.
+        std::uint16_t others = 0;
+        for (int i = 0; i < 9; ++i)
+            if (!(base & 1u << i)) others |= places(i);
         for (int third = 0; third < 3; ++third) {
             const std::uint16_t inside = static_cast<std::uint16_t>(7u << 3 * third);
             std::uint16_t outside = all_places & static_cast<std::uint16_t>(~inside);
             int more = n_ - count(outside);
-            if (more < 0) continue;
+            if (more <= 0) continue;
             std::uint16_t room = all_places & inside;
             // The cover lines inside the third: more of room's, in order.
             for (std::uint16_t pick = room;; pick = static_cast<std::uint16_t>((pick - 1) & room)) {
-                if (count(pick) == more && with_cover(base, static_cast<std::uint16_t>(outside | pick), third, step))
+                if (count(pick) == more && (pick & others) != 0 &&
+                    with_cover(base, static_cast<std::uint16_t>(outside | pick), third, step))
                     return true;
                 if (pick == 0) break;
             }
@@ -150,7 +170,9 @@ private:
             if (fin_group >= 0 && fin_group != i / 3) return false;
             fin_group = i / 3;
         }
-        if (fin_group < 0 || one_in_cover != sashimi_) return false;
+        if (fin_group < 0) return false;
+        bool keep_also = one_in_cover != sashimi_ && also_ && !*also_found_;
+        if (one_in_cover != sashimi_ && !keep_also) return false;
         // The fins' box, crossed by the cover lines inside the third.
         CellSet targets;
         for (int at = 3 * third; at < 3 * third + 3; ++at) {
@@ -159,7 +181,17 @@ private:
                 if (!(base & 1u << line) && grid_.has(cell(line, at), digit_)) targets.add(cell(line, at));
         }
         if (targets.empty()) return false;
-        step.reset(kFinned[2 * (n_ - 2) + sashimi_]);
+        if (keep_also) {
+            write(*also_, base, cover, targets, one_in_cover);
+            *also_found_ = true;
+            return false;
+        }
+        write(step, base, cover, targets, one_in_cover);
+        return true;
+    }
+
+    void write(Step& step, std::uint16_t base, std::uint16_t cover, CellSet targets, bool sashimi) const {
+        step.reset(kFinned[2 * (n_ - 2) + sashimi]);
         step.digits = bit(digit_);
         for (int line = 0; line < 9; ++line)
             for (int at = 0; at < 9; ++at)
@@ -172,7 +204,6 @@ private:
         for (int i = 0; i < 9; ++i)
             if (cover & 1u << i) step.units.push_back(static_cast<std::uint8_t>(cover_base + i));
         eliminate_all(step.eliminations, targets, digit_);
-        return true;
     }
 
     static constexpr Technique kFinned[] = {Technique::finned_x_wing,     Technique::sashimi_x_wing,
@@ -183,18 +214,52 @@ private:
     const UnitPlaces& all_;
     int digit_, base_, n_;
     bool sashimi_;
+    Step* also_;
+    bool* also_found_;
     std::uint8_t line_[9]{};  // the lines that may be base lines
     int lines_ = 0;
 };
 
 // Digits from 1; for each, rows as base before columns. Cells: the fish's
 // and the fins, in order; units: the base lines, then the cover lines.
+//
+// The sashimi fish of a size come right after the finned ones in the
+// table, and the search for them is the same: the search for the finned
+// fish keeps the first sashimi fish it meets, and when it finds no finned
+// fish (so went through all), that is the sashimi fish of the grid, or
+// there is none; the search for those then asks no more. Kept for the last
+// grid asked about, on each thread.
+struct SashimiKept {
+    Candidates grid;
+    bool known = false, found = false;
+    Step step;
+};
+
 bool find_finned_fish(const Candidates& grid, int n, bool sashimi, Step& step) {
+    thread_local std::array<SashimiKept, 3> kept;
+    SashimiKept& k = kept[n - 2];
+    if (sashimi && k.known && k.grid == grid) {
+        if (!k.found) return false;
+        step = k.step;
+        return true;
+    }
     const UnitPlaces& all = places_of(grid);
-    for (int digit = 1; digit <= 9; ++digit)
+    bool found = false;
+    if (!sashimi) k.found = false;
+    for (int digit = 1; digit <= 9 && !found; ++digit)
         for (int base : {0, 9})
-            if (FinnedFish(grid, all, digit, base, n, sashimi).find(step)) return true;
-    return false;
+            if (sashimi ? FinnedFish(grid, all, digit, base, n, true).find(step)
+                        : FinnedFish(grid, all, digit, base, n, false, &k.step, &k.found).find(step)) {
+                found = true;
+                break;
+            }
+    if (!sashimi) {
+        // Without a finned fish the search went through all, and the
+        // sashimi fish kept (if any) is the first.
+        k.known = !found || k.found;
+        k.grid = grid;
+    }
+    return found;
 }
 
 }  // namespace
