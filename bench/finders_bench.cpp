@@ -26,6 +26,17 @@
 // six, medians of 5 (Release, one core, under load), before the search was
 // kept per digit and after: 37.9 / 12.5 us on two grids in turn, 24.0 /
 // 0.83 us where one candidate changes between rounds.
+//
+// The later finders, medians of 3, Inkala's / the half-solved grid / the
+// grid of many sets / the grid of bivalue cells but one, in us: unique
+// loops 0.35 to 0.43 / 0.16 to 0.75 / 0.17 to 0.55 / 0.07 to 0.08, BUG+1
+// 0.002 / 0.002 / 0.004 / 0.14 (finds a step), Sue de Coq 13 / 1.7 (finds a
+// step) / 3.4 / 0.7, grouped X-chain 9.4 / 4.0 / 7.1 / 2.1, grouped
+// alternating inference chain 10.5 / 4.7 / 13.5 / 3.9 (a step on all but
+// the first), death blossom 0.75 / 16 / 26 / 9.1 (a step on all but the
+// first); BM_finder_fresh: grouped X-chain 6.3, grouped alternating
+// inference chain 9.8, death blossom 40, against 4.6 for the alternating
+// inference chain and 143 for the ALS-XY-wing.
 #include <benchmark/benchmark.h>
 
 #include <string>

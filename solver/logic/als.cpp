@@ -17,6 +17,13 @@
 // digit, so it holds x (and A lacks it) or y (and B lacks it): A or B is
 // locked, and a digit z of both (not x or y) is in A or in B. Every cell
 // that sees all of z's places in A and B loses z, a cell of the pivot too.
+//
+// Death blossom: a stem cell of two or three candidates, and for each of
+// them a set (a petal) whose places of it all see the stem, the petals
+// sharing no cell. The stem holds one of its digits, so the petal of that
+// digit lacks it and is locked: a digit z of every petal, none of the
+// stem's, is in one of them, and a cell that sees all of z's places in the
+// petals loses z.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -337,6 +344,94 @@ bool find_als_xy_wing(const Candidates& grid, Step& step) {
         targets.cells[z] = seeing_both(a, b, z) & where[z];
     }
     als_step(step, Technique::als_xy_wing, {&pivot, &a, &b}, best_links, targets);
+    return true;
+}
+
+// The blossom of fewest cells, then the first by stem cell and the order
+// of its petals. Cells: the stem, then each petal's; parts: the stem (one
+// cell, its candidates), then the petals; units: the petals' units;
+// digits: the stem's candidates.
+bool find_death_blossom(const Candidates& grid, Step& step) {
+    const DigitCells& where = facts_of(grid).where;
+    const AlsIndex& index = index_of(grid);
+    const std::vector<Als>& sets = index.sets;
+    thread_local std::array<std::vector<std::uint16_t>, 3> petals;
+    int best = 99, best_stem = -1, best_z = 0;
+    std::array<int, 3> best_petals{};
+    for (int stem = 0; stem < 81; ++stem) {
+        Mask digits = grid.candidates(stem);
+        int k = count(digits);
+        if (k < 2 || k > 3 || 1 + k >= best) continue;
+        // Each digit's petals: sets without the stem that attack a digit
+        // not the stem's, whose places of the digit all see the stem.
+        std::array<int, 3> digit_of{};
+        bool every = true;
+        int i = 0;
+        for (Mask m = digits; m != 0; m &= static_cast<Mask>(m - 1), ++i) {
+            int d = first_digit(m);
+            digit_of[i] = d;
+            petals[i].clear();
+            for (std::size_t s = 0; s < sets.size(); ++s) {
+                const Als& p = sets[s];
+                if ((p.digits & bit(d)) && (p.attacks & ~digits) != 0 && !p.cells.has(stem) &&
+                    p.seen[d - 1].has(stem))
+                    petals[i].push_back(static_cast<std::uint16_t>(s));
+            }
+            every = every && !petals[i].empty();
+        }
+        if (!every) continue;
+        // The petals in turn, each sharing no cell with those before and
+        // some digit z with them whose cells seeing all its places hold z.
+        auto targets = [&](const std::array<int, 3>& chosen, int n, int z) {
+            CellSet t = where[z];
+            for (int j = 0; j < n; ++j) t &= sets[chosen[j]].seen[z - 1];
+            return t;
+        };
+        std::array<int, 3> chosen{};
+        auto grow = [&](auto&& self, int n, CellSet used, Mask zs, int cells) -> void {
+            if (cells >= best) return;
+            if (n == k) {
+                for (Mask m = zs; m != 0; m &= static_cast<Mask>(m - 1)) {
+                    int z = first_digit(m);
+                    if (targets(chosen, n, z).empty()) continue;
+                    best = cells;
+                    best_stem = stem;
+                    best_z = z;
+                    best_petals = chosen;
+                    return;
+                }
+                return;
+            }
+            for (std::uint16_t s : petals[n]) {
+                const Als& p = sets[s];
+                if (!(p.cells & used).empty()) continue;
+                Mask more = static_cast<Mask>(zs & p.digits & p.attacks);
+                chosen[n] = s;
+                for (Mask m = more; m != 0; m &= static_cast<Mask>(m - 1))
+                    if (targets(chosen, n + 1, first_digit(m)).empty()) more &= static_cast<Mask>(~(m & -m));
+                if (more == 0) continue;
+                self(self, n + 1, used | p.cells, more, cells + p.size);
+                if (cells + p.size >= best) break;  // the petals come smallest first
+            }
+        };
+        grow(grow, 0, CellSet{}, static_cast<Mask>(kAllDigits & ~digits), 1);
+    }
+    if (best_stem < 0) return false;
+    Mask digits = grid.candidates(best_stem);
+    int k = count(digits);
+    step.reset(Technique::death_blossom);
+    step.cells.push_back(static_cast<std::uint8_t>(best_stem));
+    step.parts.push_back({1, digits});
+    for (int j = 0; j < k; ++j) {
+        const Als& p = sets[best_petals[j]];
+        p.cells.for_each([&](int cell) { step.cells.push_back(static_cast<std::uint8_t>(cell)); });
+        step.units.push_back(p.unit);
+        step.parts.push_back({p.size, p.digits});
+    }
+    step.digits = digits;
+    CellSet t = where[best_z];
+    for (int j = 0; j < k; ++j) t &= sets[best_petals[j]].seen[best_z - 1];
+    eliminate_all(step.eliminations, t, best_z);
     return true;
 }
 

@@ -162,15 +162,17 @@ std::string path(const std::vector<CellDigit>& links) {
     return out;
 }
 
-// Each part's cells and digits, "r1c1, r1c2 (1/2/3)", the last behind "and".
-std::string sets(const Step& step, const ExplanationTexts& t, Symbols symbols) {
+// Each part's cells and digits, "r1c1, r1c2 (1/2/3)", the last behind
+// "and"; from the part first on.
+std::string sets(const Step& step, const ExplanationTexts& t, Symbols symbols, std::size_t first = 0) {
     std::string out;
     std::size_t from = 0;
-    for (std::size_t k = 0; k < step.parts.size(); ++k) {
+    for (std::size_t k = 0; k < first && k < step.parts.size(); ++k) from += step.parts[k].size;
+    for (std::size_t k = first; k < step.parts.size(); ++k) {
         std::size_t to = std::min(step.cells.size(), from + step.parts[k].size);
         std::vector<std::uint8_t> part(step.cells.begin() + static_cast<std::ptrdiff_t>(from),
                                        step.cells.begin() + static_cast<std::ptrdiff_t>(to));
-        if (k > 0) out += k + 1 == step.parts.size() ? std::string(" ") + t.and_word + " " : std::string(", ");
+        if (k > first) out += k + 1 == step.parts.size() ? std::string(" ") + t.and_word + " " : std::string(", ");
         out += cells(part) + " (" + digits(step.parts[k].digits, symbols) + ")";
         from = to;
     }
@@ -232,6 +234,7 @@ std::string field(std::string_view key, const Step& step, const ExplanationTexts
     if (key == "second") return step.cells.size() < 2 ? "" : cell_name(step.cells[1]);
     if (key == "path") return path(step.chain);
     if (key == "sets") return sets(step, t, symbols);
+    if (key == "petals") return sets(step, t, symbols, 1);
     if (key == "branches") return branches(step, symbols);
     if (key == "fins") return fins(step);
     if (key == "corners") return cells(std::vector<std::uint8_t>(step.cells.begin(), step.cells.begin() +

@@ -13,9 +13,9 @@ const ExplanationTexts kGermanTexts = {
         "eindeutiges Rechteck Typ 1", "eindeutiges Rechteck Typ 2", "eindeutiges Rechteck Typ 4",
         "eindeutiges Rechteck Typ 3", "eindeutiges Rechteck Typ 5", "eindeutiges Rechteck Typ 6",
         "verstecktes Rechteck", "eindeutige Schleife Typ 1",
-        "eindeutige Schleife Typ 2", "eindeutige Schleife Typ 4", "eindeutige Schleife Typ 3", "BUG+1", "X-Kette", "XY-Kette", "alternierende Kette", "gruppierte X-Kette",
+        "eindeutige Schleife Typ 2", "eindeutige Schleife Typ 4", "eindeutige Schleife Typ 3", "BUG+1", "Sue de Coq", "X-Kette", "XY-Kette", "alternierende Kette", "gruppierte X-Kette",
         "gruppierte alternierende Kette", "ALS-XZ", "ALS-XY-Wing",
-        "Feld-Erzwingungskette", "Einheiten-Erzwingungskette", "Versuch",
+        "Todesblüte", "Feld-Erzwingungskette", "Einheiten-Erzwingungskette", "Versuch",
     },
     {
         "{name}: {placed} (letztes freies Feld in {unit})",
@@ -57,6 +57,7 @@ const ExplanationTexts kGermanTexts = {
         "{name}: die Schleife {loop} mit {digits} hätte zwei Lösungen; {kept} liegt in {unit} nur in {guardians}, also enthält keines {gone}: {removed}",
         "{name}: die Schleife {loop} mit {digits} hätte zwei Lösungen, es sei denn, {guardians} enthalten eine von {extra}: mit {rest} bilden sie eine nackte Teilmenge in {unit}, also {removed}",
         "{name}: jedes offene Feld außer {first} hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer {digits} in denen von {first}; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also {removed}",
+        "{name}: {sets} in {unit} und {unit2} enthalten so viele Ziffern wie Felder, jede Ziffer einmal, also {removed}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
         "{name}: {chain}, also {changes}",
@@ -65,6 +66,8 @@ const ExplanationTexts kGermanTexts = {
         "{name}: fast gesperrte Mengen {sets}; {digits} in höchstens einer davon, also {removed}",
         "{name}: fast gesperrte Mengen {sets}; die erste teilt {digits} mit den anderen, jeweils in höchstens einer "
         "der beiden, also {removed}",
+        "{name}: Stamm {first} und fast gesperrte Mengen {petals}, jede mit einer Ziffer des Stamms nur in Feldern, "
+        "die ihn sehen: eine Menge ist gesperrt, und jede enthält {gone}, also {removed}",
         "{name}: jede Ziffer von {cells} führt zu {changes}: {branches}",
         "{name}: jeder Platz der {digits} in {unit} führt zu {changes}: {branches}",
         "{name}: {tried} führt zu einem Widerspruch, also {removed}",

@@ -11,8 +11,8 @@ const ExplanationTexts kEnglishTexts = {
         "sashimi X-wing", "finned swordfish", "sashimi swordfish", "finned jellyfish", "sashimi jellyfish",
         "unique rectangle type 1", "unique rectangle type 2", "unique rectangle type 4", "unique rectangle type 3",
         "unique rectangle type 5", "unique rectangle type 6", "hidden rectangle", "unique loop type 1",
-        "unique loop type 2", "unique loop type 4", "unique loop type 3", "BUG+1", "X-chain", "XY-chain",
-        "alternating inference chain", "grouped X-chain", "grouped alternating inference chain", "ALS-XZ", "ALS-XY-wing", "cell forcing chain", "unit forcing chain",
+        "unique loop type 2", "unique loop type 4", "unique loop type 3", "BUG+1", "Sue de Coq", "X-chain", "XY-chain",
+        "alternating inference chain", "grouped X-chain", "grouped alternating inference chain", "ALS-XZ", "ALS-XY-wing", "death blossom", "cell forcing chain", "unit forcing chain",
         "trial",
     },
     {
@@ -55,6 +55,7 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: the loop {loop} with {digits} would have two solutions; {kept} lies in {unit} only in {guardians}, so neither holds {gone}: {removed}",
         "{name}: the loop {loop} with {digits} would have two solutions unless {guardians} hold one of {extra}: with {rest} they form a naked subset in {unit}, so {removed}",
         "{name}: every open cell but {first} has two candidates, and every digit two places in each unit but {digits} in those of {first}; without it there the puzzle would not have exactly one solution, so {removed}",
+        "{name}: {sets} in {unit} and {unit2} hold as many digits as cells, each digit once, so {removed}",
         "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",
         "{name}: {chain}, so {changes}",
@@ -63,6 +64,8 @@ const ExplanationTexts kEnglishTexts = {
         "{name}: almost locked sets {sets}; {digits} in at most one of them, so {removed}",
         "{name}: almost locked sets {sets}; the first shares {digits} with the others, each in at most one of the "
         "two, so {removed}",
+        "{name}: stem {first} and almost locked sets {petals}, each with one digit of the stem only in cells that see "
+        "it: one set is locked, and each holds {gone}, so {removed}",
         "{name}: each digit of {cells} leads to {changes}: {branches}",
         "{name}: each place of {digits} in {unit} leads to {changes}: {branches}",
         "{name}: {tried} leads to a contradiction, so {removed}",

@@ -18,7 +18,8 @@
 //   {first}, {second}  its first and second cell, "r1c2"
 //   {path}     its chain's cells, every link strong, "r1c2=r5c2=r5c7"
 //   {sets}     its parts, each its cells and digits,
-//              "r1c1, r1c2 (1/2/3) and r4c5 (1/3)"
+//              "r1c1, r1c2 (1/2/3) and r4c5 (1/3)"; {petals} the same from
+//              the second part on
 //   {branches} its chain in its parts, each from its assumption, true and
 //              false in turn, "r1c1=1 -> r1c5<>1 -> r1c5=3; r1c1=3 -> ..."
 //   {fins}     a finned fish's cells outside its cover units, "r7c4, r8c4"

@@ -68,6 +68,10 @@ bool find_unique_loop_4(const Candidates& grid, Step& step);
 // bug.cpp
 bool find_bug_plus_1(const Candidates& grid, Step& step);
 
+// sue_de_coq.cpp: cells where a box and a line cross with two candidates
+// more than cells, and cells of the line and of the box that take them up
+bool find_sue_de_coq(const Candidates& grid, Step& step);
+
 // chains.cpp
 bool find_x_chain(const Candidates& grid, Step& step);
 bool find_xy_chain(const Candidates& grid, Step& step);
@@ -80,6 +84,7 @@ bool find_grouped_alternating_chain(const Candidates& grid, Step& step);
 // als.cpp: almost locked sets
 bool find_als_xz(const Candidates& grid, Step& step);
 bool find_als_xy_wing(const Candidates& grid, Step& step);
+bool find_death_blossom(const Candidates& grid, Step& step);
 
 // forcing.cpp: the cell's candidates or the unit's places of a digit
 // followed along chains to one conclusion. cells: the cell, or the places;

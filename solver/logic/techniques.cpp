@@ -76,14 +76,19 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::sashimi_swordfish, Level::expert, 220, "sashimi swordfish", find_sashimi_swordfish, false},
     {Technique::finned_jellyfish, Level::expert, 230, "finned jellyfish", find_finned_jellyfish, false},
     {Technique::sashimi_jellyfish, Level::expert, 240, "sashimi jellyfish", find_sashimi_jellyfish, false},
+    // Sue de Coq is a pattern of a few cells, the chains come after it.
+    {Technique::sue_de_coq, Level::expert, 250, "Sue de Coq", find_sue_de_coq, false},
     {Technique::x_chain, Level::expert, 260, "X-chain", find_x_chain, false},
     {Technique::xy_chain, Level::expert, 260, "XY-chain", find_xy_chain, false},
     {Technique::alternating_chain, Level::expert, 280, "alternating inference chain", find_alternating_chain, false},
+    // The grouped chains after those without groups, so that the chains
+    // they find have a group.
     {Technique::grouped_x_chain, Level::expert, 285, "grouped X-chain", find_grouped_x_chain, false},
     {Technique::grouped_alternating_chain, Level::expert, 290, "grouped alternating inference chain",
      find_grouped_alternating_chain, false},
     {Technique::als_xz, Level::expert, 300, "ALS-XZ", find_als_xz, false},
     {Technique::als_xy_wing, Level::expert, 320, "ALS-XY-wing", find_als_xy_wing, false},
+    {Technique::death_blossom, Level::expert, 360, "death blossom", find_death_blossom, false},
     // A forcing chain weighs more the longer its branches are; one from
     // the places of a digit in a unit asks more than one from a cell.
     {Technique::cell_forcing_chain, Level::extreme, 500, "cell forcing chain", find_cell_forcing_chain, false, 20},

@@ -85,6 +85,7 @@ const NamedFinder kFinders[] = {
     {"unique loop type 4", find_unique_loop_4, true},
     {"unique loop type 3", find_unique_loop_3, true},
     {"BUG+1", find_bug_plus_1},
+    {"Sue de Coq", find_sue_de_coq},
     {"X-chain", find_x_chain},
     {"XY-chain", find_xy_chain},
     {"AIC", find_alternating_chain},
@@ -92,6 +93,7 @@ const NamedFinder kFinders[] = {
     {"grouped AIC", find_grouped_alternating_chain},
     {"ALS-XZ", find_als_xz},
     {"ALS-XY-wing", find_als_xy_wing},
+    {"death blossom", find_death_blossom},
     {"cell forcing chain", find_cell_forcing_chain},
     {"unit forcing chain", find_unit_forcing_chain},
 };
@@ -481,6 +483,41 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             ASSERT_FALSE(step.parts.empty()) << where;
             expect_grouped_links_hold(grid, step, where);
             break;
+        case Technique::sue_de_coq: {
+            // Two or three cells of the line in the box with two digits
+            // more than cells; a set of the line outside the box and one of
+            // the box outside the line, of no common digit, all together as
+            // many digits as cells.
+            ASSERT_EQ(step.parts.size(), 3u) << where;
+            ASSERT_EQ(step.units.size(), 2u) << where;
+            int line = step.units[0], box = step.units[1];
+            EXPECT_TRUE(line < 18 && box >= 18) << where;
+            std::size_t from = 0;
+            Mask all = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                Mask digits = 0;
+                for (std::size_t i = from; i < from + step.parts[k].size; ++i) {
+                    int c = step.cells[i];
+                    EXPECT_EQ(grid.value(c), 0) << where;
+                    EXPECT_EQ(in_unit(line, c), k != 2) << where;
+                    EXPECT_EQ(in_unit(box, c), k != 1) << where;
+                    digits |= grid.candidates(c);
+                }
+                EXPECT_EQ(digits, step.parts[k].digits) << where;
+                all |= digits;
+                from += step.parts[k].size;
+            }
+            EXPECT_EQ(from, step.cells.size()) << where;
+            EXPECT_GE(count(step.parts[0].digits), step.parts[0].size + 2) << where;
+            EXPECT_EQ(step.parts[1].digits & step.parts[2].digits, 0) << where;
+            EXPECT_EQ(static_cast<std::size_t>(count(all)), step.cells.size()) << where;
+            for (const CellDigit& e : step.eliminations) {
+                EXPECT_TRUE(in_unit(line, e.cell) || in_unit(box, e.cell)) << where;
+                EXPECT_TRUE(all & bit(e.digit)) << where;
+                EXPECT_EQ(std::find(step.cells.begin(), step.cells.end(), e.cell), step.cells.end()) << where;
+            }
+            break;
+        }
         case Technique::simple_colouring:
         case Technique::x_chain:
         case Technique::xy_chain:
@@ -525,6 +562,51 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             std::sort(cells.begin(), cells.end());
             EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end()) << where;
             EXPECT_EQ(step.digits & ~step.parts[0].digits, 0) << where;
+            break;
+        }
+        case Technique::death_blossom: {
+            // The stem, then a petal for each of its candidates: n cells of
+            // its unit with n + 1 candidates, the digit's places in it all
+            // seeing the stem; no two share a cell; each holds the digit
+            // removed, and every cell losing it sees all its places there.
+            ASSERT_GE(step.parts.size(), 3u) << where;
+            int stem = step.cells[0];
+            ASSERT_EQ(step.parts[0].size, 1u) << where;
+            EXPECT_EQ(step.parts[0].digits, grid.candidates(stem)) << where;
+            EXPECT_EQ(step.digits, grid.candidates(stem)) << where;
+            ASSERT_EQ(static_cast<std::size_t>(count(step.digits)), step.parts.size() - 1) << where;
+            ASSERT_EQ(step.units.size(), step.parts.size() - 1) << where;
+            ASSERT_FALSE(step.eliminations.empty()) << where;
+            int z = step.eliminations[0].digit;
+            EXPECT_FALSE(step.digits & bit(z)) << where;
+            std::size_t from = 1;
+            Mask links = step.digits;
+            for (std::size_t k = 1; k < step.parts.size(); ++k, links &= static_cast<Mask>(links - 1)) {
+                int d = first_digit(links);
+                Mask digits = 0;
+                std::vector<std::uint8_t> petal(step.cells.begin() + static_cast<std::ptrdiff_t>(from),
+                                                step.cells.begin() + static_cast<std::ptrdiff_t>(from + step.parts[k].size));
+                for (std::uint8_t c : petal) {
+                    EXPECT_TRUE(grid.value(c) == 0 && in_unit(step.units[k - 1], c)) << where;
+                    digits |= grid.candidates(c);
+                    if (grid.has(c, d)) {
+                        EXPECT_TRUE(sees(c, stem)) << where;
+                    }
+                }
+                EXPECT_EQ(digits, step.parts[k].digits) << where;
+                EXPECT_EQ(count(digits), step.parts[k].size + 1) << where;
+                EXPECT_TRUE((digits & bit(d)) && (digits & bit(z))) << where;
+                for (const CellDigit& e : step.eliminations)
+                    for (std::uint8_t c : petal)
+                        if (grid.has(c, z)) {
+                            EXPECT_TRUE(sees(e.cell, c)) << where;
+                        }
+                from += step.parts[k].size;
+            }
+            EXPECT_EQ(from, step.cells.size()) << where;
+            std::vector<std::uint8_t> cells = step.cells;
+            std::sort(cells.begin(), cells.end());
+            EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end()) << where;
             break;
         }
         case Technique::cell_forcing_chain:

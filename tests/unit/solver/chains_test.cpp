@@ -28,8 +28,8 @@ TEST(Chains, FindTheirStepOnTheirGrid) {
          finder_grids::kChainTwoDigitsInTwoCells, "r8c1 r9c2 r9c8 r8c8", "257", "",
          "r8c1:7 r9c2:7 r9c2:2 r9c8:2 r8c8:2 r8c8:5", "r8c1<>5"},
         {"AIC, two digits in one cell", find_alternating_chain, Technique::alternating_chain,
-         finder_grids::kChainTwoDigitsInOneCell, "r9c1 r9c8 r7c7 r7c2", "59", "",
-         "r9c1:5 r9c8:5 r7c7:5 r7c7:9 r7c2:9 r9c1:9", "r9c1<>3"},
+         finder_grids::kChainTwoDigitsInOneCell, "r5c2 r9c2 r9c9 r8c9 r5c9", "128", "",
+         "r5c2:1 r9c2:1 r9c9:1 r9c9:8 r8c9:8 r8c9:2 r5c9:2 r5c2:2", "r5c2<>7 r5c2<>8 r5c2<>9"},
         // (7)r2c4=r9c4-r9c3=r12c3-r3c12=r3c7: column 3 holds 7 in r1c3,
         // r2c3 and r9c3, row 3 in r3c1, r3c2 and r3c7.
         {"grouped X-chain", find_grouped_x_chain, Technique::grouped_x_chain, finder_grids::kGroupedXChain,

@@ -227,6 +227,14 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "of r8c7; without it there the puzzle would not have exactly one solution, so r8c7 <> 5, r8c7 <> 6",
          "BUG+1: jedes offene Feld außer r8c7 hat zwei Kandidaten und jede Ziffer zwei Plätze in jeder Einheit außer 4 "
          "in denen von r8c7; ohne sie dort hätte das Rätsel nicht genau eine Lösung, also r8c7 <> 5, r8c7 <> 6"},
+        {with_parts(step_of(Technique::sue_de_coq, {cell(7, 5), cell(7, 6), cell(7, 1), cell(8, 4)},
+                            bit(3) | bit(4) | bit(7) | bit(9), {row(7), box(8)}, {}, {}, {at(8, 6, 4)}),
+                    {{2, static_cast<Mask>(bit(3) | bit(4) | bit(7) | bit(9))}, {1, static_cast<Mask>(bit(7) | bit(9))},
+                     {1, static_cast<Mask>(bit(3) | bit(4))}}),
+         "Sue de Coq: r7c5, r7c6 (3/4/7/9), r7c1 (7/9) and r8c4 (3/4) in row 7 and box 8 hold as many digits as "
+         "cells, each digit once, so r8c6 <> 4",
+         "Sue de Coq: r7c5, r7c6 (3/4/7/9), r7c1 (7/9) und r8c4 (3/4) in Zeile 7 und Block 8 enthalten so viele "
+         "Ziffern wie Felder, jede Ziffer einmal, also r8c6 <> 4"},
         {step_of(Technique::x_chain, {}, bit(5), {}, {at(1, 2, 5), at(1, 7, 5), at(3, 9, 5), at(6, 9, 5)}, {},
                  {at(6, 2, 5)}),
          "X-chain: (5)r1c2=r1c7-r3c9=r6c9, so r6c2 <> 5", "X-Kette: (5)r1c2=r1c7-r3c9=r6c9, also r6c2 <> 5"},
@@ -266,6 +274,14 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "1/2 with the others, each in at most one of the two, so r2c2 <> 3",
          "ALS-XY-Wing: fast gesperrte Mengen r1c1 (1/2), r5c1, r5c2 (2/3/5) und r1c5, r2c5 (1/3/4); die erste teilt "
          "1/2 mit den anderen, jeweils in höchstens einer der beiden, also r2c2 <> 3"},
+        {with_parts(step_of(Technique::death_blossom, {cell(5, 5), cell(1, 5), cell(5, 1), cell(2, 2), cell(2, 5)},
+                            d12 | bit(3), {column(5), row(5), row(2)}, {}, {}, {at(1, 1, 4)}),
+                    {{1, d12 | bit(3)}, {1, bit(1) | bit(4)}, {1, bit(2) | bit(4)}, {2, bit(3) | bit(4) | bit(5)}}),
+         "death blossom: stem r5c5 and almost locked sets r1c5 (1/4), r5c1 (2/4) and r2c2, r2c5 (3/4/5), each with "
+         "one digit of the stem only in cells that see it: one set is locked, and each holds 4, so r1c1 <> 4",
+         "Todesblüte: Stamm r5c5 und fast gesperrte Mengen r1c5 (1/4), r5c1 (2/4) und r2c2, r2c5 (3/4/5), jede mit "
+         "einer Ziffer des Stamms nur in Feldern, die ihn sehen: eine Menge ist gesperrt, und jede enthält 4, also "
+         "r1c1 <> 4"},
         // Each branch from its assumption, true and false in turn.
         {with_parts(step_of(Technique::cell_forcing_chain, {cell(4, 9)}, bit(4) | bit(8), {},
                             {at(4, 9, 4), at(4, 5, 4), at(4, 5, 8), at(4, 3, 8), at(4, 9, 8), at(4, 3, 8)}, {},

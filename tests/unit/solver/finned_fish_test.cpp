@@ -125,3 +125,45 @@ TEST(FinnedFish, KeptSearchesAnswerAsFreshOnes) {
         for (int k : {1, 1, 0, 3, 3, 2, 5, 4, 5}) EXPECT_EQ(answer(finders[k], grids[g]), fresh_answer(finders[k], grids[g]));
     }
 }
+
+// The search for the finned fish keeps the first sashimi fish it meets for
+// the search after it: on the same grid that one finds what it finds alone.
+// Digit 1 in row 1 only in r1c1, r1c8 and in row 2 in r2c1, r2c9 (a sashimi
+// X-wing, met first), in row 5 in r5c2, r5c5 and in row 6 in r6c2, r6c5,
+// r6c6 (a finned X-wing, found after it).
+TEST(FinnedFish, TheSashimiSearchAfterTheFinnedOneFindsWhatItFindsAlone) {
+    const Candidates both = ones_only_at({{0, {cell(1, 1), cell(1, 8)}},
+                                          {1, {cell(2, 1), cell(2, 9)}},
+                                          {4, {cell(5, 2), cell(5, 5)}},
+                                          {5, {cell(6, 2), cell(6, 5), cell(6, 6)}}});
+    ASSERT_TRUE(step_of(find_finned_x_wing, both));
+    const Candidates grids[] = {both,
+                                Candidates::from_marks(finder_grids::kFinnedXWing),
+                                Candidates::from_marks(finder_grids::kSashimiXWing),
+                                Candidates::from_marks(finder_grids::kFinnedSwordfish),
+                                Candidates::from_marks(finder_grids::kSashimiSwordfish),
+                                Candidates::from_marks(finder_grids::kFinnedJellyfish),
+                                Candidates::from_marks(finder_grids::kSashimiJellyfish)};
+    const Candidates other = Candidates::from_marks(finder_grids::kXyWing);
+    const std::pair<Finder, Finder> sizes[] = {{find_finned_x_wing, find_sashimi_x_wing},
+                                               {find_finned_swordfish, find_sashimi_swordfish},
+                                               {find_finned_jellyfish, find_sashimi_jellyfish}};
+    auto text = [](const std::optional<Step>& s) {
+        return s ? finder_case::cells_text(*s) + " | " + finder_case::units_text(*s) + " | " +
+                       finder_case::candidates_text(s->eliminations, "<>")
+                 : std::string("none");
+    };
+    int kept = 0;
+    for (const Candidates& grid : grids)
+        for (auto [finned, sashimi] : sizes) {
+            step_of(finned, other);  // what was kept is of another grid
+            std::string alone = text(step_of(sashimi, grid));
+            step_of(finned, grid);
+            std::string after = text(step_of(sashimi, grid));
+            EXPECT_EQ(after, alone);
+            kept += alone != "none";
+        }
+    EXPECT_GE(kept, 4);
+    EXPECT_EQ(text(step_of(find_sashimi_x_wing, both)),
+              "r1c1 r1c8 r2c1 r2c9 | row 1, row 2, column 1, column 9 | r3c9<>1");
+}
