@@ -166,4 +166,6 @@ const CommandLineTexts german_command_line = {
     .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
     .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
+    .reading_terminal = "{0}: Rätsel werden vom Terminal gelesen, eines je Zeile (81 Felder) oder als Gitter aus 9 "
+                        "Zeilen; Strg+D beendet die Eingabe",
 };

@@ -156,4 +156,6 @@ const CommandLineTexts english_command_line = {
     .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
     .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
+    .reading_terminal = "{0}: reading puzzles from the terminal, one a line (81 cells) or as a grid of 9 rows; "
+                        "Ctrl+D ends",
 };

@@ -62,6 +62,8 @@ struct CommandLineTexts {
     const char* has_no_solution;
     const char* has_several_solutions;
     const char* no_such_pick;          // {2} K, {3} the puzzles in the input
+    // --solve and --rate reading a terminal: how to type puzzles, how to end.
+    const char* reading_terminal;
 
     // Sheets take the sheets' texts of a CommandLineTexts, and fill() finds
     // the program's name there.

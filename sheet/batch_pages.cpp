@@ -57,44 +57,56 @@ std::string remake_command(const BatchOptions& options, std::uint64_t seed, cons
     return command;
 }
 
+void append_puzzle_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
+                        const SheetForm& form, const Language& language, const SheetTexts& texts) {
+    line(doc, puzzle_heading(k, total, p, texts));
+    doc += '\n';
+    grid(doc, p.puzzle, in_letters(p, form.letters));
+    doc += language.trailer_first;
+    doc += std::to_string(free_fields(p.puzzle));
+    doc += language.trailer_last;
+    doc += '\n';
+    if (form.results && p.rating) {
+        doc += '\n';
+        line(doc, result_line(p, texts));
+    }
+    if (k == 0 && !form.remake.empty()) {
+        doc += '\n';
+        doc.append(indent + form.remake.size() <= page_width ? indent : 0, ' ');
+        doc += form.remake;
+        doc += '\n';
+    }
+}
+
+void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
+                        const solver::Grid& solution, const SheetForm& form, const SheetTexts& texts,
+                        std::span<const std::string> steps) {
+    std::string heading = solution_heading(k, total, texts);
+    doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
+    doc += heading;
+    doc += '\n';
+    grid(doc, solution, in_letters(p, form.letters));
+    if (!steps.empty()) {
+        doc += '\n';
+        for (const std::string& step : steps) line(doc, step);
+    }
+}
+
 std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
                   const SheetTexts& texts) {
     std::string doc;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
-        const BatchPuzzle& p = puzzles[k];
         new_page(doc);
-        line(doc, puzzle_heading(k, puzzles.size(), p, texts));
-        doc += '\n';
-        grid(doc, p.puzzle, in_letters(p, form.letters));
-        doc += language.trailer_first;
-        doc += std::to_string(free_fields(p.puzzle));
-        doc += language.trailer_last;
-        doc += '\n';
-        if (form.results && p.rating) {
-            doc += '\n';
-            line(doc, result_line(p, texts));
-        }
-        if (k == 0 && !form.remake.empty()) {
-            doc += '\n';
-            doc.append(indent + form.remake.size() <= page_width ? indent : 0, ' ');
-            doc += form.remake;
-            doc += '\n';
-        }
+        append_puzzle_page(doc, k, puzzles.size(), puzzles[k], form, language, texts);
     }
     if (!form.solutions) return doc;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         const solver::Grid* solution = shown_solution(puzzles[k]);
         if (!solution) continue;
         new_page(doc);
-        std::string heading = solution_heading(k, puzzles.size(), texts);
-        doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
-        doc += heading;
-        doc += '\n';
-        grid(doc, *solution, in_letters(puzzles[k], form.letters));
-        if (k < form.steps.size() && !form.steps[k].empty()) {
-            doc += '\n';
-            for (const std::string& step : form.steps[k]) line(doc, step);
-        }
+        append_answer_page(doc, k, puzzles.size(), puzzles[k], *solution, form, texts,
+                           k < form.steps.size() ? std::span<const std::string>(form.steps[k])
+                                                 : std::span<const std::string>());
     }
     return doc;
 }
