@@ -1,6 +1,7 @@
-// The solve run: the input read whole, its problems said, its puzzles rated
-// (with their steps for --explain) on as many threads as the program has
-// processors, then the document delivered.
+// The solve run: the input read whole and its problems said, then its
+// puzzles rated on as many threads as the program has processors and
+// written in order as they come (text formats), so that only the ratings
+// in flight are held; drawn pages after every puzzle is rated.
 #include "app/solve_run.h"
 
 #include <fcntl.h>
@@ -8,14 +9,19 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ordered_work.h"
 #include "app/parallel_rating.h"
+#include "sheet/batch_pages.h"
+#include "sheet/puzzle_formats.h"
 #include "sheet/puzzle_input.h"
 #include "sheet/sheet_output.h"
 #include "sheet/shown_puzzle.h"
+#include "sheet/streamed_text.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
@@ -90,49 +96,159 @@ std::optional<PuzzleInput> read_puzzle_file(const std::string& path, const Comma
     return input;
 }
 
+namespace {
+
+// A puzzle of the run once rated: its rating, and with --explain the lines
+// of its steps (code page 437).
+struct Solved {
+    Rating rating;
+    std::vector<std::string> steps;
+};
+
+// What the run found and how its output went.
+struct Written {
+    int status = 0;
+    bool all_unique = true;
+};
+
+class SolveRun {
+public:
+    SolveRun(const SolveOptions& solve, const BatchOptions& output, const Language& language,
+             const CommandLineTexts& texts, const PuzzleInput& input)
+        : solve_(solve), output_(output), language_(language), texts_(texts), input_(input),
+          name_(input_name(solve.input, texts)), threads_(usable_processors()) {
+        form_.format = output.format;
+        form_.letters = output.letters;
+        form_.solutions = !solve.rate_only;
+        form_.results = true;
+        form_.per_page = output.per_page;
+        form_.paper = output.paper;
+    }
+
+    Written run() {
+        if (drawn(output_.format)) return drawn_pages();
+        StreamedText out(output_, texts_);
+        if (output_.format == Format::page)
+            pages(out);
+        else
+            lines(out);
+        written_.status = out.finish(input_.puzzles.size());
+        return written_;
+    }
+
+private:
+    // Rates puzzle k, with its steps when asked: the job of the threads.
+    Solved solve(std::size_t k, bool with_steps) const {
+        const InputPuzzle& read = input_.puzzles[k];
+        Solved solved{solver::logic::rate(read.cells, with_steps), {}};
+        auto symbols = output_.letters || read.letters ? solver::logic::Symbols::letters
+                                                        : solver::logic::Symbols::digits;
+        for (const solver::logic::Step& step : solved.rating.steps)
+            solved.steps.push_back(cp437::from_utf8(solver::logic::explain(step, texts_.sheet->words, symbols), '?'));
+        solved.rating.steps.clear();
+        return solved;
+    }
+
+    OrderedWork<Solved> rating(std::size_t count, std::function<Solved(std::size_t)> job) const {
+        return OrderedWork<Solved>(count, std::move(job), threads_, kRatingBatch, rating_look_ahead(threads_));
+    }
+
+    // Says what puzzle k lacks; the puzzle as the sheets show it.
+    BatchPuzzle take(std::size_t k, Rating&& rating) {
+        const InputPuzzle& read = input_.puzzles[k];
+        if (rating.outcome != Rating::Outcome::solved) {
+            written_.all_unique = false;
+            say(fill(texts_, rating.outcome == Rating::Outcome::no_solution ? texts_.has_no_solution
+                                                                              : texts_.has_several_solutions,
+                     {name_, std::to_string(read.line)}));
+        }
+        return {rating.solution, read.cells, std::move(rating), read.letters};
+    }
+
+    // Lines and csv rows: each written as it is rated, its steps below it.
+    void lines(StreamedText& out) {
+        std::size_t count = input_.puzzles.size();
+        OrderedWork<Solved> work = rating(count, [this](std::size_t k) { return solve(k, solve_.explain); });
+        std::string piece;
+        if (output_.format == Format::csv) out.write(kCsvHeader);
+        for (std::size_t k = 0; k < count && !out.failed(); ++k) {
+            Solved solved = work.next();
+            BatchPuzzle p = take(k, std::move(solved.rating));
+            piece.clear();
+            if (output_.format == Format::csv)
+                append_csv_row(piece, p, form_);
+            else
+                append_line_entry(piece, p, form_, texts_, solved.steps);
+            out.write(piece);
+        }
+    }
+
+    // The puzzle pages as they are rated, then the answer pages from the
+    // solutions kept; with --explain the puzzles are rated again for their
+    // steps, as the answer pages come.
+    void pages(StreamedText& out) {
+        std::size_t count = input_.puzzles.size();
+        struct Answer {
+            std::size_t k;
+            solver::Grid solution;
+            bool letters;
+        };
+        std::vector<Answer> answers;
+        std::string piece;
+        {
+            OrderedWork<Solved> work = rating(count, [this](std::size_t k) { return solve(k, false); });
+            for (std::size_t k = 0; k < count && !out.failed(); ++k) {
+                BatchPuzzle p = take(k, work.next().rating);
+                piece.assign(k == 0 ? 0 : 1, '\f');
+                append_puzzle_page(piece, k, count, p, form_, language_, texts_);
+                out.write(piece);
+                if (form_.solutions && shown_solution(p)) answers.push_back({k, p.solution, p.letters});
+            }
+        }
+        if (!form_.solutions || out.failed()) return;
+        std::optional<OrderedWork<Solved>> steps;
+        if (solve_.explain)
+            steps.emplace(answers.size(), [this, &answers](std::size_t i) { return solve(answers[i].k, true); },
+                          threads_, kRatingBatch, rating_look_ahead(threads_));
+        for (const Answer& answer : answers) {
+            if (out.failed()) return;
+            Solved solved = steps ? steps->next() : Solved{};
+            piece.assign(1, '\f');
+            append_answer_page(piece, answer.k, count, answer.solution, answer.letters, form_, texts_, solved.steps);
+            out.write(piece);
+        }
+    }
+
+    // Drawn pages: every puzzle rated, then the sheet drawn and delivered.
+    Written drawn_pages() {
+        std::vector<BatchPuzzle> puzzles;
+        puzzles.reserve(input_.puzzles.size());
+        std::vector<Rating> ratings = rate_puzzles(input_.puzzles, false, threads_);
+        for (std::size_t k = 0; k < ratings.size(); ++k) puzzles.push_back(take(k, std::move(ratings[k])));
+        written_.status = write_out(puzzles, form_, output_, language_, texts_);
+        return written_;
+    }
+
+    const SolveOptions& solve_;
+    const BatchOptions& output_;
+    const Language& language_;
+    const CommandLineTexts& texts_;
+    const PuzzleInput& input_;
+    const std::string name_;
+    const unsigned threads_;
+    SheetForm form_;
+    Written written_;
+};
+
+}  // namespace
+
 int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
               const CommandLineTexts& texts) {
     if (!output_takes(output, texts)) return 2;
-    std::string name = input_name(solve.input, texts);
+    if (solve.input == "-" && ::isatty(STDIN_FILENO) == 1) say(fill(texts, texts.reading_terminal));
     std::optional<PuzzleInput> read = read_puzzle_file(solve.input, texts);
     if (!read) return 2;
-    const PuzzleInput& input = *read;
-
-    std::vector<BatchPuzzle> puzzles;
-    puzzles.reserve(input.puzzles.size());
-    bool all_unique = true;
-    std::vector<Rating> ratings = rate_puzzles(input.puzzles, solve.explain, usable_processors());
-    for (std::size_t k = 0; k < input.puzzles.size(); ++k) {
-        const InputPuzzle& read = input.puzzles[k];
-        Rating& rating = ratings[k];
-        if (rating.outcome != Rating::Outcome::solved) {
-            all_unique = false;
-            say(fill(texts, rating.outcome == Rating::Outcome::no_solution ? texts.has_no_solution
-                                                                            : texts.has_several_solutions,
-                     {name, std::to_string(read.line)}));
-        }
-        puzzles.push_back({rating.solution, read.cells, std::move(rating), read.letters});
-    }
-
-    // The steps in the build's language, as code page 437 like the rest,
-    // in letters for a puzzle shown in letters.
-    std::vector<std::vector<std::string>> steps(solve.explain ? puzzles.size() : 0);
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        auto symbols = in_letters(puzzles[k], output.letters) ? solver::logic::Symbols::letters
-                                                              : solver::logic::Symbols::digits;
-        for (const solver::logic::Step& step : puzzles[k].rating->steps)
-            steps[k].push_back(cp437::from_utf8(solver::logic::explain(step, texts.sheet->words, symbols), '?'));
-    }
-
-    SheetForm form;
-    form.format = output.format;
-    form.letters = output.letters;
-    form.solutions = !solve.rate_only;
-    form.results = true;
-    form.steps = steps;
-    form.per_page = output.per_page;
-    form.paper = output.paper;
-    int status = write_out(puzzles, form, output, language, texts);
-    if (!input.problems.empty() || status == 2) return 2;
-    return all_unique ? status : 1;
+    Written written = SolveRun(solve, output, language, texts, *read).run();
+    if (!read->problems.empty() || written.status == 2) return 2;
+    return written.all_unique ? written.status : 1;
 }

@@ -78,14 +78,14 @@ void append_puzzle_page(std::string& doc, std::size_t k, std::size_t total, cons
     }
 }
 
-void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
-                        const solver::Grid& solution, const SheetForm& form, const SheetTexts& texts,
+void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const solver::Grid& solution,
+                        bool letters, const SheetForm& form, const SheetTexts& texts,
                         std::span<const std::string> steps) {
     std::string heading = solution_heading(k, total, texts);
     doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
     doc += heading;
     doc += '\n';
-    grid(doc, solution, in_letters(p, form.letters));
+    grid(doc, solution, letters || form.letters);
     if (!steps.empty()) {
         doc += '\n';
         for (const std::string& step : steps) line(doc, step);
@@ -104,7 +104,7 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
         const solver::Grid* solution = shown_solution(puzzles[k]);
         if (!solution) continue;
         new_page(doc);
-        append_answer_page(doc, k, puzzles.size(), puzzles[k], *solution, form, texts,
+        append_answer_page(doc, k, puzzles.size(), *solution, puzzles[k].letters, form, texts,
                            k < form.steps.size() ? std::span<const std::string>(form.steps[k])
                                                  : std::span<const std::string>());
     }

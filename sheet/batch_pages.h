@@ -30,11 +30,12 @@ std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, c
 
 // One page of each kind appended to doc, without the form feed before it:
 // puzzle k's page (k from 0, of total on the sheet), and its answer page
-// with the solution shown and the lines of its steps.
+// with the solution shown (in letters when the puzzle or the sheet is) and
+// the lines of its steps.
 void append_puzzle_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
                         const SheetForm& form, const Language& language, const SheetTexts& texts);
-void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
-                        const solver::Grid& solution, const SheetForm& form, const SheetTexts& texts,
+void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const solver::Grid& solution,
+                        bool letters, const SheetForm& form, const SheetTexts& texts,
                         std::span<const std::string> steps = {});
 
 // The form of a batch sheet as options ask for it: its pages end the first
