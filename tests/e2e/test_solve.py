@@ -12,10 +12,11 @@ import io
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 import unittest
 
-from harness import run_detached
+from harness import program_path, run_detached
 from test_batch import cells_of, count_solutions, is_solved
 
 LEVELS = {"gridwright": ("easy", "medium", "hard", "expert", "extreme"),
@@ -281,6 +282,26 @@ class Problems(Files):
         self.assertEqual(german.returncode, 2)
         self.assertIn("feldwirk: %s, Zeile 2: 80 Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81"
                       % name, german.stderr.decode("utf-8").splitlines())
+
+    def test_a_terminal_on_standard_input_is_told_once_how_to_type_puzzles_and_end(self):
+        for program, hint in (
+                ("gridwright", "gridwright: reading puzzles from the terminal, one a line (81 cells) or as a grid "
+                               "of 9 rows; Ctrl+D ends"),
+                ("feldwirk", "feldwirk: Rätsel werden vom Terminal gelesen, eines je Zeile (81 Felder) oder als "
+                             "Gitter aus 9 Zeilen; Strg+D beendet die Eingabe")):
+            with self.subTest(program=program):
+                master, slave = os.openpty()
+                env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                process = subprocess.Popen([program_path(program), "--solve", "--format", "line"], stdin=slave,
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+                os.close(slave)
+                # Two puzzles typed, then Ctrl+D on a line of its own.
+                os.write(master, (self.GOOD + "\n" + self.GOOD + "\n").encode() + b"\x04")
+                out, err = process.communicate(timeout=60)
+                os.close(master)
+                self.assertEqual(process.returncode, 0, err)
+                self.assertEqual(err.decode("utf-8").splitlines(), [hint])
+                self.assertEqual([line.split(" ")[0] for line in out.decode("utf-8").splitlines()], [self.GOOD] * 2)
 
     def test_an_input_that_cannot_be_read_or_holds_no_puzzle_ends_with_status_2(self):
         missing = self.path("missing.txt")

@@ -1,0 +1,121 @@
+// A document written piece by piece: standard output has each piece long
+// before the document ends, converted as the whole would be; a failed write
+// is said once and ends the writing; a file named by --output gets the
+// document whole at the end.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/command_line_texts.h"
+#include "sheet/streamed_text.h"
+#include "gridwright/platform/cp437.h"
+#include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
+#include "printer_test_support.h"
+
+namespace {
+
+using namespace printer_test;
+
+// Standard output sent to a file for the life of the object.
+class StandardOutputTo {
+public:
+    explicit StandardOutputTo(const std::string& path) {
+        std::fflush(stdout);
+        saved_ = ::dup(STDOUT_FILENO);
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDOUT_FILENO);
+        ::close(fd);
+    }
+    ~StandardOutputTo() {
+        std::fflush(stdout);
+        std::clearerr(stdout);
+        ::dup2(saved_, STDOUT_FILENO);
+        ::close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
+long long size_of(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+// A page's worth of lines, with a code page 437 letter and a form feed.
+const std::string kPiece = [] {
+    std::string piece = "\f";
+    for (int k = 0; k < 40; ++k) piece += "         R\x84tsel \xFA row of a grid with some cells in it\n";
+    return piece;
+}();
+
+TEST(StreamedText, StandardOutputHasEachPieceLongBeforeTheEnd) {
+    TempDir dir;
+    fs::path out = dir / "out.txt";
+    BatchOptions options;
+    options.output = "-";
+    std::string whole;
+    long long before_end = 0;
+    {
+        StandardOutputTo redirected(out.string());
+        StreamedText text(options, english_command_line);
+        while (whole.size() < 400 * 1024) {
+            text.write(kPiece);
+            whole += kPiece;
+        }
+        before_end = size_of(out);
+        EXPECT_EQ(text.finish(7), 0);
+    }
+    EXPECT_GT(before_end, 300 * 1024);
+    EXPECT_EQ(read_file(out), cp437::to_utf8(whole, true));
+}
+
+TEST(StreamedText, AFailedWriteIsSaidOnceAndEndsTheWriting) {
+    BatchOptions options;
+    options.output = "-";
+    bool failed_early = false, failed_at_end = false;
+    int status = 0;
+    std::string said;
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
+    {
+        StandardOutputTo full("/dev/full");
+        testing::internal::CaptureStderr();
+        StreamedText text(options, english_command_line);
+        for (int k = 0; k < 100 && !text.failed(); ++k) text.write(kPiece);
+        failed_early = text.failed();
+        text.write(kPiece);
+        status = text.finish(3);
+        failed_at_end = text.failed();
+        said = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(failed_early);
+    EXPECT_TRUE(failed_at_end);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(said, "gridwright: the sheet could not be written to standard output: No space left on device\n");
+}
+
+TEST(StreamedText, AFileNamedByOutputGetsTheDocumentWholeAtTheEnd) {
+    platform::TestHost host;
+    host.capture_printer = false;
+    TempDir dir;
+    fs::path file = dir / "sheet.txt";
+    BatchOptions options;
+    options.output = file.string();
+    StreamedText text(options, english_command_line);
+    std::string whole;
+    for (int k = 0; k < 200; ++k) {
+        text.write(kPiece);
+        whole += kPiece;
+    }
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(text.finish(200), 0);
+    EXPECT_EQ(read_file(file), cp437::to_utf8(whole, true));
+}
+
+}  // namespace
