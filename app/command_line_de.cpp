@@ -163,9 +163,13 @@ const CommandLineTexts german_command_line = {
     .input_not_a_cell = "{0}: {1}, Zeile {2}: „{3}“ ist kein Feld: 1 bis 9 oder A bis I, und . oder 0 für ein freies Feld",
     .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel",
     .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte puzzle",
-    .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
+    .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung ({3})",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
     .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
     .reading_terminal = "{0}: Rätsel werden vom Terminal gelesen, eines je Zeile (81 Felder) oder als Gitter aus 9 "
                         "Zeilen; Strg+D beendet die Eingabe",
+    .clash = "zweimal {1} in {2}: {3} und {4}",
+    .no_candidate = "{1} bleibt ohne Kandidaten",
+    .no_place = "für {1} bleibt in {2} kein Platz",
+    .none_fits = "kein Kandidat von {1} ({2}) führt zu einer Lösung",
 };

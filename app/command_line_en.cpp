@@ -153,9 +153,13 @@ const CommandLineTexts english_command_line = {
     .input_not_a_cell = "{0}: {1}, line {2}: \"{3}\" is no cell: 1 to 9 or A to I, and . or 0 for a free field",
     .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle",
     .input_csv_column = "{0}: {1}, line {2}: no puzzle in the puzzle column",
-    .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
+    .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution ({3})",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
     .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
     .reading_terminal = "{0}: reading puzzles from the terminal, one a line (81 cells) or as a grid of 9 rows; "
                         "Ctrl+D ends",
+    .clash = "two {1}s in {2}: {3} and {4}",
+    .no_candidate = "{1} is left without a candidate",
+    .no_place = "no place is left for {1} in {2}",
+    .none_fits = "no candidate of {1} ({2}) leads to a solution",
 };

@@ -25,6 +25,7 @@
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
+#include "solver/logic/dead_end.h"
 #include "solver/logic/explanation.h"
 #include "solver/logic/logical_solver.h"
 
@@ -69,7 +70,39 @@ const char* problem_text(InputProblem::Kind kind, const CommandLineTexts& texts)
     return "";
 }
 
+// Why the puzzle has no solution, as the steps of --explain name cells,
+// units and digits.
+std::string why_no_solution(const solver::Grid& puzzle, bool letters, const CommandLineTexts& texts) {
+    using solver::logic::DeadEnd;
+    auto symbols = letters ? solver::logic::Symbols::letters : solver::logic::Symbols::digits;
+    solver::logic::Language words = texts.sheet->words;
+    DeadEnd end = solver::logic::dead_end(puzzle);
+    std::string digit(1, solver::logic::symbol(end.digit, symbols));
+    std::string unit = solver::logic::unit_name(end.unit, words);
+    std::string cell = solver::logic::cell_name(end.cells[0]);
+    switch (end.kind) {
+        case DeadEnd::Kind::clash:
+            return fill(texts, texts.clash, {digit, unit, cell, solver::logic::cell_name(end.cells[1])});
+        case DeadEnd::Kind::no_candidate: return fill(texts, texts.no_candidate, {cell});
+        case DeadEnd::Kind::no_place: return fill(texts, texts.no_place, {digit, unit});
+        case DeadEnd::Kind::none_fits: break;
+    }
+    std::string candidates;
+    for (int d = 1; d <= 9; ++d)
+        if (end.candidates & solver::logic::bit(d)) {
+            if (!candidates.empty()) candidates += '/';
+            candidates += solver::logic::symbol(d, symbols);
+        }
+    return fill(texts, texts.none_fits, {cell, candidates});
+}
+
 }  // namespace
+
+std::string no_solution_message(const std::string& name, const InputPuzzle& puzzle, bool letters,
+                                const CommandLineTexts& texts) {
+    return fill(texts, texts.has_no_solution,
+                {name, std::to_string(puzzle.line), why_no_solution(puzzle.cells, letters || puzzle.letters, texts)});
+}
 
 std::string input_name(const std::string& path, const CommandLineTexts& texts) {
     return path == "-" ? texts.standard_input : platform::escaped(path);
@@ -158,9 +191,9 @@ private:
         const InputPuzzle& read = input_.puzzles[k];
         if (rating.outcome != Rating::Outcome::solved) {
             written_.all_unique = false;
-            say(fill(texts_, rating.outcome == Rating::Outcome::no_solution ? texts_.has_no_solution
-                                                                              : texts_.has_several_solutions,
-                     {name_, std::to_string(read.line)}));
+            say(rating.outcome == Rating::Outcome::no_solution
+                    ? no_solution_message(name_, read, output_.letters, texts_)
+                    : fill(texts_, texts_.has_several_solutions, {name_, std::to_string(read.line)}));
         }
         return {rating.solution, read.cells, std::move(rating), read.letters};
     }

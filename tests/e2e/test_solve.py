@@ -244,10 +244,12 @@ class Problems(Files):
     def test_puzzles_without_exactly_one_solution_are_named_and_end_with_status_1(self):
         text = "\n".join([self.GOOD, self.NONE, self.SEVERAL, self.GOOD]) + "\n"
         for program, none, several, words in (
-                ("gridwright", "gridwright: standard input, line 2: the puzzle has no solution",
+                ("gridwright", "gridwright: standard input, line 2: the puzzle has no solution "
+                               "(two 1s in row 1: r1c1 and r1c2)",
                  "gridwright: standard input, line 3: the puzzle has more than one solution",
                  ("no solution", "several solutions")),
-                ("feldwirk", "feldwirk: Standardeingabe, Zeile 2: das Rätsel hat keine Lösung",
+                ("feldwirk", "feldwirk: Standardeingabe, Zeile 2: das Rätsel hat keine Lösung "
+                             "(zweimal 1 in Zeile 1: r1c1 und r1c2)",
                  "feldwirk: Standardeingabe, Zeile 3: das Rätsel hat mehr als eine Lösung",
                  ("keine Lösung", "mehrere Lösungen"))):
             with self.subTest(program=program):
@@ -273,7 +275,7 @@ class Problems(Files):
             "gridwright: %s, line 2: 80 cells; a grid row has 9, a puzzle on one line 81" % name,
             "gridwright: %s, line 3: \"x\" is no cell: 1 to 9 or A to I, and . or 0 for a free field" % name,
             "gridwright: %s, line 6: 8 cells; a grid row has 9, a puzzle on one line 81" % name,
-            "gridwright: %s, line 4: the puzzle has no solution" % name,
+            "gridwright: %s, line 4: the puzzle has no solution (two 1s in row 1: r1c1 and r1c2)" % name,
         ])
         out = result.stdout.decode("utf-8").splitlines()
         self.assertEqual([l.split(" ")[0] for l in out], [self.NONE, self.GOOD], "the other puzzles are still solved")
