@@ -58,7 +58,7 @@ struct CommandLineTexts {
     const char* input_grid_rows;       // {3} the rows of the grid
     const char* input_not_a_cell;      // {3} the character
     const char* input_mixed;
-    const char* input_csv_column;
+    const char* input_csv_column;      // {3} the column's header
     const char* has_no_solution;       // {3} why (one of the four below)
     const char* has_several_solutions;
     const char* no_such_pick;          // {2} K, {3} the puzzles in the input

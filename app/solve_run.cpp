@@ -119,7 +119,8 @@ std::optional<PuzzleInput> read_puzzle_file(const std::string& path, const Comma
     for (const InputProblem& p : input.problems) {
         std::string count = std::to_string(p.count);
         std::string shown = platform::escaped(p.text, platform::TextEncoding::utf8_else_locale);
-        const char* value = p.kind == InputProblem::Kind::not_a_cell ? shown.c_str() : count.c_str();
+        bool text = p.kind == InputProblem::Kind::not_a_cell || p.kind == InputProblem::Kind::csv_column;
+        const char* value = text ? shown.c_str() : count.c_str();
         say(fill(texts, problem_text(p.kind, texts), {name, std::to_string(p.line), value}));
     }
     if (input.puzzles.empty()) {
