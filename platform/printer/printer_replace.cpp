@@ -1,6 +1,7 @@
 // Replacing a regular file with a printout, as a shell's ">" would but never
 // leaving half a file: the new content goes into a temporary file beside
-// the old one, which is renamed over it only once it is whole on disk. The
+// the old one (all at once, or piece by piece as it is made), which is
+// renamed over it only once it is whole on disk. The
 // temporary file is removed on every failure, and by SIGINT, SIGTERM and
 // SIGHUP, whose handlers remove it and end the program as the signal would.
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <random>
 
 #include <fcntl.h>
@@ -110,31 +112,71 @@ int create_temporary(const std::string& path, mode_t mode, std::string& name) {
 
 }  // namespace
 
-int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
-                 const std::function<void()>& before_rename) {
+struct Replacement::State {
+    std::string path;
     struct stat old {};
-    bool exists = ::stat(path.c_str(), &old) == 0;
+    bool exists = false;
     CleanupOnSignal cleanup;
     std::string name;
-    // Created no more open than the old file (or 0666, both less the umask).
-    int fd = create_temporary(path, exists ? old.st_mode & 0777 : 0666, name);
-    if (fd < 0) return errno;
-    cleanup.arm(name);
+    int fd = -1;
+    int error = 0;
+};
 
-    int error = write_all(fd, bytes, deadline);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (error == 0 && exists) {
+Replacement::Replacement() = default;
+
+Replacement::~Replacement() {
+    if (!state_) return;
+    state_->cleanup.block();
+    if (state_->fd >= 0) close_fd(state_->fd);
+    ::unlink(state_->name.c_str());
+}
+
+int Replacement::begin(const std::string& path) {
+    auto state = std::make_unique<State>();
+    state->path = path;
+    state->exists = ::stat(path.c_str(), &state->old) == 0;
+    // Created no more open than the old file (or 0666, both less the umask).
+    state->fd = create_temporary(path, state->exists ? state->old.st_mode & 0777 : 0666, state->name);
+    if (state->fd < 0) return errno;
+    state->cleanup.arm(state->name);
+    state_ = std::move(state);
+    return 0;
+}
+
+int Replacement::write(std::string_view bytes, const Deadline& deadline) {
+    if (!state_) return EBADF;
+    if (state_->error == 0) state_->error = write_all(state_->fd, bytes, deadline);
+    return state_->error;
+}
+
+int Replacement::commit(const std::function<void()>& before_rename) {
+    if (!state_) return EBADF;
+    State& s = *state_;
+    int error = s.error;
+    if (error == 0 && ::fsync(s.fd) != 0) error = errno;
+    if (error == 0 && s.exists) {
         // The owner too, where we may (as root); then the whole old mode.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if ((s.old.st_uid != ::geteuid() || s.old.st_gid != ::getegid()) && ::fchown(s.fd, s.old.st_uid, s.old.st_gid) != 0) {
         }
-        if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+        if (::fchmod(s.fd, s.old.st_mode & 07777) != 0) error = errno;
     }
-    int close_error = close_fd(fd);
+    int close_error = close_fd(s.fd);
+    s.fd = -1;
     if (error == 0) error = close_error;
     if (error == 0 && before_rename) before_rename();
-    cleanup.block();
-    if (error == 0 && ::rename(name.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(name.c_str());
+    s.cleanup.block();
+    if (error == 0 && ::rename(s.name.c_str(), s.path.c_str()) != 0) error = errno;
+    if (error != 0) return error;  // the destructor removes the temporary file
+    state_.reset();                // renamed: nothing left to remove
+    return 0;
+}
+
+int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
+                 const std::function<void()>& before_rename) {
+    Replacement replacement;
+    int error = replacement.begin(path);
+    if (error == 0) error = replacement.write(bytes, deadline);
+    if (error == 0) error = replacement.commit(before_rename);
     return error;
 }
 
