@@ -27,6 +27,7 @@ FORMS = [
     ("page --explain", ["--explain"]),
     ("csv", ["--format", "csv"]),
     ("pdf", ["--format", "pdf"]),
+    ("pdf file", ["--output", "{folder}/sheet.pdf"]),
 ]
 
 
@@ -62,13 +63,18 @@ def main():
     parser.add_argument("--source")
     parser.add_argument("--against")
     parser.add_argument("--compared", type=int, default=3000, help="puzzles compared with --against")
+    parser.add_argument("--forms", help="the forms to run, by name, comma-separated (default: all)")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="solve_memory.") as folder:
         path = puzzles_file(options.program, options.count, options.source, folder)
         print("%d puzzles, %s" % (options.count, options.program))
         print("%-16s %10s %10s" % ("form", "peak MB", "seconds"))
+        chosen = options.forms.split(",") if options.forms else [name for name, _ in FORMS]
         for name, args in FORMS:
+            if name not in chosen:
+                continue
+            args = [a.format(folder=folder) for a in args]
             with open(os.devnull, "wb") as null:
                 status, peak, seconds = run(options.program, ["--solve", path, *args], null)
             print("%-16s %10.1f %10.2f%s" % (name, peak, seconds, "" if status == 0 else "  (status %d)" % status))
@@ -80,6 +86,8 @@ def main():
                 out.write(line)
         differ = 0
         for name, args in FORMS:
+            if name not in chosen or "--output" in args:
+                continue
             outputs = []
             for program in (options.program, options.against):
                 target = os.path.join(folder, "out-%d" % len(outputs))

@@ -1,5 +1,5 @@
 // A run's document in its format, and its way to standard output or the
-// printer; drawn pages rendered first, then delivered file by file.
+// printer; drawn pages delivered file by file as they are drawn.
 #include "sheet/sheet_output.h"
 
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "sheet/drawn_delivery.h"
 #include "sheet/drawn_sheet.h"
 #include "sheet/puzzle_formats.h"
 #include "gridwright/platform/cp437.h"
@@ -55,30 +56,40 @@ const char* media_type(Format format) {
     }
 }
 
+// The sheet drawn straight to where it goes: each file's bytes as cairo
+// makes them, so that only a page's worth is held.
 int write_drawn(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
                 const Language& language, const SheetTexts& texts) {
-    render::Rendering drawing = render::render_sheet(drawn_sheet(puzzles, form, language, texts), surface_of(options.format));
-    if (!drawing.ok()) {
-        say(fill(texts, texts.draw_failed, {drawing.failure}));
+    render::Sheet sheet = drawn_sheet(puzzles, form, language, texts);
+    render::Surface surface = surface_of(options.format);
+    if (options.output == "-") {
+        std::size_t files = render::file_count(sheet, surface);
+        if (files != 1) {
+            say(fill(texts, texts.one_file_only, {format_name(options.format), std::to_string(files)}));
+            return 2;
+        }
+        PagesToStandardOutput out;
+        std::string failure = render::render_sheet_to(sheet, surface, out);
+        if (failure.empty()) return 0;
+        if (out.error()) {
+            say(fill(texts, texts.write_failed, {*out.error() != 0 ? platform::system_reason(*out.error()) : "?"}));
+            return 1;
+        }
+        say(fill(texts, texts.draw_failed, {failure}));
         return 1;
     }
-    if (options.output == "-") {
-        if (drawing.files.size() == 1) return write_to_standard_output(drawing.files.front().bytes, texts);
-        say(fill(texts, texts.one_file_only, {format_name(options.format), std::to_string(drawing.files.size())}));
-        return 2;
-    }
-    platform::DocumentJob job{
-        .title = sheet_title(puzzles.size(), texts),
-        .names_are_paths = true,
-        .replace_file = true,
-        .format = media_type(options.format),
-    };
-    for (const render::RenderedFile& file : drawing.files) {
-        platform::PrinterFailure failure;
-        if (!platform::print_document(file_name(options.output, file.suffix, options.format), file.bytes, &failure, job))
-            return failed(failure, options.format, texts);
-    }
-    return 0;
+    PagesToDestination out(options.output, options.format,
+                           platform::DocumentJob{
+                               .title = sheet_title(puzzles.size(), texts),
+                               .names_are_paths = true,
+                               .replace_file = true,
+                               .format = media_type(options.format),
+                           });
+    std::string failure = render::render_sheet_to(sheet, surface, out);
+    if (failure.empty()) return 0;
+    if (out.failure()) return failed(*out.failure(), options.format, texts);
+    say(fill(texts, texts.draw_failed, {failure}));
+    return 1;
 }
 
 }  // namespace

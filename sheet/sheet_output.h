@@ -36,9 +36,12 @@ int deliver(const BatchOptions& options, const std::string& document, std::size_
 // document delivered as above, or the drawn pages (drawn_sheet.h): a PDF
 // as one document (to lp as one job of application/pdf), SVG and PNG a
 // file per page, named NAME-1.svg, NAME-2.svg, ..., NAME-1-solution.svg
-// beside the given NAME.svg when there are several. Returns 0; 1 after a
-// line on stderr when the pages could not be drawn or delivered; 2 when
-// several files were to go to standard output, or a drawing to a terminal.
+// beside the given NAME.svg when there are several. The pages go out as
+// they are drawn (drawn_delivery.h); a file they replace stays as it was
+// until its new content is whole. Returns 0; 1 after a line on stderr when
+// the pages could not be drawn or delivered (a failed write ends the
+// drawing); 2 when several files were to go to standard output, or a
+// drawing to a terminal.
 int write_out(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
               const Language& language, const SheetTexts& texts);
 
