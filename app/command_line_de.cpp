@@ -162,11 +162,14 @@ const CommandLineTexts german_command_line = {
                  "bis I, und . 0 - x X * _ ? für ein freies Feld (oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
     .input_cells = "{0}: {1}, Zeile {2}: {3} Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81 (ein "
                    "freies Feld ist . 0 - x X * _ ? oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
-    .input_grid_rows = "{0}: {1}, Zeile {2}: ein Gitter mit {3} Zeilen; ein Gitter hat 9",
+    .input_grid_rows = "{0}: {1}, Zeile {2}: ein Gitter mit {3} Zeilen; ein Gitter hat 9 (ein freies Feld ist "
+                       ". 0 - x X * _ ? oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
     .input_not_a_cell = "{0}: {1}, Zeile {2}: „{3}“ ist kein Feld: 1 bis 9 oder A bis I, und . 0 - x X * _ ? für ein "
                         "freies Feld (oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
-    .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel",
-    .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte {3}; ein Rätsel aus 81 Feldern erwartet",
+    .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel; seine Vorgaben sind 1 bis 9 oder A "
+                   "bis I, nicht beides",
+    .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte {3}; 81 Felder erwartet, 1 bis 9 oder A bis "
+                        "I, und . 0 - x X * _ ? für ein freies Feld",
     .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung ({3})",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
     .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",

@@ -152,11 +152,13 @@ const CommandLineTexts english_command_line = {
                  "field (or a blank in a row of 9 characters)",
     .input_cells = "{0}: {1}, line {2}: {3} cells; a grid row has 9, a puzzle on one line 81 (a free field is "
                    ". 0 - x X * _ ?, or a blank in a row of 9 characters)",
-    .input_grid_rows = "{0}: {1}, line {2}: a grid of {3} rows; a grid has 9",
+    .input_grid_rows = "{0}: {1}, line {2}: a grid of {3} rows; a grid has 9 (a free field is . 0 - x X * _ ?, or a "
+                       "blank in a row of 9 characters)",
     .input_not_a_cell = "{0}: {1}, line {2}: \"{3}\" is no cell: 1 to 9 or A to I, and . 0 - x X * _ ? for a free "
                         "field (or a blank in a row of 9 characters)",
-    .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle",
-    .input_csv_column = "{0}: {1}, line {2}: no puzzle in the column {3}; a puzzle of 81 cells expected",
+    .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle; its givens are 1 to 9 or A to I, not both",
+    .input_csv_column = "{0}: {1}, line {2}: no puzzle in the column {3}; 81 cells expected, 1 to 9 or A to I, and "
+                        ". 0 - x X * _ ? for a free field",
     .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution ({3})",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
     .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",

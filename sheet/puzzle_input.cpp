@@ -363,6 +363,9 @@ private:
                     std::string_view field = fields[*csv_column_];
                     std::vector<Char> chars = decoded(field);
                     line = field_puzzle(field, chars, 0, chars.size());
+                    // A field of another length is no puzzle of the column.
+                    if (line.kind == Line::Kind::problem && line.problem.kind == InputProblem::Kind::cells)
+                        line = problem(InputProblem::Kind::csv_column, 0, csv_name_);
                 }
                 take(number, line);
                 return;

@@ -50,7 +50,7 @@ struct InputProblem {
         grid_rows,      // count: the rows of a grid that ended early
         not_a_cell,     // text: the first character that is no cell
         mixed_symbols,  // digits and letters in one puzzle
-        csv_column,     // text: the header of the puzzle column, which has no field
+        csv_column,     // text: the header of the puzzle column, whose field is missing or not 81 cells
     };
     Kind kind{};
     unsigned line = 0;  // from 1; a grid's first line
