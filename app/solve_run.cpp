@@ -1,7 +1,8 @@
 // The solve run: the input read whole and its problems said, then its
 // puzzles rated on as many threads as the program has processors and
 // written in order as they come (text formats), so that only the ratings
-// in flight are held; drawn pages after every puzzle is rated.
+// in flight are held; drawn pages after every puzzle is rated, each page's
+// puzzles made as it is drawn.
 #include "app/solve_run.h"
 
 #include <fcntl.h>
@@ -253,12 +254,16 @@ private:
         }
     }
 
-    // Drawn pages: every puzzle rated, then the sheet drawn and delivered.
+    // Drawn pages: every puzzle rated (each taken as it comes), then the
+    // sheet drawn and delivered page by page.
     Written drawn_pages() {
+        std::size_t count = input_.puzzles.size();
         std::vector<BatchPuzzle> puzzles;
-        puzzles.reserve(input_.puzzles.size());
-        std::vector<Rating> ratings = rate_puzzles(input_.puzzles, false, threads_);
-        for (std::size_t k = 0; k < ratings.size(); ++k) puzzles.push_back(take(k, std::move(ratings[k])));
+        puzzles.reserve(count);
+        {
+            OrderedWork<Solved> work = rating(count, [this](std::size_t k) { return solve(k, false); });
+            for (std::size_t k = 0; k < count; ++k) puzzles.push_back(take(k, work.next().rating));
+        }
         written_.status = write_out(puzzles, form_, output_, language_, texts_);
         return written_;
     }

@@ -1,11 +1,12 @@
-// Memory of a long PDF drawn to an output that keeps nothing: what the
-// sheet itself holds per puzzle (its cells and texts), and what the drawing
-// adds per page at its peak (the page plans and what cairo keeps of every
-// page until the document ends). The resident size is read from
-// /proc/self/statm before the sheet is made, once it is made, and at every
-// piece cairo writes (the last ones come while it finishes, with all its
-// pages' bookkeeping still held). Run alone, one size at a time:
-//   build/benchmarks --benchmark_filter=PdfMemory/10000
+// Memory of a long PDF drawn to an output that keeps nothing, its puzzles
+// made as their pages are drawn: what the drawing holds at its peak, which
+// is cairo's (loaded, with its font, by the first page) and what cairo
+// keeps of every page until the document ends; the growth between two
+// sizes, divided by the pages between them, is cairo's share of a page.
+// The resident size is read from /proc/self/statm before the drawing and at
+// every piece cairo writes (the last ones come while it finishes, with all
+// its pages' bookkeeping still held). Run alone, one size at a time:
+//   build/benchmarks --benchmark_filter=PdfMemory/10000/
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -44,7 +45,8 @@ public:
     double written = 0;
 };
 
-// count puzzles, one to a page, and their answer keys: count + count / 9 pages.
+// count puzzles, one to a page, and their answer keys: count + count / 9
+// pages; each puzzle made when its page is drawn, as the programs do.
 render::Sheet sheet_of(unsigned count) {
     render::Sheet sheet;
     sheet.per_page = 1;
@@ -53,20 +55,21 @@ render::Sheet sheet_of(unsigned count) {
     sheet.creator = "gridwright 2.0.0";
     sheet.footer = "gridwright 2.0.0 · gridwright --solve puzzles.txt --format pdf";
     sheet.created = 1700000000;
-    sheet.puzzles.reserve(count);
-    for (unsigned k = 0; k < count; ++k) {
-        render::SheetPuzzle& p = sheet.puzzles.emplace_back();
+    sheet.made_count = count;
+    sheet.make_puzzle = [count](std::size_t k) {
+        render::SheetPuzzle p;
         render::Cells solved{};
         for (int cell = 0; cell < 81; ++cell) solved[cell] = base_pattern[cell / 9][cell % 9];
         p.cells = solved;
-        for (unsigned cell = k % 7; cell < 81; cell += 2) p.cells[cell] = 0;
+        for (std::size_t cell = k % 7; cell < 81; cell += 2) p.cells[cell] = 0;
         std::string of = std::to_string(k + 1) + " of " + std::to_string(count);
         p.heading = "Puzzle " + of + " · easy";
         p.count_line = "This SUDOKU puzzle contains 40 empty fields.";
         p.note = "Level easy, score 120.";
         p.answer = solved;
         p.answer_heading = "Solution of puzzle " + of;
-    }
+        return p;
+    };
     return sheet;
 }
 
@@ -74,7 +77,6 @@ void BM_PdfMemory(benchmark::State& state) {
     auto count = static_cast<unsigned>(state.range(0));
     double before = resident_bytes();
     render::Sheet sheet = sheet_of(count);
-    double with_sheet = resident_bytes();
     Sampling out;
     for (auto _ : state) {
         std::string failure = render::render_sheet_to(sheet, render::Surface::pdf, out);
@@ -82,11 +84,10 @@ void BM_PdfMemory(benchmark::State& state) {
     }
     double pages = count + (count + 8) / 9;
     state.counters["pages"] = pages;
-    state.counters["sheet_bytes_per_puzzle"] = (with_sheet - before) / count;
-    state.counters["drawing_bytes_per_page"] = (out.peak - with_sheet) / pages;
     state.counters["peak_MB"] = out.peak / 1e6;
+    state.counters["drawing_MB"] = (out.peak - before) / 1e6;
     state.counters["pdf_bytes_per_page"] = out.written / pages;
 }
-BENCHMARK(BM_PdfMemory)->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PdfMemory)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

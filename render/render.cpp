@@ -94,7 +94,7 @@ std::string draw_on(const Cairo& c, cairo_surface_t* surface, double scale, Each
     return failure;
 }
 
-std::string pdf(const Cairo& c, const Sheet& sheet, const std::vector<PagePlan>& pages, RenderOutput& out) {
+std::string pdf(const Cairo& c, const Sheet& sheet, const PageSequence& pages, RenderOutput& out) {
     Stream stream{out};
     cairo_surface_t* surface = c.pdf_surface_create_for_stream(to_output, &stream, sheet.paper.width, sheet.paper.height);
     c.pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, sheet.title.c_str());
@@ -104,8 +104,8 @@ std::string pdf(const Cairo& c, const Sheet& sheet, const std::vector<PagePlan>&
         c.pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
     }
     std::string failure = draw_on(c, surface, 1, [&](cairo_t* cr) {
-        for (const PagePlan& page : pages) {
-            draw_page(c, cr, sheet, page);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            draw_page(c, cr, sheet, pages.page(i));
             c.show_page(cr);
             // A write that failed stops the pages that would follow.
             if (stream.refused) return;
@@ -155,21 +155,22 @@ std::optional<std::int64_t> source_date_epoch() {
 }
 
 std::size_t file_count(const Sheet& sheet, Surface surface) {
-    return surface == Surface::pdf ? 1 : plan_pages(sheet).size();
+    return surface == Surface::pdf ? 1 : PageSequence(sheet).size();
 }
 
 std::string render_sheet_to(const Sheet& sheet, Surface surface, RenderOutput& output, const Libraries& libraries) {
     std::string failure;
     const Cairo* c = load_cairo(libraries, &failure);
     if (!c) return failure;
-    std::vector<PagePlan> pages = plan_pages(sheet);
+    PageSequence pages(sheet);
     if (surface == Surface::pdf) {
         if (!output.begin("")) return c->status_to_string(CAIRO_STATUS_WRITE_ERROR);
         failure = pdf(*c, sheet, pages, output);
         if (failure.empty() && !output.end()) failure = c->status_to_string(CAIRO_STATUS_WRITE_ERROR);
         return failure;
     }
-    for (const PagePlan& page : pages) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        PagePlan page = pages.page(i);
         if (!output.begin(suffix_of(page, pages.size()))) return c->status_to_string(CAIRO_STATUS_WRITE_ERROR);
         failure = surface == Surface::svg ? svg(*c, sheet, page, output) : png(*c, sheet, page, output);
         if (failure.empty() && !output.end()) failure = c->status_to_string(CAIRO_STATUS_WRITE_ERROR);

@@ -56,11 +56,12 @@ const char* media_type(Format format) {
     }
 }
 
-// The sheet drawn straight to where it goes: each file's bytes as cairo
-// makes them, so that only a page's worth is held.
+// The sheet drawn straight to where it goes: each puzzle made when its page
+// is drawn, each file's bytes handed on as cairo makes them, so that only a
+// page's worth is held.
 int write_drawn(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
                 const Language& language, const SheetTexts& texts) {
-    render::Sheet sheet = drawn_sheet(puzzles, form, language, texts);
+    render::Sheet sheet = drawn_sheet_on_demand(puzzles, form, language, texts);
     render::Surface surface = surface_of(options.format);
     if (options.output == "-") {
         std::size_t files = render::file_count(sheet, surface);

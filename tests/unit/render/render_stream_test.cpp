@@ -1,5 +1,6 @@
 // A drawing handed to its output as cairo writes it (render_sheet_to): the
-// bytes come in many small pieces, the same bytes as the drawing in memory;
+// bytes come in many small pieces, the same bytes as the drawing in memory,
+// and the same again from puzzles made as their pages are drawn;
 // an output that refuses bytes, or a file's begin or end, ends the drawing
 // there with a failure, and nothing more is offered to it.
 #include <gtest/gtest.h>
@@ -110,6 +111,32 @@ TEST(RenderStream, ARefusalEndsTheDrawingThereWithAFailure) {
         }
         EXPECT_LE(out.ends, refused_file);
     }
+}
+
+// A long sheet makes each puzzle when its page comes: the pages are those
+// of the same puzzles held in the sheet, byte for byte.
+TEST(RenderStream, PuzzlesMadeWhenTheirPageIsDrawnGiveTheSamePages) {
+    render::Sheet held = sheet_of(14, 4, true);
+    held.puzzles[5].answer.reset();  // no answer key: the answer pages skip it
+    held.puzzles[2].note = "Level hard, score 1234.";
+    render::Sheet made = held;
+    made.puzzles.clear();
+    made.made_count = held.puzzles.size();
+    std::size_t asked = 0;
+    made.make_puzzle = [&held, &asked](std::size_t k) {
+        ++asked;
+        return held.puzzles.at(k);
+    };
+    // A PDF of a fixed date is the same bytes for the same pages (an SVG
+    // names its glyphs by cairo's count of surfaces, which goes on).
+    render::Rendering a = render::render_sheet(held, render::Surface::pdf);
+    render::Rendering b = render::render_sheet(made, render::Surface::pdf);
+    ASSERT_TRUE(a.ok() && b.ok()) << a.failure << b.failure;
+    EXPECT_TRUE(a.files.front().bytes == b.files.front().bytes);
+    EXPECT_GT(asked, 0u);
+    // 14 puzzles at 4 a page, 13 answer keys at 9 a page.
+    EXPECT_EQ(render::file_count(made, render::Surface::svg), 4u + 2u);
+    EXPECT_EQ(render::file_count(held, render::Surface::svg), 4u + 2u);
 }
 
 TEST(RenderStream, TheDrawingInMemoryKeepsNothingOfAFailedDrawing) {
