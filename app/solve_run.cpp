@@ -162,12 +162,12 @@ public:
 
     Written run() {
         if (drawn(output_.format)) return drawn_pages();
-        StreamedText out(output_, texts_);
+        StreamedText out(output_, texts_, input_.puzzles.size());
         if (output_.format == Format::page)
             pages(out);
         else
             lines(out);
-        written_.status = out.finish(input_.puzzles.size());
+        written_.status = out.finish();
         return written_;
     }
 

@@ -3,14 +3,15 @@
 
 A file of COUNT puzzles (a source file's puzzles repeated; without one, 500
 puzzles the program makes itself, --free 50 --unique --seed 1) is solved
-in several output forms, output to /dev/null; each run's peak RSS (the
-child's ru_maxrss from wait4) and wall time are printed. With --against
+in several output forms, output to /dev/null (the forms named "file" to a
+file of --output, which is replaced); each run's peak RSS (the child's
+ru_maxrss from wait4) and wall time are printed. With --against
 OTHER, the outputs of the first few thousand puzzles of both programs are
 compared byte for byte as well (an older build, say).
 
 Run from a clone after building:
   bench/solve_memory.py [--program build/gridwright] [--count 100000]
-                        [--source FILE] [--against OTHER]
+                        [--source FILE] [--against OTHER] [--forms pdf,...]
 """
 
 import argparse
@@ -25,6 +26,7 @@ FORMS = [
     ("line --explain", ["--format", "line", "--explain"]),
     ("page", []),
     ("page --explain", ["--explain"]),
+    ("line --explain file", ["--format", "line", "--explain", "--output", "{folder}/solved.txt"]),
     ("csv", ["--format", "csv"]),
     ("pdf", ["--format", "pdf"]),
     ("pdf file", ["--output", "{folder}/sheet.pdf"]),

@@ -27,9 +27,9 @@ int write_to_standard_output(const std::string& bytes, const SheetTexts& texts) 
     return 1;
 }
 
-// A failure of the printer in one line; a drawing refused by a terminal is
-// a wrong destination (2).
-int failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts) {
+}  // namespace
+
+int delivery_failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts) {
     if (failure.kind == platform::PrinterFailure::Kind::terminal) {
         say(fill(texts, texts.not_to_terminal, {format_name(format)}));
         return 2;
@@ -39,6 +39,8 @@ int failed(const platform::PrinterFailure& failure, Format format, const SheetTe
               platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
     return 1;
 }
+
+namespace {
 
 render::Surface surface_of(Format format) {
     switch (format) {
@@ -88,7 +90,7 @@ int write_drawn(std::span<const BatchPuzzle> puzzles, const SheetForm& form, con
                            });
     std::string failure = render::render_sheet_to(sheet, surface, out);
     if (failure.empty()) return 0;
-    if (out.failure()) return failed(*out.failure(), options.format, texts);
+    if (out.failure()) return delivery_failed(*out.failure(), options.format, texts);
     say(fill(texts, texts.draw_failed, {failure}));
     return 1;
 }
@@ -121,7 +123,13 @@ bool output_takes(const BatchOptions& options, const SheetTexts& texts) {
 int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
             const SheetTexts& texts) {
     if (options.output == "-") return write_to_standard_output(cp437::to_utf8(document, true), texts);
-    platform::DocumentJob job{
+    platform::PrinterFailure failure;
+    if (platform::print_document(options.output, document, &failure, text_job(options, puzzles, texts))) return 0;
+    return delivery_failed(failure, options.format, texts);
+}
+
+platform::DocumentJob text_job(const BatchOptions& options, std::size_t puzzles, const SheetTexts& texts) {
+    return {
         .title = sheet_title(puzzles, texts),
         .names_are_paths = true,
         .replace_file = !options.append,
@@ -129,9 +137,6 @@ int deliver(const BatchOptions& options, const std::string& document, std::size_
         .pages = options.format == Format::page,
         .head = options.format == Format::csv ? kCsvHeader.size() : 0,
     };
-    platform::PrinterFailure failure;
-    if (platform::print_document(options.output, document, &failure, job)) return 0;
-    return failed(failure, options.format, texts);
 }
 
 int write_out(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "gridwright/platform/printer.h"
 #include "sheet/batch_pages.h"
 #include "sheet/sheet_options.h"
 #include "sheet/sheet_texts.h"
@@ -31,6 +32,16 @@ bool output_takes(const BatchOptions& options, const SheetTexts& texts);
 // a line on stderr when it failed.
 int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
             const SheetTexts& texts);
+
+// How a text document of that many puzzles goes where options.output names
+// (not "-"), as deliver sends it: the spooler's title, a file replaced
+// unless options.append, lines and rows appended without a form feed or a
+// second csv header.
+platform::DocumentJob text_job(const BatchOptions& options, std::size_t puzzles, const SheetTexts& texts);
+
+// Says in one line on stderr why the document did not reach its
+// destination; 2 for a drawing refused by a terminal, else 1.
+int delivery_failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts);
 
 // Writes the puzzles in form's format where options.output says: a text
 // document delivered as above, or the drawn pages (drawn_sheet.h): a PDF

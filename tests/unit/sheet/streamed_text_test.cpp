@@ -1,7 +1,7 @@
 // A document written piece by piece: standard output has each piece long
 // before the document ends, converted as the whole would be; a failed write
-// is said once and ends the writing; a file named by --output gets the
-// document whole at the end.
+// is said once and ends the writing; a file named by --output takes the
+// pieces beside it and is replaced by them at the end, or stays as it was.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/command_line_texts.h"
 #include "sheet/streamed_text.h"
@@ -64,13 +65,13 @@ TEST(StreamedText, StandardOutputHasEachPieceLongBeforeTheEnd) {
     long long before_end = 0;
     {
         StandardOutputTo redirected(out.string());
-        StreamedText text(options, english_command_line);
+        StreamedText text(options, english_command_line, 7);
         while (whole.size() < 400 * 1024) {
             text.write(kPiece);
             whole += kPiece;
         }
         before_end = size_of(out);
-        EXPECT_EQ(text.finish(7), 0);
+        EXPECT_EQ(text.finish(), 0);
     }
     EXPECT_GT(before_end, 300 * 1024);
     EXPECT_EQ(read_file(out), cp437::to_utf8(whole, true));
@@ -86,11 +87,11 @@ TEST(StreamedText, AFailedWriteIsSaidOnceAndEndsTheWriting) {
     {
         StandardOutputTo full("/dev/full");
         testing::internal::CaptureStderr();
-        StreamedText text(options, english_command_line);
+        StreamedText text(options, english_command_line, 7);
         for (int k = 0; k < 100 && !text.failed(); ++k) text.write(kPiece);
         failed_early = text.failed();
         text.write(kPiece);
-        status = text.finish(3);
+        status = text.finish();
         failed_at_end = text.failed();
         said = testing::internal::GetCapturedStderr();
     }
@@ -100,22 +101,63 @@ TEST(StreamedText, AFailedWriteIsSaidOnceAndEndsTheWriting) {
     EXPECT_EQ(said, "gridwright: the sheet could not be written to standard output: No space left on device\n");
 }
 
-TEST(StreamedText, AFileNamedByOutputGetsTheDocumentWholeAtTheEnd) {
+// The names in a folder but the given one: the temporary file beside it.
+std::vector<std::string> others_in(const fs::path& dir, const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename() != name) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(StreamedText, AFileNamedByOutputTakesThePiecesBesideItAndIsReplacedAtTheEnd) {
     platform::TestHost host;
     host.capture_printer = false;
     TempDir dir;
     fs::path file = dir / "sheet.txt";
+    write_file(file, "the old sheet\n");
     BatchOptions options;
     options.output = file.string();
-    StreamedText text(options, english_command_line);
+    StreamedText text(options, english_command_line, 200);
     std::string whole;
-    for (int k = 0; k < 200; ++k) {
+    while (whole.size() < 400 * 1024) {
         text.write(kPiece);
         whole += kPiece;
     }
-    EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(text.finish(200), 0);
+    std::vector<std::string> beside = others_in(dir.path(), "sheet.txt");
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_GT(size_of(dir / beside[0]), 300 * 1024);
+    EXPECT_EQ(read_file(file), "the old sheet\n");
+    EXPECT_EQ(text.finish(), 0);
     EXPECT_EQ(read_file(file), cp437::to_utf8(whole, true));
+    EXPECT_TRUE(others_in(dir.path(), "sheet.txt").empty());
+}
+
+TEST(StreamedText, AFailedWriteToAFileEndsTheWritingAndLeavesTheOldFile) {
+    platform::TestHost host;
+    host.capture_printer = false;
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
+    TempDir dir;
+    fs::path file = dir / "sheet.txt";
+    write_file(file, "the old sheet\n");
+    BatchOptions options;
+    options.output = file.string();
+    bool failed_early = false;
+    int status = 0;
+    std::string said;
+    {
+        SmallFileLimit limit(200 * 1024);
+        testing::internal::CaptureStderr();
+        StreamedText text(options, english_command_line, 3);
+        for (int k = 0; k < 1000 && !text.failed(); ++k) text.write(kPiece);
+        failed_early = text.failed();
+        status = text.finish();
+        said = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(failed_early);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(said, "gridwright: the sheet could not be printed on " + file.string() + ": File too large\n");
+    EXPECT_EQ(read_file(file), "the old sheet\n");
+    EXPECT_TRUE(others_in(dir.path(), "sheet.txt").empty());
 }
 
 }  // namespace
