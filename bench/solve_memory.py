@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Peak memory and time of --solve on many puzzles.
 
-A file of COUNT puzzles (a source file's puzzles repeated; without one, 500
+A file of COUNT puzzles (a source file's puzzles repeated, the first field
+of each line; without one, 500
 puzzles the program makes itself, --free 50 --unique --seed 1) is solved
 in several output forms, output to /dev/null (the forms named "file" to a
 file of --output, which is replaced); each run's peak RSS (the child's
@@ -45,7 +46,7 @@ def run(program, args, stdout):
 def puzzles_file(program, count, source, folder):
     if source:
         with open(source, encoding="utf-8") as f:
-            lines = [line.split(",")[0].strip() for line in f]
+            lines = [line.replace(",", " ").split(" ")[0].strip() for line in f]
         lines = [line for line in lines if len(line) == 81]
     else:
         made = subprocess.run([program, "--free", "50", "--unique", "--count", "500", "--seed", "1",
@@ -71,7 +72,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="solve_memory.") as folder:
         path = puzzles_file(options.program, options.count, options.source, folder)
         print("%d puzzles, %s" % (options.count, options.program))
-        print("%-16s %10s %10s" % ("form", "peak MB", "seconds"))
+        print("%-22s %10s %10s" % ("form", "peak MB", "seconds"))
         chosen = options.forms.split(",") if options.forms else [name for name, _ in FORMS]
         for name, args in FORMS:
             if name not in chosen:
@@ -79,7 +80,7 @@ def main():
             args = [a.format(folder=folder) for a in args]
             with open(os.devnull, "wb") as null:
                 status, peak, seconds = run(options.program, ["--solve", path, *args], null)
-            print("%-16s %10.1f %10.2f%s" % (name, peak, seconds, "" if status == 0 else "  (status %d)" % status))
+            print("%-22s %10.1f %10.2f%s" % (name, peak, seconds, "" if status == 0 else "  (status %d)" % status))
         if not options.against:
             return 0
         few = os.path.join(folder, "few.txt")
@@ -100,7 +101,7 @@ def main():
                     outputs.append(out.read())
             same = outputs[0] == outputs[1]
             differ += not same
-            print("%-16s %s" % (name, "same bytes" if same else "DIFFERENT"))
+            print("%-22s %s" % (name, "same bytes" if same else "DIFFERENT"))
         return 1 if differ else 0
 
 
