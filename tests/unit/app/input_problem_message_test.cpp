@@ -7,7 +7,7 @@
 
 #include "app/solve_run.h"
 #include "gridwright/platform/printer.h"
-#include "message_test_support.h"
+#include "gridwright/platform/locale_text.h"
 #include "printer_test_support.h"
 
 namespace {
@@ -56,8 +56,6 @@ TEST(InputProblemMessage, EachRefusalNamesItsLineAndTheFreeMarks) {
          "feldwirk: in.txt, Zeile 2: kein Rätsel in der Spalte quizzes; 81 Felder erwartet, 1 bis 9 oder A bis I, und "
          ". 0 - x X * _ ? für ein freies Feld"},
     };
-    message_test::CtypeSetting utf8("C.UTF-8");
-    ASSERT_TRUE(utf8.ok());
     TempDir dir;
     std::string path = (dir / "in.txt").string();
     for (const Case& c : cases) {
@@ -74,7 +72,8 @@ TEST(InputProblemMessage, EachRefusalNamesItsLineAndTheFreeMarks) {
             // The name is the file's path as given.
             std::size_t at = expected.find("in.txt");
             expected.replace(at, 6, path);
-            EXPECT_EQ(said, expected + "\n");
+            // In the locale's encoding, as every message line on stderr.
+            EXPECT_EQ(said, platform::in_locale_encoding(expected) + "\n");
         }
     }
 }
