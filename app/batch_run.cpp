@@ -75,12 +75,26 @@ int show(const std::string& text, const CommandLineTexts& texts) {
     return 1;
 }
 
+// Puzzle k (from 0) of the sheet: of the technique whose turn it is, of
+// the level, or of N free fields.
+std::optional<BatchPuzzle> make_one(const BatchOptions& options, unsigned k, PuzzleSearch& search,
+                                    const Orbits& pattern) {
+    if (!options.techniques.empty())
+        return make_technique_puzzle(options.techniques[k % options.techniques.size()], options.difficulty,
+                                     options.free, search, pattern);
+    if (options.difficulty) return make_level_puzzle(*options.difficulty, options.free, search, pattern);
+    return make_puzzle(options.free, options.unique, search, pattern);
+}
+
 }  // namespace
 
 void say_gave_up(const BatchOptions& options, const CommandLineTexts& texts, std::uint64_t tries) {
     const std::string limit = std::to_string(options.time_limit.count()), free = std::to_string(options.free),
                       count = std::to_string(options.count), tried = std::to_string(tries);
-    if (!options.difficulty)
+    if (!options.techniques.empty())
+        say(fill(texts, texts.gave_up_technique,
+                 {limit, solver::logic::technique_name(options.techniques.front(), texts.sheet->words), "1", count, tried}));
+    else if (!options.difficulty)
         say(fill(texts, texts.gave_up, {limit, free, "1", count, tried}));
     else
         say(fill(texts, options.free != 0 ? texts.gave_up_level_free : texts.gave_up_level,
@@ -103,9 +117,7 @@ int run_batch(const BatchOptions& options, const Language& language, const Comma
         PuzzleSearch search;
         search.deadline = deadline;
         search.on_try = [&](std::uint64_t t) { progress.show(k, t); };
-        std::optional<BatchPuzzle> p = options.difficulty
-                                           ? make_level_puzzle(*options.difficulty, options.free, search, pattern)
-                                           : make_puzzle(options.free, options.unique, search, pattern);
+        std::optional<BatchPuzzle> p = make_one(options, k - 1, search, pattern);
         tries = search.tries;
         if (!p) break;
         puzzles.push_back(std::move(*p));
@@ -136,8 +148,9 @@ int run_program(int argc, const char* const* argv, const Language& language, con
         case CommandLine::Action::help: return show(texts.help, texts);
         case CommandLine::Action::version: return show(program_version(texts) + "\n", texts);
         case CommandLine::Action::refuse: say(line.error); return 2;
-        case CommandLine::Action::batch: return run_batch(line.batch, language, texts);
-        case CommandLine::Action::solve: return run_solve(line.solve, line.batch, language, texts);
+        case CommandLine::Action::batch: return run_batch(for_standard_output(line.batch, false), language, texts);
+        case CommandLine::Action::solve:
+            return run_solve(line.solve, for_standard_output(line.batch, line.solve.explain), language, texts);
         case CommandLine::Action::play: {
             int status = 2;
             std::optional<PlayStart> start = play_start(line, texts, &status);

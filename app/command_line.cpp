@@ -21,10 +21,12 @@ namespace {
 enum class Option {
     free,
     difficulty,
+    technique,
     symmetry,
     letters,
     count,
     unique,
+    allow_several,
     solutions,
     output,
     append,
@@ -51,10 +53,12 @@ struct KnownOption {
 constexpr KnownOption options[] = {
     {"--free", Option::free, true},
     {"--difficulty", Option::difficulty, true},
+    {"--technique", Option::technique, true},
     {"--symmetry", Option::symmetry, true},
     {"--letters", Option::letters, false},
     {"--count", Option::count, true},
     {"--unique", Option::unique, false},
+    {"--allow-several", Option::allow_several, false},
     {"--solutions", Option::solutions, false},
     {"--output", Option::output, true},
     {"--append", Option::append, false},
@@ -83,9 +87,11 @@ bool makes_puzzles(Option option) {
     switch (option) {
         case Option::free:
         case Option::difficulty:
+        case Option::technique:
         case Option::symmetry:
         case Option::count:
         case Option::unique:
+        case Option::allow_several:
         case Option::solutions:
         case Option::seed:
         case Option::time_limit: return true;
@@ -109,7 +115,9 @@ bool makes_puzzles(Option option) {
 // The options of sheets and of solving, which --play does not take.
 bool not_for_play(Option option) {
     switch (option) {
+        case Option::technique:
         case Option::count:
+        case Option::allow_several:
         case Option::solutions:
         case Option::output:
         case Option::append:
@@ -129,10 +137,28 @@ unsigned sheet_pages(const BatchOptions& b) {
     return pages(b.per_page) + (b.solutions ? pages(render::answers_per_page) : 0);
 }
 
-const KnownOption* find_option(std::string_view name) {
+// An option by its name, or a long one by any beginning of its name that
+// begins no other ("--diff" for --difficulty), as getopt_long takes them.
+// candidates: the options an ambiguous beginning could be, else empty.
+const KnownOption* find_option(std::string_view name, std::vector<std::string_view>* candidates = nullptr) {
     for (const KnownOption& known : options)
         if (known.name == name) return &known;
+    if (!name.starts_with("--") || name.size() < 3) return nullptr;
+    std::vector<const KnownOption*> found;
+    for (const KnownOption& known : options)
+        if (known.name.starts_with(name)) found.push_back(&known);
+    if (found.size() == 1) return found.front();
+    if (candidates)
+        for (const KnownOption* known : found) candidates->push_back(known->name);
     return nullptr;
+}
+
+// A word of a list (a level, symmetry or format) as the lists hold them:
+// in lower case, whatever case it was typed in.
+std::string lowered(std::string_view word) {
+    std::string out(word);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 // The whole text as a decimal number from low to high, or nothing.
@@ -165,21 +191,25 @@ public:
             }
             std::size_t equals = arg.find('=');
             std::string_view name = arg.substr(0, equals);
-            const KnownOption* known = find_option(name);
+            std::vector<std::string_view> candidates;
+            const KnownOption* known = find_option(name, &candidates);
             if (!known) {
-                refuse(texts_.unknown_option, {name});
+                if (candidates.empty())
+                    refuse(texts_.unknown_option, {name});
+                else
+                    refuse(texts_.ambiguous_option, {name, joined(candidates)});
                 break;
             }
             std::optional<std::string_view> value;
             if (equals != std::string_view::npos) {
                 if (!known->takes_value && !takes_file(known->option)) {
-                    refuse(texts_.takes_no_value, {name});
+                    refuse(texts_.takes_no_value, {known->name});
                     break;
                 }
                 value = arg.substr(equals + 1);
             } else if (known->takes_value) {
                 if (i + 1 == args_.size()) {
-                    refuse(texts_.missing_value, {name});
+                    refuse(texts_.missing_value, {known->name});
                     break;
                 }
                 value = args_[++i];
@@ -212,8 +242,12 @@ public:
         }
         result_.action = CommandLine::Action::batch;
         BatchOptions& b = result_.batch;
-        if (b.difficulty) b.unique = true;
-        check_free_fields();
+        if ((b.difficulty || !b.techniques.empty()) && several_given_) {
+            refuse(b.difficulty ? texts_.several_not_leveled : texts_.several_not_practised, {});
+            return result_;
+        }
+        check_techniques();
+        if (result_.action != CommandLine::Action::refuse) check_free_fields();
         if (result_.action != CommandLine::Action::refuse) check_output(sheet_pages(b));
         return result_;
     }
@@ -244,8 +278,8 @@ private:
         const unsigned most_free = b.unique ? batch_limits::most_unique_free : batch_limits::most_free;
         const Orbits pattern(b.symmetry);
         if (b.unique && b.free > batch_limits::most_unique_free)
-            refuse(texts_.unique_limit, {std::to_string(batch_limits::most_unique_free),
-                                         std::to_string(batch_limits::fewest_unique_givens)});
+            refuse(play_given_ || b.difficulty || !b.techniques.empty() ? texts_.unique_limit_always : texts_.unique_limit,
+                   {std::to_string(batch_limits::most_unique_free), std::to_string(batch_limits::fewest_unique_givens)});
         else if (b.free != 0 && !pattern.fits(b.free))
             refuse(texts_.symmetry_misfit,
                    {std::to_string(b.free), std::to_string(nearest_fitting(pattern, b.free, batch_limits::fewest_free, most_free))});
@@ -270,14 +304,17 @@ private:
     // The format when --format named none: by the --output file's
     // extension, else by its destination.
     void settle_format() {
-        if (format_given_) return;
         BatchOptions& b = result_.batch;
+        b.format_chosen = true;
+        if (format_given_) return;
         if (std::optional<Format> f = format_of_file(b.output))
             b.format = *f;
         else if (to_spooler(b.output))
             b.format = Format::pdf;
         else if (!solve_option_.empty() && result_.solve.rate_only)
             b.format = Format::line;
+        else
+            b.format_chosen = false;
     }
 
     // What the format and the destination allow together. pages: how many
@@ -298,6 +335,16 @@ private:
             refuse(texts_.sheet->one_file_only, {format, std::to_string(pages)});
     }
 
+    // Options as a list: "--a, --b or --c".
+    std::string joined(const std::vector<std::string_view>& names) const {
+        std::string out;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            if (k > 0) out += k + 1 == names.size() ? texts_.list_or : ", ";
+            out += names[k];
+        }
+        return out;
+    }
+
     // The values as the user gave them, every byte visible.
     void refuse(const char* text, std::initializer_list<std::string_view> values) {
         std::vector<std::string> shown;
@@ -315,8 +362,45 @@ private:
         return n;
     }
 
+    // --technique NAME[,NAME...]: each name in English or in the build's
+    // language, in any case.
+    void take_techniques(std::string_view value) {
+        using namespace solver::logic;
+        BatchOptions& b = result_.batch;
+        b.techniques.clear();
+        for (std::size_t start = 0; start <= value.size();) {
+            std::size_t comma = std::min(value.find(',', start), value.size());
+            std::string_view name = value.substr(start, comma - start);
+            std::optional<Technique> t = technique_from_key(name, Language::english);
+            if (!t) t = technique_from_key(name, texts_.sheet->words);
+            if (!t) {
+                std::string names;
+                for (const TechniqueInfo& info : techniques())
+                    names += (names.empty() ? "" : ", ") + technique_key(info.technique, texts_.sheet->words);
+                refuse(texts_.wrong_technique, {name, names});
+                return;
+            }
+            if (std::find(b.techniques.begin(), b.techniques.end(), *t) == b.techniques.end()) b.techniques.push_back(*t);
+            start = comma + 1;
+        }
+    }
+
+    // A technique above the level asked for cannot be one of its steps.
+    void check_techniques() {
+        using namespace solver::logic;
+        const BatchOptions& b = result_.batch;
+        if (!b.difficulty) return;
+        for (Technique t : b.techniques)
+            if (info(t).level > *b.difficulty) {
+                refuse(texts_.technique_above_level, {technique_key(t, texts_.sheet->words),
+                                                      level_word(info(t).level, texts_.sheet->words),
+                                                      level_word(*b.difficulty, texts_.sheet->words)});
+                return;
+            }
+    }
+
     void take(const KnownOption& known, std::string_view value) {
-        if (known.option == Option::free || known.option == Option::difficulty)
+        if (known.option == Option::free || known.option == Option::difficulty || known.option == Option::technique)
             mode_given_ = true;
         else if (first_batch_option_.empty())
             first_batch_option_ = known.name;
@@ -330,13 +414,14 @@ private:
                     b.free = static_cast<unsigned>(*n);
                 break;
             case Option::difficulty:
-                if (auto level = level_of_word(value, texts_))
+                if (auto level = level_of_word(lowered(value), texts_))
                     b.difficulty = *level;
                 else
                     refuse(texts_.wrong_difficulty, {value});
                 break;
+            case Option::technique: take_techniques(value); break;
             case Option::symmetry:
-                if (auto symmetry = symmetry_of(value))
+                if (auto symmetry = symmetry_of(lowered(value)))
                     b.symmetry = *symmetry;
                 else
                     refuse(texts_.wrong_symmetry, {value});
@@ -359,10 +444,14 @@ private:
                 break;
             case Option::append: b.append = true; break;
             case Option::letters: b.letters = true; break;
-            case Option::unique: b.unique = true; break;
+            case Option::unique: break;  // the default
+            case Option::allow_several:
+                b.unique = false;
+                several_given_ = true;
+                break;
             case Option::solutions: b.solutions = true; break;
             case Option::format: {
-                if (std::optional<Format> found = format_named(value))
+                if (std::optional<Format> found = format_named(lowered(value)))
                     b.format = *found;
                 else
                     refuse(texts_.wrong_format, {value});
@@ -419,6 +508,7 @@ private:
     bool solve_given_ = false;
     bool rate_given_ = false;
     bool format_given_ = false;
+    bool several_given_ = false;  // --allow-several
     // --play and --pick given; the first option given that --play does not take.
     bool play_given_ = false;
     bool pick_given_ = false;

@@ -54,7 +54,9 @@ struct CommandLine {
 // --version ends the reading where it stands, the first wrong argument
 // refuses the line. Options with a value take it as "--opt=value" or as the
 // next argument; --solve and --rate take the next argument as their file
-// unless it begins with "--". --difficulty implies --unique; a --symmetry
+// unless it begins with "--". Puzzles have exactly one solution unless
+// --allow-several lets several through (--unique, the default, changes
+// nothing; --difficulty always makes unique ones); a --symmetry
 // that N free fields cannot form is refused, naming the nearest N that fits.
 // --append needs a file or device for --output. --solve and --rate go
 // without the options that make puzzles.
@@ -66,7 +68,7 @@ struct CommandLine {
 // Whether standard output is a terminal is the run's to check.
 // --play [FILE] takes the options that make one puzzle, or with a file none
 // of them but --pick K; without --free or --difficulty it makes a medium
-// puzzle, and --free implies --unique. The options of sheets and of solving
+// puzzle, always with one solution. The options of sheets and of solving
 // (--count, --solutions, --output, --append, --format, --per-page, --paper,
 // --solve, --rate, --explain) do not go with it.
 CommandLine parse_command_line(std::span<const std::string_view> args, const CommandLineTexts& texts);

@@ -6,8 +6,9 @@ const CommandLineTexts german_command_line = {
     .sheet = &german_sheet_texts,
     .help =
         "Aufruf: feldwirk\n"
-        "        feldwirk [--free N] [--difficulty STUFE] [--symmetry S] [--letters]\n"
-        "                 [--count K] [--unique] [--solutions]\n"
+        "        feldwirk [--free N] [--difficulty STUFE] [--technique NAME]\n"
+        "                 [--symmetry S] [--letters]\n"
+        "                 [--count K] [--allow-several] [--solutions]\n"
         "                 [--output ZIEL [--append]] [--seed S] [--time-limit T]\n"
         "                 [--format F] [--per-page P] [--paper NAME]\n"
         "        feldwirk --solve [DATEI] [--explain] [--letters] [--format F]\n"
@@ -36,16 +37,27 @@ const CommandLineTexts german_command_line = {
         "                  nur Rätsel dieser Stufe: leicht, mittel, schwer, experte\n"
         "                  oder extrem (auch easy, medium, hard, expert, extreme),\n"
         "                  nach der schwersten Technik, die ein Mensch zum Lösen\n"
-        "                  braucht; schließt --unique ein. Ohne --free hat ein Rätsel\n"
-        "                  so viele freie Felder, wie die Suche nach der Stufe erreicht\n"
+        "                  braucht, eine Stufe höher bei langem Lösungsweg (wenn die\n"
+        "                  Punktzahl 800, 1000, 1600, 1800 für leicht bis experte\n"
+        "                  übersteigt). Ohne --free hat ein Rätsel so viele freie\n"
+        "                  Felder, wie die Suche nach der Stufe erreicht\n"
+        "  --technique NAME[,NAME...]\n"
+        "                  nur Rätsel, deren Lösung die Technik braucht (x-wing oder\n"
+        "                  schwertfisch, ...; der Bogen nimmt die Namen reihum): als\n"
+        "                  schwersten Schritt, mit --difficulty als einen der\n"
+        "                  Schritte. Ein falscher Name zeigt alle\n"
         "  --symmetry S    die freien Felder bilden ein Muster: none (ohne Angabe),\n"
         "                  rotate180, rotate90 (N durch 4 teilbar oder um 1 größer),\n"
         "                  mirror (links-rechts), flip (oben-unten) oder diagonal\n"
         "  --letters       die Buchstaben A bis I statt der Ziffern 1 bis 9\n"
         "  --count K       K Rätsel (1 bis 1000; ohne Angabe 1)\n"
-        "  --unique        nur Rätsel mit genau einer Lösung; N höchstens 62: mit\n"
-        "                  weniger als 19 vorgegebenen Feldern sind sie zu selten,\n"
-        "                  um gefunden zu werden\n"
+        "  --allow-several auch Rätsel mit mehreren Lösungen zulassen, N bis 79; ein\n"
+        "                  solches Rätsel ist so gekennzeichnet, seine Lösung ist\n"
+        "                  eine von ihnen. Ohne diese Option hat jedes Rätsel genau\n"
+        "                  eine Lösung und N ist höchstens 62: mit weniger als 19\n"
+        "                  vorgegebenen Feldern sind sie zu selten, um gefunden zu\n"
+        "                  werden\n"
+        "  --unique        genau eine Lösung, die Vorgabe (für alte Skripte)\n"
         "  --solutions     nach den Rätseln ihre Lösungen, jede auf einer Seite\n"
         "  --output ZIEL   wohin der Bogen geht: - für die Standardausgabe (ohne\n"
         "                  Angabe), lp, lp:WARTESCHLANGE, jeder andere Name ist eine\n"
@@ -59,18 +71,24 @@ const CommandLineTexts german_command_line = {
         "  --format F      page: die Seiten (ohne Angabe); line: eine Zeile je Rätsel,\n"
         "                  seine 81 Felder mit . für ein freies Feld, mit --solutions\n"
         "                  ein Leerzeichen und die Lösung; csv: die Spalten puzzle,\n"
-        "                  solution, free, level, score, technique, seed; pdf, svg,\n"
-        "                  png: die Seiten gezeichnet wie in einem Rätselheft, die\n"
-        "                  Lösungen 9 je Seite (svg und png eine Datei je Seite,\n"
-        "                  NAME-1.svg ... NAME-1-solution.svg, wenn es mehrere sind).\n"
+        "                  solution, free, level, score, technique, seed; grid: eine\n"
+        "                  Überschrift und 13 Zeilen je Rätsel, nebeneinander, so\n"
+        "                  weit das Terminal breit ist (ohne Angabe auf einem\n"
+        "                  Terminal); pdf, svg, png: die Seiten gezeichnet wie in\n"
+        "                  einem Rätselheft, die Lösungen 9 je Seite (svg und png\n"
+        "                  eine Datei je Seite, NAME-1.svg ... NAME-1-solution.svg,\n"
+        "                  wenn es mehrere sind).\n"
         "                  Ohne --format bestimmt die Endung der Datei von --output\n"
-        "                  (.pdf, .svg, .png, .csv), lp bekommt pdf, alles andere page\n"
+        "                  (.pdf, .svg, .png, .csv), lp bekommt pdf, ein Terminal grid,\n"
+        "                  alles andere page\n"
         "  --per-page P    gezeichnete Seiten: 1, 2, 4 oder 6 Rätsel je Seite (ohne\n"
         "                  Angabe 1)\n"
         "  --paper NAME    gezeichnete Seiten: das Papier, etwa a4 oder letter (ohne\n"
         "                  Angabe das des Systems, aus PAPERSIZE oder /etc/papersize)\n"
-        "Die Rätsel des Dialogs, und die des Bogens ohne --unique, können mehr als\n"
-        "eine Lösung haben; --unique sichert genau eine zu.\n"
+        "Die Rätsel des Dialogs können mehr als eine Lösung haben, die des Bogens nur\n"
+        "mit --allow-several. Lange Optionen dürfen abgekürzt werden, solange der\n"
+        "Anfang nur eine benennt (--diff hard); Wörter für Stufe, Symmetrie, Format\n"
+        "und Papier gelten in jeder Schreibweise.\n"
         "\n"
         "Mit --solve liest feldwirk Rätsel aus DATEI (ohne DATEI, oder für -, aus der\n"
         "Standardeingabe) und gibt jedes mit seiner Lösung, seiner Stufe (leicht,\n"
@@ -86,8 +104,8 @@ const CommandLineTexts german_command_line = {
         "  --explain       mit --solve die Schritte jeder Lösung, einer je Zeile\n"
         "\n"
         "Mit --play lösen Sie ein Rätsel im Terminal (mindestens 80 x 24): ein neues\n"
-        "(mittel, wenn --difficulty oder --free nichts anderes sagen; --free schließt\n"
-        "--unique ein), das erste aus DATEI, gelesen wie mit --solve, oder mit\n"
+        "(mittel, wenn --difficulty oder --free nichts anderes sagen, stets mit einer\n"
+        "Lösung), das erste aus DATEI, gelesen wie mit --solve, oder mit\n"
         "--pick K das K-te. Pfeile oder h j k l bewegen, Tab geht zum nächsten freien\n"
         "Feld, 1 bis 9 setzen (A bis I mit --letters), 0, Leertaste, Entf oder\n"
         "Rücktaste leeren, n wechselt zu Notizen und zurück, a trägt alle Notizen ein,\n"
@@ -122,18 +140,25 @@ const CommandLineTexts german_command_line = {
         "\n"
         "Ausführlich: man -L de feldwirk\n",
     .unknown_option = "{0}: unbekannte Option „{1}“; „{0} --help“ zeigt die Optionen",
+    .ambiguous_option = "{0}: Option „{1}“ ist mehrdeutig: sie könnte {2} sein",
+    .list_or = " oder ",
     .unexpected_argument = "{0}: unerwartetes Argument „{1}“; „{0} --help“ zeigt die Optionen",
     .missing_value = "{0}: {1} braucht einen Wert; „{0} --help“ zeigt die Optionen",
     .takes_no_value = "{0}: {1} nimmt keinen Wert",
     .wrong_number = "{0}: {1} nimmt eine ganze Zahl von {2} bis {3}, nicht „{4}“",
     .empty_destination = "{0}: {1} braucht ein Ziel: - für die Standardausgabe, lp, lp:WARTESCHLANGE oder einen Pfad",
     .needs_free = "{0}: {1} gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben",
-    .unique_limit = "{0}: --unique nimmt höchstens {1} freie Felder: Rätsel mit genau einer Lösung und weniger als {2} vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden",
+    .unique_limit = "{0}: Rätsel mit genau einer Lösung haben höchstens {1} freie Felder (mit weniger als {2} vorgegebenen Feldern sind sie zu selten, um sie rechtzeitig zu finden); --allow-several lässt Rätsel mit mehreren Lösungen zu",
+    .unique_limit_always = "{0}: ein Rätsel mit genau einer Lösung hat höchstens {1} freie Felder: mit weniger als {2} vorgegebenen Feldern sind solche Rätsel zu selten, um sie rechtzeitig zu finden",
+    .several_not_leveled = "{0}: --allow-several passt nicht zu --difficulty: ein Rätsel einer Stufe hat genau eine Lösung",
+    .several_not_practised = "{0}: --allow-several passt nicht zu --technique: ein Rätsel für eine Technik hat genau eine Lösung",
     .wrong_difficulty = "{0}: --difficulty nimmt leicht, mittel, schwer, experte oder extrem (auch easy, medium, hard, expert, extreme), nicht „{1}“",
+    .wrong_technique = "{0}: --technique nimmt Namen von Techniken, durch Kommas getrennt: {2}; nicht „{1}“",
+    .technique_above_level = "{0}: {1} ist eine Technik der Stufe {2}: ein Rätsel der Stufe {3} braucht sie nicht; --difficulty weglassen oder {2} oder höher angeben",
     .wrong_symmetry = "{0}: --symmetry nimmt none, rotate180, rotate90, mirror, flip oder diagonal, nicht „{1}“",
     .symmetry_misfit = "{0}: --symmetry rotate90 gibt ganze Gruppen von vier Feldern frei und vielleicht die Mitte, N muss also durch 4 teilbar oder um 1 größer sein, nicht {1}; das nächste passende N ist {2}",
     .append_needs_file = "{0}: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht {1}",
-    .wrong_format = "{0}: --format nimmt page, line, csv, pdf, svg oder png, nicht „{1}“",
+    .wrong_format = "{0}: --format nimmt page, line, csv, grid, pdf, svg oder png, nicht „{1}“",
     .not_with_solve = "{0}: {1} dient dem Erzeugen von Rätseln und passt nicht zu {2}",
     .solve_or_rate = "{0}: --solve und --rate passen nicht zusammen: bitte eines davon angeben",
     .explain_needs_solve = "{0}: --explain gehört zu --solve",
@@ -153,6 +178,8 @@ const CommandLineTexts german_command_line = {
                      "nichts wurde ausgegeben. Eine andere Stufe oder ein längeres --time-limit können helfen.",
     .gave_up_level_free = "{0}: aufgegeben: kein Rätsel der Stufe {2} mit {6} freien Feldern innerhalb von {1} s gefunden "
                           "(Rätsel {3} von {4}, Versuch {5}); nichts wurde ausgegeben. Eine andere Zahl freier Felder oder ein längeres --time-limit können helfen.",
+    .gave_up_technique = "{0}: aufgegeben: kein Rätsel, das {2} braucht, innerhalb von {1} s gefunden (Rätsel {3} von {4}, Versuch {5}); "
+                         "nichts wurde ausgegeben. Eine andere Technik oder ein längeres --time-limit können helfen.",
     .time_limit = "{0}: Zeitgrenze: {1} von {2} Rätseln ausgegeben",
     .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
     .standard_input = "Standardeingabe",
@@ -173,6 +200,7 @@ const CommandLineTexts german_command_line = {
     .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung ({3})",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
     .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
+    .no_such_pick_one = "{0}: --pick {2}: {1} enthält 1 Rätsel",
     .reading_terminal = "{0}: Rätsel werden vom Terminal gelesen, eines je Zeile (81 Felder) oder als Gitter aus 9 "
                         "Zeilen; Strg+D beendet die Eingabe",
     .clash = "zweimal {1} in {2}: {3} und {4}",

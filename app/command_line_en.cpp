@@ -6,8 +6,9 @@ const CommandLineTexts english_command_line = {
     .sheet = &english_sheet_texts,
     .help =
         "Usage: gridwright\n"
-        "       gridwright [--free N] [--difficulty LEVEL] [--symmetry S] [--letters]\n"
-        "                  [--count K] [--unique] [--solutions]\n"
+        "       gridwright [--free N] [--difficulty LEVEL] [--technique NAME]\n"
+        "                  [--symmetry S] [--letters]\n"
+        "                  [--count K] [--allow-several] [--solutions]\n"
         "                  [--output DEST [--append]] [--seed S] [--time-limit T]\n"
         "                  [--format F] [--per-page P] [--paper NAME]\n"
         "       gridwright --solve [FILE] [--explain] [--letters] [--format F]\n"
@@ -34,15 +35,26 @@ const CommandLineTexts english_command_line = {
         "  --difficulty LEVEL\n"
         "                  only puzzles of that level: easy, medium, hard, expert or\n"
         "                  extreme, by the hardest technique a person needs to solve\n"
-        "                  them; implies --unique. Without --free a puzzle has as many\n"
-        "                  free fields as the search for the level reaches\n"
+        "                  them, one level higher when the path is long (its score\n"
+        "                  passes 800, 1000, 1600, 1800 for easy to expert). Without\n"
+        "                  --free a puzzle has as many free fields as the search for\n"
+        "                  the level reaches\n"
+        "  --technique NAME[,NAME...]\n"
+        "                  only puzzles whose solving needs the technique (x-wing,\n"
+        "                  xy-wing, ...; the sheet takes the names in turn): as\n"
+        "                  the hardest step, or with --difficulty as one of the\n"
+        "                  steps. A wrong name lists them all\n"
         "  --symmetry S    the free fields form a pattern: none (the default),\n"
         "                  rotate180, rotate90 (N must be 0 or 1 modulo 4), mirror\n"
         "                  (left-right), flip (top-bottom) or diagonal\n"
         "  --letters       the letters A to I instead of the digits 1 to 9\n"
         "  --count K       K puzzles (1 to 1000; default 1)\n"
-        "  --unique        only puzzles with exactly one solution; N at most 62:\n"
-        "                  with fewer than 19 givens they are too rare to be found\n"
+        "  --allow-several let puzzles with several solutions through, N up to 79;\n"
+        "                  such a puzzle is marked so and its answer is one of them.\n"
+        "                  Without it every puzzle has exactly one solution and N is\n"
+        "                  at most 62: with fewer than 19 givens they are too rare\n"
+        "                  to be found\n"
+        "  --unique        exactly one solution, the default (kept for old scripts)\n"
         "  --solutions     after the puzzles their solutions, one page each\n"
         "  --output DEST   where the sheet goes: - for standard output (the default),\n"
         "                  lp, lp:QUEUE, or any other name a file (replaced) or device\n"
@@ -54,17 +66,21 @@ const CommandLineTexts english_command_line = {
         "  --format F      page: the pages (the default); line: a line per puzzle, its\n"
         "                  81 cells with . for a free field, with --solutions a blank\n"
         "                  and the solution; csv: the columns puzzle, solution, free,\n"
-        "                  level, score, technique, seed; pdf, svg, png: the pages\n"
+        "                  level, score, technique, seed; grid: a heading and 13\n"
+        "                  lines per puzzle, side by side as the terminal's width\n"
+        "                  allows (the default on a terminal); pdf, svg, png: the pages\n"
         "                  drawn as in a puzzle book, the answers 9 to a page (svg\n"
         "                  and png a file per page, NAME-1.svg ... NAME-1-solution.svg\n"
         "                  when there are several). Without --format the --output\n"
         "                  file's extension chooses (.pdf, .svg, .png, .csv), lp gets\n"
-        "                  pdf, anything else page\n"
+        "                  pdf, a terminal grid, anything else page\n"
         "  --per-page P    drawn pages: 1, 2, 4 or 6 puzzles to a page (default 1)\n"
         "  --paper NAME    drawn pages: the paper, such as a4 or letter (default: the\n"
         "                  system's, from PAPERSIZE or /etc/papersize)\n"
-        "The dialog's puzzles, and the sheet's without --unique, may have more than\n"
-        "one solution; --unique guarantees exactly one.\n"
+        "The dialog's puzzles may have more than one solution, the sheet's only with\n"
+        "--allow-several. Long options may be shortened to any beginning that names\n"
+        "only one (--diff hard); level, symmetry, format and paper words are taken\n"
+        "in any case.\n"
         "\n"
         "With --solve it reads puzzles from FILE (without FILE, or for -, from\n"
         "standard input) and writes each with its solution, its level (easy, medium,\n"
@@ -79,8 +95,8 @@ const CommandLineTexts english_command_line = {
         "  --explain       with --solve, the steps of each solution, one per line\n"
         "\n"
         "With --play you solve a puzzle in the terminal (80 x 24 at least): a new one\n"
-        "(medium unless --difficulty or --free says otherwise; --free implies\n"
-        "--unique), or the first of FILE read as --solve reads it, or with --pick K\n"
+        "(medium unless --difficulty or --free says otherwise, always with one\n"
+        "solution), or the first of FILE read as --solve reads it, or with --pick K\n"
         "the K-th. Arrows or h j k l move, Tab goes to the next free cell, 1 to 9\n"
         "place (A to I with --letters), 0, Space, Delete or Backspace clear, n\n"
         "switches to pencil marks and back, a fills in all marks, u undoes, Ctrl+R\n"
@@ -112,18 +128,25 @@ const CommandLineTexts english_command_line = {
         "\n"
         "The whole story: man gridwright\n",
     .unknown_option = "{0}: unknown option \"{1}\"; \"{0} --help\" lists the options",
+    .ambiguous_option = "{0}: option \"{1}\" is ambiguous: it could be {2}",
+    .list_or = " or ",
     .unexpected_argument = "{0}: unexpected argument \"{1}\"; \"{0} --help\" lists the options",
     .missing_value = "{0}: {1} needs a value; \"{0} --help\" lists the options",
     .takes_no_value = "{0}: {1} takes no value",
     .wrong_number = "{0}: {1} takes a whole number from {2} to {3}, not \"{4}\"",
     .empty_destination = "{0}: {1} needs a destination: - for standard output, lp, lp:QUEUE or a path",
     .needs_free = "{0}: {1} belongs to the batch mode: give --free N or --difficulty LEVEL as well",
-    .unique_limit = "{0}: --unique takes at most {1} free fields: puzzles with exactly one solution and fewer than {2} givens are too rare to be found in time",
+    .unique_limit = "{0}: puzzles with exactly one solution take at most {1} free fields (with fewer than {2} givens they are too rare to be found in time); --allow-several lets puzzles with several solutions through",
+    .unique_limit_always = "{0}: a puzzle with exactly one solution takes at most {1} free fields: with fewer than {2} givens they are too rare to be found in time",
+    .several_not_leveled = "{0}: --allow-several does not go with --difficulty: a puzzle of a level has exactly one solution",
+    .several_not_practised = "{0}: --allow-several does not go with --technique: a puzzle made for a technique has exactly one solution",
     .wrong_difficulty = "{0}: --difficulty takes easy, medium, hard, expert or extreme, not \"{1}\"",
+    .wrong_technique = "{0}: --technique takes the names of techniques, separated by commas: {2}; not \"{1}\"",
+    .technique_above_level = "{0}: {1} is a technique of level {2}: a puzzle of level {3} does not need it; leave out --difficulty or ask for {2} or above",
     .wrong_symmetry = "{0}: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"{1}\"",
     .symmetry_misfit = "{0}: --symmetry rotate90 frees whole groups of four fields and perhaps the centre, so N must be 0 or 1 modulo 4, not {1}; the nearest N that fits is {2}",
     .append_needs_file = "{0}: --append adds the sheet to a file: give --output FILE, not {1}",
-    .wrong_format = "{0}: --format takes page, line, csv, pdf, svg or png, not \"{1}\"",
+    .wrong_format = "{0}: --format takes page, line, csv, grid, pdf, svg or png, not \"{1}\"",
     .not_with_solve = "{0}: {1} is for making puzzles and does not go with {2}",
     .solve_or_rate = "{0}: --solve and --rate do not go together: give one of them",
     .explain_needs_solve = "{0}: --explain goes with --solve",
@@ -143,6 +166,8 @@ const CommandLineTexts english_command_line = {
                      "Another level or a longer --time-limit may do.",
     .gave_up_level_free = "{0}: gave up: no {2} puzzle with {6} free fields found within {1} s (puzzle {3} of {4}, try {5}); "
                           "nothing was printed. Another number of free fields or a longer --time-limit may do.",
+    .gave_up_technique = "{0}: gave up: no puzzle that needs {2} found within {1} s (puzzle {3} of {4}, try {5}); "
+                         "nothing was printed. Another technique or a longer --time-limit may do.",
     .time_limit = "{0}: time limit: {1} of {2} puzzles written",
     .output_failed = "{0}: could not write to standard output: {1}",
     .standard_input = "standard input",
@@ -162,6 +187,7 @@ const CommandLineTexts english_command_line = {
     .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution ({3})",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
     .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
+    .no_such_pick_one = "{0}: --pick {2}: {1} holds 1 puzzle",
     .reading_terminal = "{0}: reading puzzles from the terminal, one a line (81 cells) or as a grid of 9 rows; "
                         "Ctrl+D ends",
     .clash = "two {1}s in {2}: {3} and {4}",

@@ -16,6 +16,8 @@ struct CommandLineTexts {
     const char* help;
     // Wrong command lines.
     const char* unknown_option;        // {1} the option
+    const char* ambiguous_option;      // {1} the beginning given, {2} the options it begins
+    const char* list_or;               // between the last two of a list: " or "
     const char* unexpected_argument;   // {1} the argument
     const char* missing_value;         // {1} the option
     const char* takes_no_value;        // {1} the option
@@ -23,7 +25,12 @@ struct CommandLineTexts {
     const char* empty_destination;     // {1} the option
     const char* needs_free;            // {1} the option that needs --free or --difficulty
     const char* unique_limit;          // {1} most free fields, {2} fewest givens
+    const char* unique_limit_always;   // the same for --play and --difficulty, always unique
+    const char* several_not_leveled;   // --allow-several with --difficulty
+    const char* several_not_practised; // --allow-several with --technique
     const char* wrong_difficulty;      // {1} what was given
+    const char* wrong_technique;       // {1} what was given, {2} the names
+    const char* technique_above_level; // {1} the technique, {2} its level, {3} the level asked for
     const char* wrong_symmetry;        // {1} what was given
     const char* symmetry_misfit;       // {1} N, {2} the nearest N that fits
     const char* append_needs_file;     // {1} the --output destination
@@ -46,6 +53,7 @@ struct CommandLineTexts {
     const char* gave_up;               // {1} seconds, {2} free fields, {3} puzzle k, {4} of K, try {5}
     const char* gave_up_level;         // the same, {2} the level, with --difficulty alone
     const char* gave_up_level_free;    // the same, {2} the level, {6} free fields
+    const char* gave_up_technique;     // the same, {2} the technique
     const char* time_limit;            // {1} puzzles written, {2} of K asked for
     const char* output_failed;         // the help or version not written; {1} reason
 
@@ -62,6 +70,7 @@ struct CommandLineTexts {
     const char* has_no_solution;       // {3} why (one of the four below)
     const char* has_several_solutions;
     const char* no_such_pick;          // {2} K, {3} the puzzles in the input
+    const char* no_such_pick_one;      // {2} K, the input holding one puzzle
     // --solve and --rate reading a terminal: how to type puzzles, how to end.
     const char* reading_terminal;
     // Why a puzzle has no solution (solver/logic/dead_end.h), cells and units

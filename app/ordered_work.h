@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <csignal>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -16,6 +17,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <pthread.h>
+#include <signal.h>
 
 template <typename Result>
 class OrderedWork {
@@ -30,6 +34,18 @@ public:
         std::size_t batches = (std::max(ahead, batch_) + batch_ - 1) / batch_;
         slots_.resize(batches * batch_);
         std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), (count + batch_ - 1) / batch_);
+        // The threads start with every signal blocked and keep it so: a
+        // signal sent to the program comes to the caller's thread, where
+        // what is being written (a file replaced) holds it back or handles it.
+        struct SignalsBlocked {
+            sigset_t before;
+            SignalsBlocked() {
+                sigset_t all;
+                sigfillset(&all);
+                pthread_sigmask(SIG_BLOCK, &all, &before);
+            }
+            ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+        } blocked;
         for (std::size_t k = 0; k < wanted; ++k) {
             try {
                 threads_.emplace_back([this] { work(); });

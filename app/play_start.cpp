@@ -53,7 +53,7 @@ std::optional<PlayStart> read(const CommandLine& line, const CommandLineTexts& t
     if (!input) return std::nullopt;
     std::string name = input_name(path, texts);
     if (line.play.pick > input->puzzles.size()) {
-        say(fill(texts, texts.no_such_pick,
+        say(fill(texts, input->puzzles.size() == 1 ? texts.no_such_pick_one : texts.no_such_pick,
                  {name, std::to_string(line.play.pick), std::to_string(input->puzzles.size())}));
         return std::nullopt;
     }

@@ -7,7 +7,7 @@
 
 #include "command_line.h"
 #include "command_line_texts.h"
-#include "play/play_start.h"
+#include "play/game_start.h"
 
 // The play mode's entry: runs the game on the terminal, returns the status.
 using PlayEntry = int (*)(const PlayStart&);

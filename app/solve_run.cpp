@@ -161,7 +161,7 @@ public:
     }
 
     Written run() {
-        if (drawn(output_.format)) return drawn_pages();
+        if (drawn(output_.format) || output_.format == Format::grid) return whole_sheet();
         StreamedText out(output_, texts_, input_.puzzles.size());
         if (output_.format == Format::page)
             pages(out);
@@ -249,14 +249,17 @@ private:
             if (out.failed()) return;
             Solved solved = steps ? steps->next() : Solved{};
             piece.assign(1, '\f');
-            append_answer_page(piece, answer.k, count, answer.solution, answer.letters, form_, texts_, solved.steps);
+            BatchPuzzle shown{.solution = answer.solution, .puzzle = {}, .letters = answer.letters};
+            append_answer_page(piece, answer.k, count, shown, form_, texts_, solved.steps);
             out.write(piece);
         }
     }
 
-    // Drawn pages: every puzzle rated (each taken as it comes), then the
-    // sheet drawn and delivered page by page.
-    Written drawn_pages() {
+    // Drawn pages and grids: every puzzle rated (each taken as it comes),
+    // then the sheet written, drawn pages delivered page by page. Grids
+    // stand side by side as wide as the widest heading, so they wait for
+    // the last rating.
+    Written whole_sheet() {
         std::size_t count = input_.puzzles.size();
         std::vector<BatchPuzzle> puzzles;
         puzzles.reserve(count);

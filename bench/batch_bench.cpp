@@ -80,6 +80,11 @@ BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "way"})
     ->Apply(hundred_puzzles);
 // Freeing one cell at a time at 61 takes some 5 s a puzzle: twenty puzzles only.
 BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "way"})->Args({61, one_at_a_time})->Apply(twenty_puzzles);
+// Past the limit of the command line: whether 63 and 64 free fields (18 and
+// 17 givens) are reached within the 60 s at all; ten seeds each.
+void ten_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 10); }
+BENCHMARK(BM_unique_puzzle)->ArgNames({"N", "way"})->Args({63, program_default})->Args({64, program_default})
+    ->Apply(ten_puzzles);
 
 void BM_puzzle_without_unique(benchmark::State& state) {
     ClockHost host(1);

@@ -19,6 +19,13 @@
 // 2 to 3 us for the hard ones, 8 us for an X- or XY-chain, 20 us for an
 // alternating inference chain; all of them together take half of the
 // rating's time, the chains a third.
+//
+// The finned and sashimi fish keep each digit's search (fish.cpp): BM_finder
+// calls them on the same grid, so their rows there time the kept answer;
+// BM_finder_fresh and BM_finned_fish_round time the search. The round of all
+// six, medians of 5 (Release, one core, under load), before the search was
+// kept per digit and after: 37.9 / 12.5 us on two grids in turn, 24.0 /
+// 0.83 us where one candidate changes between rounds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,15 +51,44 @@ const char* const kHalfSolved =
     "9 {568} {2568} {358} 7 4 {2356} 1 {25}\n"
     "3 4 {25} {159} 6 {129} {25} 7 8\n";
 
-// range(1): 0 Inkala's givens, 1 the half-solved grid.
+// The state of a generated puzzle (55 free fields) on which the ALS-XY-wing
+// took longest among 10,000 puzzles rated, finding none.
+const char* const kManySets =
+    "{34} {13} {14} 7 8 9 5 6 2\n"
+    "7 {89} {5689} 2 {356} {356} {14} {39} {14}\n"
+    "{69} 2 {569} 1 4 {356} {89} {379} {78}\n"
+    "{239} {369} {269} {49} 7 1 {249} 8 5\n"
+    "{29} 4 7 {89} {259} {258} 3 1 6\n"
+    "5 {18} {18} 6 {39} {234} {249} {79} {47}\n"
+    "8 {679} {249} 5 {169} {47} {16} {24} 3\n"
+    "{2469} 5 3 {489} {1269} {2468} 7 {24} {18}\n"
+    "1 {67} {246} 3 {26} {24678} {68} 5 9\n";
+
+// A grid of bivalue cells but one, r8c7 {456}: where BUG+1 finds its step
+// (and every other finder looks at a grid with few candidates).
+const char* const kNearlyBivalue =
+    "{14} {38} {17} 2 6 5 {38} {47} 9\n"
+    "{56} {36} 9 7 8 4 {35} 1 2\n"
+    "{45} {78} 2 9 3 1 {78} 6 {45}\n"
+    "3 {17} {17} 4 5 6 2 9 8\n"
+    "8 5 6 1 2 9 {47} {47} 3\n"
+    "2 9 4 3 7 8 1 5 6\n"
+    "7 2 5 6 {49} 3 {49} 8 1\n"
+    "9 {16} 3 8 {14} 7 {456} 2 {45}\n"
+    "{16} 4 8 5 {19} 2 {69} 3 7\n";
+
+// range(1): 0 Inkala's givens, 1 the half-solved grid, 2 the grid of many
+// almost locked sets, 3 the grid of bivalue cells but one.
 Candidates grid_of(const benchmark::State& state) {
     if (state.range(1) == 1) return Candidates::from_marks(kHalfSolved);
+    if (state.range(1) == 2) return Candidates::from_marks(kManySets);
+    if (state.range(1) == 3) return Candidates::from_marks(kNearlyBivalue);
     solver::Grid g{};
     for (int i = 0; i < 81; ++i) g[i] = kInkala[i] == '.' ? 0 : static_cast<std::uint8_t>(kInkala[i] - '0');
     return Candidates(g);
 }
 
-// range(0): the technique, skyscraper to alternating inference chain.
+// range(0): the technique, from the skyscraper to the last before the trial.
 void BM_finder(benchmark::State& state) {
     const Candidates grid = grid_of(state);
     const TechniqueInfo& technique = info(static_cast<Technique>(state.range(0)));
@@ -67,9 +103,9 @@ void BM_finder(benchmark::State& state) {
 }
 BENCHMARK(BM_finder)
     ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Technique::skyscraper),
-                                               static_cast<int>(Technique::alternating_chain), 1),
-                   {0, 1}})
-    ->ArgNames({"technique", "half_solved"})
+                                               static_cast<int>(Technique::trial) - 1, 1),
+                   {0, 1, 2, 3}})
+    ->ArgNames({"technique", "grid"})
     ->Unit(benchmark::kMicrosecond);
 
 // Two grids in turn, so that the facts are made anew every time.
@@ -80,4 +116,44 @@ void BM_grid_facts(benchmark::State& state) {
 }
 BENCHMARK(BM_grid_facts)->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
+// A finder on two grids in turn (the grid of many sets and the half-solved
+// one), so that what it keeps of a grid is made anew every time, as it is
+// for most calls inside rate(). range(0): the technique.
+void BM_finder_fresh(benchmark::State& state) {
+    const Candidates grids[2] = {Candidates::from_marks(kManySets), Candidates::from_marks(kHalfSolved)};
+    const TechniqueInfo& technique = info(static_cast<Technique>(state.range(0)));
+    Step step;
+    int k = 0;
+    for (auto _ : state) {
+        technique.find(grids[k ^= 1], step);
+        benchmark::DoNotOptimize(step);
+    }
+    state.SetLabel(technique.name);
+}
+BENCHMARK(BM_finder_fresh)
+    ->DenseRange(static_cast<int>(Technique::skyscraper), static_cast<int>(Technique::trial) - 1, 1)
+    ->Unit(benchmark::kMicrosecond);
+// The six finned and sashimi fish in the table's order, as the solver asks
+// for them at a grid where nothing cheaper applies. range(0): 0 the grid of
+// many sets and the half-solved one in turn (every digit's candidates
+// change from one round to the next), 1 the half-solved grid with and
+// without one candidate (r4c3 loses 1: one digit changes, as after a step).
+void BM_finned_fish_round(benchmark::State& state) {
+    Candidates other = Candidates::from_marks(kManySets);
+    const Candidates half = Candidates::from_marks(kHalfSolved);
+    if (state.range(0) == 1) {
+        other = half;
+        other.eliminate(29, 1);
+    }
+    const Candidates grids[2] = {other, half};
+    Step step;
+    int k = 0;
+    for (auto _ : state) {
+        const Candidates& grid = grids[k ^= 1];
+        for (Technique t : {Technique::finned_x_wing, Technique::sashimi_x_wing, Technique::finned_swordfish,
+                            Technique::sashimi_swordfish, Technique::finned_jellyfish, Technique::sashimi_jellyfish})
+            benchmark::DoNotOptimize(info(t).find(grid, step));
+    }
+}
+BENCHMARK(BM_finned_fish_round)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace

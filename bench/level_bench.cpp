@@ -5,7 +5,9 @@
 // (seeds 1 to 10) with a 600 s limit each, the counter "found" the share
 // found. Each row's puzzle k is the first that `gridwright --difficulty
 // LEVEL --seed k` makes with the same options. A symmetric --unique puzzle
-// near the fewest givens a symmetry reaches is here too.
+// near the fewest givens a symmetry reaches is here too. And --technique:
+// puzzles whose hardest step is each technique of the table (see
+// BM_technique_puzzle).
 //
 // Run by hand (GRIDWRIGHT_BENCH=ON), e.g.
 //   build-bench/benchmarks --benchmark_filter=BM_level_puzzle
@@ -15,12 +17,16 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "puzzle/batch_clock.h"
 #include "puzzle/batch_puzzle.h"
 #include "puzzle/level_search.h"
 #include "gridwright/random/random.h"
+#include "sheet/sheet_options.h"
+#include "solver/logic/explanation.h"
+#include "solver/logic/techniques.h"
 
 namespace {
 
@@ -79,6 +85,61 @@ BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})
     ->Args({0, 0, rotate180, 60})->Args({1, 0, rotate180, 60})->Args({2, 0, rotate180, 60})->Args({3, 0, rotate180, 60})
     ->Apply(hundred_puzzles);
 BENCHMARK(BM_level_puzzle)->ArgNames({"level", "N", "symmetry", "limit"})->Args({4, 0, none, 600})->Apply(ten_puzzles);
+
+// --technique: for each row of the technique table, the puzzles that
+// `gridwright --technique NAME --seed k` makes, k = 1, 2, ..., each timed
+// alone and bounded by the program's own time limit (60 s). A row stops
+// after 20 puzzles, after its second puzzle that hit the limit, or once it
+// has spent two minutes, so a technique that is rare or out of reach shows
+// as such instead of holding up the rest. Counters: "puzzles" tried,
+// "found" in time, "limit" the tries that hit the limit; "median_ms" and
+// "worst_ms" over all tries, a try that hit the limit counted as the limit.
+// The rows are taken from the table, so a technique added to it is here
+// too; each is named BM_technique_puzzle/NAME.
+constexpr int technique_seeds = 20;
+constexpr int technique_limit_hits = 2;
+constexpr std::chrono::seconds technique_row_budget{120};
+
+void BM_technique_puzzle(benchmark::State& state, solver::logic::Technique technique) {
+    using clock = std::chrono::steady_clock;
+    const std::chrono::seconds limit = BatchOptions().time_limit;
+    std::vector<double> ms;
+    int found = 0, hits = 0;
+    for (auto _ : state) {
+        const clock::time_point row_start = clock::now();
+        for (int k = 1; k <= technique_seeds && hits < technique_limit_hits &&
+                        clock::now() - row_start < technique_row_budget;
+             ++k) {
+            ClockHost host(static_cast<std::uint64_t>(k));
+            gridwright::j = 0;
+            PuzzleSearch search;
+            const clock::time_point start = clock::now();
+            search.deadline = start + limit;
+            const bool made = make_technique_puzzle(technique, std::nullopt, 0, search).has_value();
+            const std::chrono::duration<double, std::milli> took = clock::now() - start;
+            found += made ? 1 : 0;
+            hits += made ? 0 : 1;
+            ms.push_back(made ? took.count() : std::chrono::duration<double, std::milli>(limit).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.SetLabel(std::string(solver::logic::level_name(solver::logic::info(technique).level)));
+    state.counters["puzzles"] = static_cast<double>(ms.size());
+    state.counters["found"] = found;
+    state.counters["limit"] = hits;
+    state.counters["median_ms"] = ms.empty() ? 0 : (ms[(ms.size() - 1) / 2] + ms[ms.size() / 2]) / 2;
+    state.counters["worst_ms"] = ms.empty() ? 0 : ms.back();
+}
+const bool technique_rows_registered = [] {
+    for (const solver::logic::TechniqueInfo& t : solver::logic::techniques()) {
+        const std::string name =
+            "BM_technique_puzzle/" + solver::logic::technique_key(t.technique, solver::logic::Language::english);
+        benchmark::RegisterBenchmark(name.c_str(), BM_technique_puzzle, t.technique)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
 // range(0): free fields; range(1): the symmetry. A unique puzzle with its
 // free fields in the pattern, as the program makes it.

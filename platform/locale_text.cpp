@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "gridwright/platform/cp437.h"
-#include "terminal/enlarge_notice.h"
+#include "locale_encoding.h"
 
 namespace gridwright::platform {
 

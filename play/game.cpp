@@ -152,6 +152,14 @@ std::vector<int> Game::check() {
     return wrong;
 }
 
+void Game::reveal() {
+    for (int cell = 0; cell < 81; ++cell)
+        if (!given(cell)) cells_[cell] = {solution_[cell], 0};
+    redo_.clear();
+    ++hints_;
+    revealed_ = true;
+}
+
 void Game::restore_counts(std::uint64_t played_ms, unsigned hints, unsigned checks) {
     played_ms_ = played_ms;
     hints_ = hints;

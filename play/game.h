@@ -86,6 +86,10 @@ public:
     // Entered digits that differ from the solution; counts a check.
     std::vector<int> check();
     bool solved() const { return board() == solution_; }
+    // Gives up: every free cell shows the solution (no marks), counted as a
+    // hint; the game is then over, solved() but revealed().
+    void reveal();
+    bool revealed() const { return revealed_; }
 
     std::uint64_t played_ms() const { return played_ms_; }
     void add_time(std::uint64_t ms) { played_ms_ += ms; }
@@ -109,6 +113,7 @@ private:
     std::vector<Change> history_, redo_;
     std::uint64_t played_ms_ = 0;
     unsigned hints_ = 0, checks_ = 0;
+    bool revealed_ = false;
 };
 
 }  // namespace play

@@ -57,6 +57,33 @@ int where(const Step& step) {
     return solver::logic::box_unit(cell);
 }
 
+void add_once(std::vector<CellDigit>& shown, CellDigit c) {
+    if (std::find(shown.begin(), shown.end(), c) == shown.end()) shown.push_back(c);
+}
+
+// The candidates a step reasons with: in its pattern's cells the true
+// candidates among its digits (all of them for a step without digits), its
+// chain's links and its placements; never one it removes.
+std::vector<CellDigit> candidates_used(const Step& step, const Candidates& grid) {
+    std::vector<CellDigit> used;
+    auto removed = [&](CellDigit c) {
+        return std::find(step.eliminations.begin(), step.eliminations.end(), c) != step.eliminations.end();
+    };
+    auto add = [&](int cell, int d) {
+        CellDigit c{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(d)};
+        if (!removed(c)) add_once(used, c);
+    };
+    for (std::uint8_t cell : step.cells) {
+        Mask m = grid.candidates(cell);
+        if (step.digits != 0) m &= step.digits;
+        for (int d = 1; d <= 9; ++d)
+            if (m & bit(d)) add(cell, d);
+    }
+    for (const CellDigit& link : step.chain) add(link.cell, link.digit);
+    for (const CellDigit& p : step.placements) add(p.cell, p.digit);
+    return used;
+}
+
 std::string digit_list(Mask m, solver::logic::Symbols symbols) {
     std::string out;
     for (int d = 1; d <= 9; ++d)
@@ -85,9 +112,14 @@ std::optional<Hint> next_hint(const Game& game) {
             if (game.facts(cell) & bit(d)) grid.eliminate(cell, d);
     for (int cell = 0; cell < 81; ++cell) {
         const CellState& c = game.cell(cell);
-        if (c.digit == 0 && c.marks != 0 && (c.marks & bit(solution[cell])) == 0)
-            return on_cell(Hint::Kind::wrong_elimination, cell, game,
-                           {0, static_cast<Mask>(c.marks | grid.candidates(cell))});
+        if (c.digit == 0 && c.marks != 0 && (c.marks & bit(solution[cell])) == 0) {
+            Hint hint = on_cell(Hint::Kind::wrong_elimination, cell, game,
+                                {0, static_cast<Mask>(c.marks | grid.candidates(cell))});
+            for (int d = 1; d <= 9; ++d)
+                if ((grid.candidates(cell) & ~c.marks) & bit(d))
+                    hint.uses.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(d)});
+            return hint;
+        }
     }
     std::optional<Step> step = solver::logic::next_step(grid, solution);
     if (!step) return std::nullopt;  // not reached: the trial always makes progress
@@ -100,6 +132,8 @@ std::optional<Hint> next_hint(const Game& game) {
         add_once(hint.targets, p.cell);
     }
     for (const CellDigit& e : step->eliminations) add_once(hint.targets, e.cell);
+    hint.uses = candidates_used(*step, grid);
+    hint.removes = step->eliminations;
     hint.change = carrying_out(*step, game);
     hint.step = std::move(*step);
     return hint;

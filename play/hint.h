@@ -24,6 +24,13 @@ struct Hint {
     std::vector<int> cells;    // the cells to highlight: the wrong cell, or the step's pattern
     std::vector<int> targets;  // Kind::step: the cells the step places in or eliminates from
     solver::logic::Step step;  // Kind::step only
+    // The candidates the second press shows in the highlighted cells, from
+    // the true candidates whatever the player marked: those the step
+    // reasons with (the pattern's digits in its cells, a chain's links, a
+    // placement; for lost marks the digits put back), and those it removes
+    // (the step's eliminations).
+    std::vector<CellDigit> uses;
+    std::vector<CellDigit> removes;
     // What carrying it out does, as one undo step: a wrong digit cleared;
     // the true candidates put back into the marks; the step's placements as
     // digits (out of the peers' marks, as place() does), its eliminations

@@ -1,4 +1,4 @@
-// The play screen's key table.
+// The play screen's key tables.
 #include "play_keys.h"
 
 #include "gridwright/platform/host.h"
@@ -16,30 +16,45 @@ struct Entry {
 constexpr int ctrl_r = 18;
 constexpr int tab = 9, backspace = 8, space = ' ';
 
-constexpr Entry table[] = {
+// The keys of every game.
+constexpr Entry common[] = {
     {0, 72, Command::up},      {0, 80, Command::down},   {0, 75, Command::left}, {0, 77, Command::right},
-    {'k', 0, Command::up},     {'j', 0, Command::down},  {'h', 0, Command::left}, {'l', 0, Command::right},
+    {'k', 0, Command::up},     {'j', 0, Command::down},  {'l', 0, Command::right},
     {tab, 0, Command::next_free},
     {'0', 0, Command::clear},  {space, 0, Command::clear}, {backspace, 0, Command::clear},
     {127, 0, Command::clear},  {0, 83, Command::clear},
     {'n', 0, Command::switch_mode},
     {'u', 0, Command::undo},   {ctrl_r, 0, Command::redo},
-    {'c', 0, Command::check},  {'H', 0, Command::hint},  {'a', 0, Command::all_marks},
     {'p', 0, Command::print},  {'?', 0, Command::keys},  {'q', 0, Command::leave},
+    {'S', 0, Command::solution},
     {0, gridwright::platform::resize_scan, Command::resize},
+};
+
+// The commands whose keys are letters A to I in a game in digits, and
+// their keys in a game in letters.
+struct Moved {
+    Command command;
+    char digits, letters;
+};
+constexpr Moved moved[] = {
+    {Command::left, 'h', 'y'},      {Command::check, 'c', 'x'}, {Command::hint, 'H', 't'},
+    {Command::all_marks, 'a', 'm'}, {Command::filter, 'f', '/'},
 };
 
 }  // namespace
 
-KeyCommand command_of(int code, int scan) {
+KeyCommand command_of(int code, int scan, bool letters) {
     if (code >= '1' && code <= '9') return {Command::digit, code - '0'};
-    KeyCommand found;
-    for (const Entry& e : table) {
-        if (e.code != code || (code == 0 && e.scan != scan)) continue;
-        found.command = e.command;
-        break;
+    if (letters) {
+        if (code >= 'A' && code <= 'I') return {Command::digit, code - 'A' + 1};
+        if (code >= 'a' && code <= 'i') return {Command::digit, code - 'a' + 1};
     }
-    return found;
+    if (code != 0)
+        for (const Moved& m : moved)
+            if (code == (letters ? m.letters : m.digits)) return {m.command, 0};
+    for (const Entry& e : common)
+        if (e.code == code && (code != 0 || e.scan == scan)) return {e.command, 0};
+    return {};
 }
 
 }  // namespace play

@@ -2,14 +2,19 @@
 #include "play_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "cell_marks.h"
+#include "digit_filter.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/host.h"
 #include "gridwright/platform/platform.h"
+#include "message_rows.h"
 
 namespace play {
 
@@ -17,7 +22,8 @@ const Styles colour_styles = {
     .frame = 0x07, .text = 0x07, .title = 0x0F, .help = 0x03,
     .given = 0x0F, .entry = 0x0B,
     .conflict = 0x0C,
-    .wrong = 0x40, .hinted = 0x60, .cursor = 0x10,
+    .wrong = 0x40, .hinted = 0x60, .cursor = 0x10, .filtered = 0x20,
+    .mark = 0x07, .uses = 0x0A, .removes = 0x6C,
     .message = 0x0E, .question = 0x0F,
 };
 
@@ -26,7 +32,8 @@ const Styles plain_styles = {
     .frame = 0x07, .text = 0x07, .title = 0x0F, .help = 0x07,
     .given = 0x0F, .entry = 0x07,
     .conflict = 0x0F,
-    .wrong = 0x70, .hinted = 0x70, .cursor = 0x00,
+    .wrong = 0x70, .hinted = 0x70, .cursor = 0x00, .filtered = 0x70,
+    .mark = 0x07, .uses = 0x0F, .removes = 0x07,
     .message = 0x0F, .question = 0x0F,
 };
 
@@ -106,54 +113,115 @@ void draw_frame(const Layout& l, const Styles& s) {
     }
 }
 
-void draw_cell(const Session& session, const Layout& l, const ScreenOptions& o, const std::vector<int>& conflicts,
-               int cell) {
+// How a cell is drawn: its attribute (the digit's foreground on the cell's
+// background) and the marks or candidates it shows.
+struct CellLook {
+    std::uint8_t attr = 0;
+    std::uint8_t bg = 0;
+    std::vector<ShownDigit> shown;  // an empty cell's marks, or the hint's candidates
+    bool hint = false;              // shown: the hint's candidates
+};
+
+CellLook look_of(const Session& session, const ScreenOptions& o, const std::vector<int>& conflicts,
+                 const std::array<bool, 81>& filtered, int cell) {
     const Styles& s = *o.styles;
     const Game& game = session.game();
     const CellState& state = game.cell(cell);
+    CellLook look;
     std::uint8_t fg = game.given(cell) ? s.given : s.entry;
     if (state.digit != 0 && contains(conflicts, cell)) fg = s.conflict;
-    std::uint8_t bg = 0;
-    if (contains(session.wrong(), cell)) bg = s.wrong;
-    if (contains(session.highlighted(), cell)) bg = s.hinted;
-    bool at_cursor = session.cursor() == cell;
-    if (at_cursor && s.cursor != 0) bg = s.cursor;
-    std::uint8_t attr = static_cast<std::uint8_t>(bg | (fg & 0x0F));
-
-    if (l.large) {
-        // The whole inside in the cell's colours; its own pencil marks as
-        // 3 x 3 small digits when it holds no digit, a dot for each digit
-        // not marked, so that a lone mark never looks placed.
-        v_attrib(attr);
-        for (int r = 0; r < l.cell_height(); ++r) {
-            v_gotoxy(l.cell_left(cell), l.cell_top(cell) + r);
-            v_putn(' ', l.cell_width());
-        }
-        if (state.digit == 0 && state.marks != 0)
-            for (int d = 1; d <= 9; ++d) {
-                v_gotoxy(l.mark_x(cell, d), l.mark_y(cell, d));
-                v_putc(state.marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark);
-            }
-        if (state.digit != 0)
-            put(l.cell_x(cell), l.cell_y(cell), attr, std::string(1, symbol(state.digit, game.letters())));
-        // The cursor's brackets round the digit, or round the middle row of marks.
-        int half = state.digit != 0 ? 1 : l.cell_width() / 2;
-        if (at_cursor) {
-            put(l.cell_x(cell) - half, l.cell_y(cell), attr, "[");
-            put(l.cell_x(cell) + half, l.cell_y(cell), attr, "]");
-        }
-        return;
+    if (filtered[static_cast<std::size_t>(cell)]) look.bg = s.filtered;
+    if (contains(session.wrong(), cell)) look.bg = s.wrong;
+    if (contains(session.highlighted(), cell)) look.bg = s.hinted;
+    if (session.cursor() == cell && s.cursor != 0) look.bg = s.cursor;
+    look.attr = static_cast<std::uint8_t>(look.bg | (fg & 0x0F));
+    if (state.digit != 0) return look;
+    if (const Hint* hint = session.hint_shown(); hint && contains(session.highlighted(), cell)) {
+        look.shown = hint_shown(*hint, cell);
+        look.hint = !look.shown.empty();
     }
-    char text[4] = {' ', ' ', ' ', 0};
-    if (state.digit != 0)
+    if (!look.hint) look.shown = marks_shown(state.marks);
+    return look;
+}
+
+std::uint8_t attr_of(const Styles& s, const CellLook& look, ShownDigit::Kind kind) {
+    switch (kind) {
+        case ShownDigit::Kind::mark: return static_cast<std::uint8_t>(look.bg | (s.mark & 0x0F));
+        case ShownDigit::Kind::uses: return static_cast<std::uint8_t>(look.bg | (s.uses & 0x0F));
+        case ShownDigit::Kind::removes: break;
+    }
+    return s.removes;
+}
+
+void put_char(int x, int y, std::uint8_t attr, char c) {
+    v_attrib(attr);
+    v_gotoxy(x, y);
+    v_putc(c);
+}
+
+// The large layout: the whole inside in the cell's colours; an empty
+// cell's marks (or the hint's candidates) as 3 x 3 small digits with a dot
+// for each digit not shown, so that a lone mark never looks placed; a
+// removed candidate with a "-" before it.
+void draw_large_cell(const Session& session, const Layout& l, const Styles& s, const CellLook& look, int cell) {
+    const Game& game = session.game();
+    const CellState& state = game.cell(cell);
+    v_attrib(look.attr);
+    for (int r = 0; r < l.cell_height(); ++r) {
+        v_gotoxy(l.cell_left(cell), l.cell_top(cell) + r);
+        v_putn(' ', l.cell_width());
+    }
+    if (!look.shown.empty()) {
+        std::uint8_t dot = attr_of(s, look, ShownDigit::Kind::mark);
+        for (int d = 1; d <= 9; ++d) put_char(l.mark_x(cell, d), l.mark_y(cell, d), dot, no_mark);
+        for (const ShownDigit& m : look.shown) {
+            int x = l.mark_x(cell, m.digit), y = l.mark_y(cell, m.digit);
+            std::uint8_t attr = attr_of(s, look, m.kind);
+            put_char(x, y, attr, symbol(m.digit, game.letters()));
+            if (m.kind == ShownDigit::Kind::removes) put_char(x - 1, y, attr, '-');
+        }
+    }
+    if (state.digit != 0) put_char(l.cell_x(cell), l.cell_y(cell), look.attr, symbol(state.digit, game.letters()));
+    // The cursor's brackets round the digit, or round the middle row of marks.
+    if (session.cursor() == cell) {
+        int half = state.digit != 0 ? 1 : l.cell_width() / 2;
+        put_char(l.cell_x(cell) - half, l.cell_y(cell), look.attr, '[');
+        put_char(l.cell_x(cell) + half, l.cell_y(cell), look.attr, ']');
+    }
+}
+
+// The small layout's three columns: a digit in the middle; one to three
+// marks (or of the hint's candidates) from the left, dots after them, so
+// that they never look placed; more marks a dot in the middle (the side
+// panel has them). The cursor's brackets in the outer columns, round a dot
+// for its marks; the hint's candidates show there without the brackets.
+void draw_small_cell(const Session& session, const Layout& l, const Styles& s, const CellLook& look, int cell) {
+    const Game& game = session.game();
+    const CellState& state = game.cell(cell);
+    char text[3] = {' ', ' ', ' '};
+    std::uint8_t attrs[3] = {look.attr, look.attr, look.attr};
+    std::uint8_t dot = attr_of(s, look, ShownDigit::Kind::mark);
+    std::vector<ShownDigit> shown = small_cell(look.shown);
+    bool at_cursor = session.cursor() == cell;
+    if (state.digit != 0) {
         text[1] = symbol(state.digit, game.letters());
-    else if (state.marks != 0)
-        text[1] = no_mark;  // marks: the panel shows them
+    } else if (!shown.empty() && (look.hint || !at_cursor)) {
+        for (int k = 0; k < 3; ++k) {
+            bool has = k < static_cast<int>(shown.size());
+            text[k] = has ? symbol(shown[static_cast<std::size_t>(k)].digit, game.letters()) : no_mark;
+            attrs[k] = has ? attr_of(s, look, shown[static_cast<std::size_t>(k)].kind) : dot;
+        }
+        at_cursor = at_cursor && !look.hint;
+    } else if (!look.shown.empty()) {
+        text[1] = no_mark;
+        attrs[1] = dot;
+    }
     if (at_cursor) {
         text[0] = '[';
         text[2] = ']';
+        attrs[0] = attrs[2] = look.attr;
     }
-    put(l.cell_x(cell) - 1, l.cell_y(cell), attr, text);
+    for (int k = 0; k < 3; ++k) put_char(l.cell_x(cell) - 1 + k, l.cell_y(cell), attrs[k], text[k]);
 }
 
 void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o) {
@@ -165,19 +233,25 @@ void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o)
     std::string cell = format(t.cell_label, cursor / 9 + 1, cursor % 9 + 1);
     if (game.given(cursor)) cell += std::string(" ") + t.given_label;
     put(x, y, s.text, cell);
-    put(x, y + 2, s.text, t.marks_label);
-    put(x, y + 3, s.frame, mark_top);
-    Mask marks = game.cell(cursor).marks;
-    for (int r = 0; r < 3; ++r) {
-        std::string line(9, ' ');
-        line[0] = line[8] = thin_bar;
-        for (int c = 0; c < 3; ++c) {
-            int d = 3 * r + c + 1;
-            line[static_cast<std::size_t>(2 + 2 * c)] = marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark;
+    if (int digit = game.cell(cursor).digit; digit != 0) {
+        // A cell with a digit: the digit, not the marks it may keep.
+        put(x, y + 2, s.text, format(t.digit_label, symbol(digit, game.letters())));
+    } else {
+        put(x, y + 2, s.text, t.marks_label);
+        put(x, y + 3, s.frame, mark_top);
+        Mask marks = game.cell(cursor).marks;
+        for (int r = 0; r < 3; ++r) {
+            std::string line(9, ' ');
+            line[0] = line[8] = thin_bar;
+            for (int c = 0; c < 3; ++c) {
+                int d = 3 * r + c + 1;
+                line[static_cast<std::size_t>(2 + 2 * c)] =
+                    marks & (1u << (d - 1)) ? symbol(d, game.letters()) : no_mark;
+            }
+            put(x, y + 4 + r, s.entry, line);
         }
-        put(x, y + 4 + r, s.entry, line);
+        put(x, y + 7, s.frame, mark_bottom);
     }
-    put(x, y + 7, s.frame, mark_bottom);
     put(x, y + 9, s.text, session.pencil() ? t.mode_pencil : t.mode_place);
     // The values in one column, two after the longest label.
     const char* const labels[] = {t.time_label, t.hints_label, t.checks_label};
@@ -189,35 +263,38 @@ void draw_panel(const Session& session, const Layout& l, const ScreenOptions& o)
         put(x, y + 11 + k, s.text, labels[k]);
         put(x + static_cast<int>(column), y + 11 + k, s.text, values[k]);
     }
-    if (!o.conflicts) put(x, y + 15, s.text, t.conflicts_off);
+    if (session.filter() != 0)
+        put(x, y + 15, static_cast<std::uint8_t>(s.filtered | (s.text & 0x0F)),
+            format(t.filter_label, symbol(session.filter(), game.letters())));
+    if (!o.conflicts) put(x, y + 16, s.text, t.conflicts_off);
 }
 
-// The message in the two rows, broken at blanks.
+// The message in the two rows, broken at blanks. One too long for the
+// layout's width takes the whole screen's; one too long for that too is
+// shortened in the middle.
 void draw_message(const Session& session, const Layout& l, const Styles& s) {
-    std::string_view text = session.message();
     std::uint8_t attr = session.question() != Session::Question::none ? s.question : s.message;
-    const std::size_t width = static_cast<std::size_t>(l.cols() - 2);
-    for (int row = 0; row < 2 && !text.empty(); ++row) {
-        std::size_t n = text.size();
-        if (n > width) {
-            n = text.rfind(' ', width);
-            if (n == std::string_view::npos || n == 0) n = width;
-        }
-        put(l.x + 1, l.message_y() + row, attr, text.substr(0, n));
-        text.remove_prefix(n);
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    bool whole = true;
+    int x = l.x + 1;
+    auto rows = message_rows(session.message(), static_cast<std::size_t>(l.cols() - 2), &whole);
+    if (!whole && screen().cols() > l.cols()) {
+        x = 1;
+        rows = message_rows(session.message(), static_cast<std::size_t>(screen().cols() - 2));
     }
+    for (std::size_t row = 0; row < 2; ++row)
+        if (!rows[row].empty()) put(x, l.message_y() + static_cast<int>(row), attr, rows[row]);
 }
 
 void draw_keys(const Session& session, const Layout& l, const Styles& s) {
     const ScreenTexts& t = session.texts();
+    std::span<const char* const> keys = session.game().letters() ? t.keys_letters : t.keys;
     // As wide as the longest line with a blank and the frame at each side,
     // centred in the layout's columns.
     std::size_t longest = std::strlen(t.keys_close);
-    for (const char* line : t.keys) longest = std::max(longest, std::strlen(line));
+    for (const char* line : keys) longest = std::max(longest, std::strlen(line));
     int width = std::min(static_cast<int>(longest) + 4, l.cols());
     int x = l.x + (l.cols() - width) / 2, y = l.y + 2;
-    int rows = static_cast<int>(t.keys.size()) + 4;
+    int rows = static_cast<int>(keys.size()) + 4;
     v_attrib(s.question);
     for (int r = 0; r < rows; ++r) {
         v_gotoxy(x, y + r);
@@ -230,7 +307,7 @@ void draw_keys(const Session& session, const Layout& l, const Styles& s) {
         put(x, y + r, s.frame, std::string(1, thick_bar));
         put(x + width - 1, y + r, s.frame, std::string(1, thick_bar));
     }
-    for (std::size_t k = 0; k < t.keys.size(); ++k) put(x + 2, y + 1 + static_cast<int>(k), s.text, t.keys[k]);
+    for (std::size_t k = 0; k < keys.size(); ++k) put(x + 2, y + 1 + static_cast<int>(k), s.text, keys[k]);
     put(x + 2, y + rows - 2, s.question, t.keys_close);
 }
 
@@ -246,7 +323,15 @@ void draw_screen(const Session& session, const ScreenOptions& options) {
     draw_frame(l, s);
     std::vector<int> conflicts;
     if (options.conflicts) conflicts = session.game().conflicts();
-    for (int cell = 0; cell < 81; ++cell) draw_cell(session, l, options, conflicts, cell);
+    std::array<bool, 81> filtered{};
+    if (session.filter() != 0) filtered = filtered_cells(session.game(), session.filter());
+    for (int cell = 0; cell < 81; ++cell) {
+        CellLook look = look_of(session, options, conflicts, filtered, cell);
+        if (l.large)
+            draw_large_cell(session, l, s, look, cell);
+        else
+            draw_small_cell(session, l, s, look, cell);
+    }
     draw_panel(session, l, options);
     draw_message(session, l, s);
     const ScreenTexts& t = session.texts();

@@ -1,8 +1,8 @@
 // Drawing the play screen into the console model: the box-drawn grid with
-// givens, entries, conflicts, wrong and hinted cells and the cursor, the
-// side panel (the cursor cell's pencil marks, the mode, time, hints and
-// checks), the message rows, the help line, and over it all the list of
-// keys when it shows. The whole screen is drawn for every key; the host
+// givens, entries, pencil marks, conflicts, wrong, hinted and filtered
+// cells and the cursor, the side panel (the cursor cell's digit or pencil
+// marks, the mode, time, hints and checks, the filter), the message rows,
+// the help line, and over it all the list of keys when it shows. The whole screen is drawn for every key; the host
 // sends only the cells that changed.
 #pragma once
 
@@ -21,12 +21,17 @@ struct Styles {
     std::uint8_t wrong;      // background * 16 of a wrong cell after a check
     std::uint8_t hinted;     // background * 16 of a cell the hint shows
     std::uint8_t cursor;     // background * 16 of the cursor cell
+    std::uint8_t filtered;   // background * 16 of a cell the digit filter shows
+    std::uint8_t mark;       // the foreground of a pencil mark in a cell
+    std::uint8_t uses;       // the foreground of a candidate a hint reasons with
+    std::uint8_t removes;    // the whole attribute of a candidate a hint removes
     std::uint8_t message, question;
 };
 
 // In colour; and without (NO_COLOR set and not empty): bold and reverse
 // video only, which the host makes of bright foregrounds and of coloured
-// backgrounds.
+// backgrounds. There a candidate the hint removes stands out of the hint's
+// reverse video, and in the large layout a "-" before it strikes it out.
 extern const Styles colour_styles;
 extern const Styles plain_styles;
 const Styles& styles_for(const char* no_color);

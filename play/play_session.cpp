@@ -5,6 +5,7 @@
 
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/host.h"
+#include "game_texts.h"
 #include "play_keys.h"
 
 namespace play {
@@ -14,7 +15,7 @@ namespace {
 // printf into a string (the texts are the build's own, with known conversions).
 template <typename... Args>
 std::string format(const char* text, Args... args) {
-    char buffer[256];
+    char buffer[512];
     std::snprintf(buffer, sizeof buffer, text, args...);
     return buffer;
 }
@@ -55,6 +56,11 @@ Session::Outcome Session::key(int code, int scan) {
             resume_answer_ = yes;
             return Outcome::nothing;
         }
+        if (asked == Question::solution) {
+            if (!yes) return Outcome::nothing;
+            game_.reveal();
+            return changed();
+        }
         return yes ? Outcome::leave : Outcome::nothing;
     }
     if (game_.solved()) {
@@ -64,11 +70,15 @@ Session::Outcome Session::key(int code, int scan) {
         return Outcome::nothing;
     }
     message_.clear();
+    if (filter_asked_) {
+        filter_digit(code, scan);
+        return Outcome::nothing;
+    }
     return command(code, scan);
 }
 
 Session::Outcome Session::command(int code, int scan) {
-    KeyCommand k = command_of(code, scan);
+    KeyCommand k = command_of(code, scan, game_.letters());
     Outcome outcome = Outcome::nothing;
     switch (k.command) {
         case Command::none:
@@ -91,8 +101,12 @@ Session::Outcome Session::command(int code, int scan) {
             break;
         case Command::check:
             wrong_ = game_.check();
-            message_ = wrong_.empty() ? std::string(texts_->check_right)
-                                      : format(texts_->check_wrong, static_cast<unsigned>(wrong_.size()));
+            if (wrong_.empty()) {
+                message_ = texts_->check_right;
+            } else {
+                auto n = static_cast<unsigned>(wrong_.size());
+                message_ = format(texts_->check_wrong.of(n), n);
+            }
             // The count of checks is part of the game.
             return Outcome::changed;
         case Command::hint: outcome = hint(); break;
@@ -101,12 +115,20 @@ Session::Outcome Session::command(int code, int scan) {
             break;
         case Command::print: return Outcome::print;
         case Command::keys: keys_shown_ = true; break;
-        case Command::leave:
-            question_ = Question::leave;
-            message_ = texts_->leave_question;
+        case Command::filter: filter_key(); break;
+        case Command::solution:
+            question_ = Question::solution;
+            message_ = game_texts(texts_->words).solution_question;
             break;
+        case Command::leave: ask_leave(); break;
     }
     return outcome;
+}
+
+void Session::ask_leave() {
+    question_ = Question::leave;
+    message_ = unsaved_.empty() ? std::string(texts_->leave_question)
+                                : format(game_texts(texts_->words).leave_unsaved, unsaved_.c_str());
 }
 
 Session::Outcome Session::move_to_free() {
@@ -169,6 +191,24 @@ Session::Outcome Session::hint() {
     return game_.apply(change) ? changed() : Outcome::nothing;
 }
 
+// The filter key: off when a digit is filtered, else it asks for one.
+void Session::filter_key() {
+    if (filter_ != 0) {
+        filter_ = 0;
+        return;
+    }
+    filter_asked_ = true;
+    message_ = game_.letters() ? texts_->filter_ask_letters : texts_->filter_ask;
+}
+
+// The key after the filter key: a digit (a letter in a game in letters) is
+// the one to highlight; any other key asks for none and does nothing else.
+void Session::filter_digit(int code, int scan) {
+    filter_asked_ = false;
+    KeyCommand k = command_of(code, scan, game_.letters());
+    if (k.command == Command::digit) filter_ = k.digit;
+}
+
 Session::Outcome Session::changed() {
     hint_stage_ = 0;
     highlighted_.clear();
@@ -178,7 +218,13 @@ Session::Outcome Session::changed() {
 }
 
 void Session::say_solved() {
-    message_ = format(texts_->solved, shown_time(game_.played_ms()).c_str(), game_.hints(), game_.checks());
+    if (game_.revealed()) {
+        message_ = game_texts(texts_->words).solution_shown;
+    } else {
+        std::string hints = format(texts_->hints_counted.of(game_.hints()), game_.hints());
+        std::string checks = format(texts_->checks_counted.of(game_.checks()), game_.checks());
+        message_ = format(texts_->solved, shown_time(game_.played_ms()).c_str(), hints.c_str(), checks.c_str());
+    }
     message_ += "  ";
     message_ += texts_->solved_keys;
 }

@@ -11,17 +11,28 @@
 
 namespace play {
 
+// A text with a count (%u) in the form for one and the form for any other
+// count.
+struct Counted {
+    const char* one;
+    const char* other;
+    const char* of(unsigned n) const { return n == 1 ? one : other; }
+};
+
 struct ScreenTexts {
     const char* title;                 // the top row's left end
     const char* help_line;             // the bottom row, digits
-    const char* help_line_letters;     // the same with 1=A ... 9=I
+    const char* help_line_letters;     // the same in a game in letters
     std::span<const char* const> keys; // all keys, a line each (? shows them)
+    std::span<const char* const> keys_letters;  // the same in a game in letters
     const char* keys_close;            // under them: any key closes
 
     // The side panel.
     const char* cell_label;            // %d row, %d column
     const char* given_label;           // the cell's digit is a given
     const char* marks_label;           // above the cursor cell's marks
+    const char* digit_label;           // %c the cursor cell's digit, instead of its marks
+    const char* filter_label;          // %c the digit the filter highlights
     const char* mode_place;
     const char* mode_pencil;
     // The labels of the time played and the hints and checks used; their
@@ -42,8 +53,12 @@ struct ScreenTexts {
     const char* nothing_to_undo;
     const char* nothing_to_redo;
     const char* check_right;           // no wrong entry
-    const char* check_wrong;           // %u wrong entries
-    const char* solved;                // %s time, %u hints, %u checks
+    Counted check_wrong;               // %u wrong entries
+    const char* solved;                // %s time, %s hints_counted, %s checks_counted
+    Counted hints_counted;             // %u hints
+    Counted checks_counted;            // %u checks
+    const char* filter_ask;            // after the filter key: which digit
+    const char* filter_ask_letters;    // the same in a game in letters
     const char* solved_keys;           // the keys that leave the solved message
     const char* printed;
     const char* making_puzzle;         // while a new puzzle is made

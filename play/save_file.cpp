@@ -184,7 +184,8 @@ std::string directory_of(const std::string& path) {
 
 std::string base_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// The directory and its parents, each new one with mode 0700.
+}  // namespace
+
 bool make_directories(const std::string& dir, std::string* why) {
     for (std::size_t at = 1; at <= dir.size(); ++at) {
         if (at < dir.size() && dir[at] != '/') continue;
@@ -199,6 +200,8 @@ bool make_directories(const std::string& dir, std::string* why) {
     }
     return true;
 }
+
+namespace {
 
 bool sync_directory(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -233,11 +236,6 @@ std::string save_directory() {
     const char* home = std::getenv("HOME");
     if (home && home[0] != '\0') return std::string(home) + "/.local/state/gridwright";
     return "";
-}
-
-std::string save_path() {
-    std::string dir = save_directory();
-    return dir.empty() ? dir : dir + "/game";
 }
 
 namespace {
@@ -356,14 +354,15 @@ bool save(const Game& game, const std::string& path, std::string* why) {
     if (!make_directories(dir, why)) return false;
     std::string temporary = dir + "/." + base_of(path) + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return fail(why, system_reason(temporary));
+    // The reasons name the folder: the files' names are long.
+    if (fd < 0) return fail(why, system_reason(dir));
     std::string text = serialize(game);
     bool ok = write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    std::string reason = system_reason(temporary);
+    std::string reason = system_reason(dir);
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         ok = false;
-        reason = system_reason(path);
+        reason = system_reason(dir);
     }
     if (!ok) {
         ::unlink(temporary.c_str());

@@ -1,5 +1,6 @@
-// The saved game: $XDG_STATE_HOME/gridwright/game (XDG_STATE_HOME only when
-// it is absolute; else ~/.local/state/gridwright/game). Written to a
+// A saved game: a file in $XDG_STATE_HOME/gridwright/ (XDG_STATE_HOME only
+// when it is absolute; else ~/.local/state/gridwright/), one per game
+// (game_store.h). Written to a
 // temporary file, fsync'd and renamed into place, so that whatever happens
 // the last complete save is there. A damaged file is set aside, never
 // trusted.
@@ -41,7 +42,9 @@ namespace play {
 using solver::logic::Language;
 
 std::string save_directory();  // "" when neither XDG_STATE_HOME nor HOME gives one
-std::string save_path();       // save_directory() + "/game", or ""
+// The directory and its parents, each new one with mode 0700; false with
+// the reason in *why.
+bool make_directories(const std::string& dir, std::string* why);
 std::string serialize(const Game& game);
 // The game in text, or nothing with the reason in *why (in language).
 std::optional<Game> parse(std::string_view text, std::string* why, Language language = Language::english);

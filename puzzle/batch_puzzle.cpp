@@ -4,8 +4,8 @@
 #include "batch_puzzle.h"
 
 #include "batch_clock.h"
+#include "grid_fill.h"
 #include "grid_shuffle.h"
-#include "puzzle/main_field.h"
 #include "minimal_walk.h"
 
 using solver::CellSet;
@@ -107,10 +107,7 @@ void PuzzleSearch::next_try() {
 }
 
 solver::Grid new_main_field() {
-    make_main_field(false);
-    solver::Grid grid;
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) grid[9 * r + c] = f[r][c];
+    solver::Grid grid = random_filled_grid(draw_digit);
     shuffle_grid(grid, draw_digit);
     return grid;
 }
@@ -167,6 +164,7 @@ std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique_only, PuzzleSearc
     if (!unique_only) {
         search.next_try();
         p.puzzle = distribute(p.solution, n, pattern);
+        p.several = n > always_unique_free && !unique(p.puzzle);
         return p;
     }
     if (n > search.most_free_one_at_a_time) {

@@ -1,5 +1,5 @@
-// One puzzle of the batch mode: a main field made as the dialog makes it,
-// shuffled, and its free fields drawn by the dialog's distribution rule;
+// One puzzle of the batch mode: a main field drawn from all solution grids
+// (grid_fill.h), shuffled, and its free fields drawn by the dialog's distribution rule;
 // with "unique", only a puzzle with exactly one solution: by redrawing, by
 // freeing drawn cells one at a time, or, for the fewest givens, by the walk
 // over minimal puzzles (minimal_walk.h). With a symmetry (symmetry.h) each
@@ -30,10 +30,15 @@ struct BatchPuzzle {
     // Written in letters whatever the sheet's symbols are (a puzzle read in
     // letters).
     bool letters = false;
+    // The technique its solving path was made to need (--technique).
+    std::optional<solver::logic::Technique> practised{};
+    // A made puzzle with more than one solution (made without unique); its
+    // solution is one of them.
+    bool several = false;
 };
 
-
-// A new main field: the dialog's (base pattern, nine exchanges), shuffled.
+// A new main field: a random fill, relabelled at random and shuffled (the
+// dialog's own main field stays the base pattern relabelled).
 solver::Grid new_main_field();
 
 // One cell of the distribution, 0 to 80: the row from one draw, the column
@@ -81,6 +86,7 @@ struct PuzzleSearch {
 // A puzzle with n free fields in the pattern (n must fit it); with unique,
 // one with exactly one solution (the search ends only at the deadline where
 // there is none). Nothing when the deadline passed before one was found.
-// Without unique the first try always gives the puzzle.
+// Without unique the first try always gives the puzzle, marked when it has
+// several solutions.
 std::optional<BatchPuzzle> make_puzzle(unsigned n, bool unique, PuzzleSearch& search,
                                        const Orbits& pattern = Orbits());

@@ -23,15 +23,27 @@ struct Rated {
 
 class LevelSearch {
 public:
-    LevelSearch(Level level, unsigned n, PuzzleSearch& search, const Orbits& pattern)
-        : level_(level), n_(n), search_(search), pattern_(pattern), kept_free_(n != 0 ? pattern.free_for(n) : CellSet{}) {}
+    LevelSearch(Level level, unsigned n, PuzzleSearch& search, const Orbits& pattern,
+                std::optional<PractisedTechnique> practised = std::nullopt)
+        : level_(level), n_(n), search_(search), pattern_(pattern), kept_free_(n != 0 ? pattern.free_for(n) : CellSet{}),
+          practised_(practised) {}
 
     std::optional<BatchPuzzle> find();
 
 private:
     unsigned most_givens() const { return n_ != 0 ? 81 - n_ : 81; }
     bool wanted(const Rated& r) const {
-        return r.rating.level == level_ && (n_ == 0 || static_cast<unsigned>(r.givens.size()) == most_givens());
+        return r.rating.level == level_ && practises(r) &&
+               (n_ == 0 || static_cast<unsigned>(r.givens.size()) == most_givens());
+    }
+    // Whether the solving path needs the technique asked for: as its hardest
+    // step, or anywhere.
+    bool practises(const Rated& r) const {
+        if (!practised_) return true;
+        if (!practised_->anywhere) return r.rating.hardest == practised_->technique;
+        for (const solver::logic::Step& step : r.rating.steps)
+            if (step.technique == practised_->technique) return true;
+        return false;
     }
     Rated rated(CellSet givens) {
         return {givens, solver::logic::rate(with_givens(main_field_, givens), true)};
@@ -45,6 +57,7 @@ private:
     PuzzleSearch& search_;
     Orbits pattern_;
     CellSet kept_free_;  // the cells n free fields need free (the centre, for some n)
+    std::optional<PractisedTechnique> practised_;
     solver::Grid main_field_{};
 };
 
@@ -60,7 +73,9 @@ std::optional<BatchPuzzle> LevelSearch::find() {
             if (r.rating.level < level_) continue;
             if (std::optional<Rated> found = toward_level(r)) {
                 found->rating.steps.clear();
-                return BatchPuzzle{main_field_, with_givens(main_field_, found->givens), found->rating};
+                BatchPuzzle p{main_field_, with_givens(main_field_, found->givens), found->rating};
+                if (practised_) p.practised = practised_->technique;
+                return p;
             }
         } while (!search_.past() && walk.step());
     }
@@ -76,6 +91,9 @@ std::optional<Rated> LevelSearch::toward_level(Rated r) {
     int overshoots = 0;
     while (!wanted(r)) {
         if (search_.past() || static_cast<unsigned>(r.givens.size()) >= most_givens()) return std::nullopt;
+        // Of the level without the technique: more givens seldom bring it,
+        // so the walk moves on.
+        if (r.rating.level == level_ && !practises(r)) return std::nullopt;
         CellSet free = CellSet::all() - r.givens;
         CellSet cells = r.rating.level > level_ ? open_before(r, static_cast<Level>(static_cast<int>(level_) + 1))
                         : level_ == Level::easy ? free
@@ -123,4 +141,10 @@ CellSet LevelSearch::givable(CellSet cells, CellSet givens) const {
 
 std::optional<BatchPuzzle> make_level_puzzle(Level level, unsigned n, PuzzleSearch& search, const Orbits& pattern) {
     return LevelSearch(level, n, search, pattern).find();
+}
+
+std::optional<BatchPuzzle> make_technique_puzzle(solver::logic::Technique technique, std::optional<Level> level,
+                                                 unsigned n, PuzzleSearch& search, const Orbits& pattern) {
+    Level at = level.value_or(solver::logic::info(technique).level);
+    return LevelSearch(at, n, search, pattern, PractisedTechnique{technique, level.has_value()}).find();
 }

@@ -25,3 +25,17 @@
 // before one was found.
 std::optional<BatchPuzzle> make_level_puzzle(solver::logic::Level level, unsigned n, PuzzleSearch& search,
                                              const Orbits& pattern = Orbits());
+
+// What --technique asks of a puzzle: that its solving path needs the
+// technique, as its hardest step, or with anywhere as one of its steps.
+struct PractisedTechnique {
+    solver::logic::Technique technique;
+    bool anywhere = false;
+};
+
+// A puzzle like make_level_puzzle's whose solving path needs technique: at
+// the technique's level, its hardest step; with a level (at or above the
+// technique's), one of the steps of a puzzle of that level.
+std::optional<BatchPuzzle> make_technique_puzzle(solver::logic::Technique technique,
+                                                 std::optional<solver::logic::Level> level, unsigned n,
+                                                 PuzzleSearch& search, const Orbits& pattern = Orbits());

@@ -5,7 +5,9 @@
 // its ink in its cell, and the texts.
 #include "draw_page.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace render {
 
@@ -80,15 +82,45 @@ void grid(const Cairo& c, cairo_t* cr, const Sheet& sheet, const GridPlace& p) {
         centred_line(c, cr, puzzle.note, p.count_size, centre, p.note_baseline, p.slot.width, false);
 }
 
+double advance(const Cairo& c, cairo_t* cr, const std::string& text) {
+    cairo_text_extents_t e;
+    c.text_extents(cr, text.c_str(), &e);
+    return e.x_advance;
+}
+
+// The footer on one line, or, when it is too wide, on two: broken before
+// the last option ("--") that lets the first line fit with a blank and a
+// backslash after it (a shell's continuation), the second stepped in. What
+// still does not fit is made smaller, both lines alike.
+void footer(const Cairo& c, cairo_t* cr, const std::string& text, const PagePlan& page) {
+    select_font(c, cr, page.footer_size, false);
+    std::vector<std::string> lines{text};
+    if (advance(c, cr, text) > page.footer_width) {
+        for (std::size_t at = text.rfind(" --"); at != std::string::npos && at > 0; at = text.rfind(" --", at - 1)) {
+            std::string first = text.substr(0, at) + " \\";
+            if (advance(c, cr, first) <= page.footer_width || text.rfind(" --", at - 1) == std::string::npos) {
+                lines = {first, "  " + text.substr(at + 1)};
+                break;
+            }
+        }
+    }
+    double widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, advance(c, cr, line));
+    if (widest > page.footer_width) select_font(c, cr, page.footer_size * page.footer_width / widest, false);
+    double baseline = page.footer_baseline - page.footer_line_height * static_cast<double>(lines.size() - 1);
+    for (const std::string& line : lines) {
+        c.move_to(cr, page.footer_x, baseline);
+        c.show_text(cr, line.c_str());
+        baseline += page.footer_line_height;
+    }
+}
+
 }  // namespace
 
 void draw_page(const Cairo& c, cairo_t* cr, const Sheet& sheet, const PagePlan& page) {
     c.set_source_rgb(cr, 0, 0, 0);
     for (const GridPlace& p : page.grids) grid(c, cr, sheet, p);
-    if (sheet.footer.empty()) return;
-    fitted(c, cr, sheet.footer, page.footer_size, page.footer_width, false);
-    c.move_to(cr, page.footer_x, page.footer_baseline);
-    c.show_text(cr, sheet.footer.c_str());
+    if (!sheet.footer.empty()) footer(c, cr, sheet.footer, page);
 }
 
 }  // namespace render

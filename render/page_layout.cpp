@@ -15,8 +15,16 @@ struct Arrangement {
     double count_size;
 };
 
-Arrangement arrangement(bool answers, unsigned per_page) {
-    if (answers) return {3, 3, 8, 0};
+// keys: the answer keys on the page. A full answer page holds 9; one with
+// fewer lays them out as the puzzles of the smallest layout that holds
+// them, so a lone key is as large as a lone puzzle.
+Arrangement arrangement(bool answers, unsigned per_page, std::size_t keys = answers_per_page) {
+    if (answers) {
+        if (keys > 6) return {3, 3, 8, 0};
+        Arrangement a = arrangement(false, keys <= 1 ? 1 : keys == 2 ? 2 : keys <= 4 ? 4 : 6);
+        a.count_size = 0;
+        return a;
+    }
     switch (per_page) {
         case 2: return {1, 2, 13, 11};
         case 4: return {2, 2, 11, 9};
@@ -72,24 +80,32 @@ PagePlan page_frame(const Sheet& sheet, bool answers, unsigned number) {
     // The descenders stay above the margin too.
     page.footer_baseline = sheet.paper.height - page_margin - footer_size * (line_height - 1);
     page.footer_width = sheet.paper.width - 2 * page_margin;
+    page.footer_line_height = footer_size * line_height;
     return page;
 }
 
 // Page number (from 1) of one kind, with up to columns x rows of the
-// puzzles: those of puzzles from the page's first on.
+// puzzles: those of puzzles from the page's first on. An answer page of
+// fewer keys lays them out larger, a last row not filled centred.
 PagePlan page_of(const Sheet& sheet, const std::vector<std::size_t>* puzzles, std::size_t count, bool answers,
                  bool notes, unsigned number) {
-    Arrangement a = arrangement(answers, sheet.per_page);
-    unsigned per_page = a.columns * a.rows;
+    const Arrangement full = arrangement(answers, sheet.per_page);
+    const unsigned per_page = full.columns * full.rows;
     double width = sheet.paper.width - 2 * page_margin;
     double height = sheet.paper.height - 2 * page_margin - footer_size * line_height - footer_gap;
+    PagePlan page = page_frame(sheet, answers, number);
+    const std::size_t first = std::size_t{number - 1} * per_page;
+    const std::size_t last = std::min(count, first + per_page);
+    if (last <= first) return page;
+    const Arrangement a = arrangement(answers, sheet.per_page, last - first);
     double slot_width = (width - (a.columns - 1) * column_gap) / a.columns;
     double slot_height = (height - (a.rows - 1) * row_gap) / a.rows;
-    PagePlan page = page_frame(sheet, answers, number);
-    std::size_t first = std::size_t{number - 1} * per_page;
-    for (std::size_t k = first; k < std::min(count, first + per_page); ++k) {
+    for (std::size_t k = first; k < last; ++k) {
         auto at = static_cast<unsigned>(k - first);
-        Box slot{page_margin + (at % a.columns) * (slot_width + column_gap),
+        // Answer keys of a last row not filled stand centred under the others.
+        std::size_t in_row = std::min<std::size_t>(a.columns, last - first - at / a.columns * a.columns);
+        double shift = answers ? (a.columns - in_row) * (slot_width + column_gap) / 2 : 0;
+        Box slot{page_margin + shift + (at % a.columns) * (slot_width + column_gap),
                  page_margin + (at / a.columns) * (slot_height + row_gap), slot_width, slot_height};
         GridPlace place = place_in(slot, a, notes ? 2 : 1);
         place.puzzle = puzzles ? (*puzzles)[k] : k;

@@ -4,7 +4,9 @@
 // PostScript points, y downwards from the page's top edge, as cairo draws.
 //
 // A page is cut into equal slots (1 x 1, 1 x 2, 2 x 2 or 2 x 3 for puzzles,
-// 3 x 3 for answer keys) inside a margin of 15 mm, above the footer line.
+// 3 x 3 for answer keys; a page of fewer keys takes the smallest of the
+// puzzles' layouts that holds them, a last row not filled centred) inside a
+// margin of 15 mm, above the footer line.
 // In its slot a grid stands centred with its heading above and its count
 // line below (and a note below that, when a puzzle of the sheet has one:
 // every puzzle grid then leaves it room, so all are of one size), the whole
@@ -60,6 +62,9 @@ struct PagePlan {
     double footer_baseline = 0;
     double footer_size = 0;
     double footer_width = 0;  // the most it may take
+    // From one footer line's baseline to the next: a footer too wide for
+    // its line takes a second one above the first, in the gap over it.
+    double footer_line_height = 0;
 };
 
 // The pages of a sheet, planned one at a time as they are drawn: the

@@ -23,12 +23,14 @@ render::SheetPuzzle drawn_puzzle(std::span<const BatchPuzzle> puzzles, std::size
     drawn.cells = p.puzzle;
     drawn.letters = in_letters(p, form.letters);
     drawn.heading = cp437::to_utf8(puzzle_heading(k, puzzles.size(), p, texts));
-    drawn.count_line = free_fields_line(free_fields(p.puzzle), language.trailer_first, language.trailer_last);
+    const unsigned free = free_fields(p.puzzle);
+    drawn.count_line =
+        free_fields_line(free, language.trailer_first, count_line_last(free, language.trailer_last, texts));
     if (form.results) drawn.note = cp437::to_utf8(result_line(p, texts));
     const solver::Grid* solution = form.solutions ? shown_solution(p) : nullptr;
     if (solution) {
         drawn.answer = *solution;
-        drawn.answer_heading = cp437::to_utf8(solution_heading(k, puzzles.size(), texts));
+        drawn.answer_heading = cp437::to_utf8(solution_heading(k, puzzles.size(), p, texts));
     }
     return drawn;
 }

@@ -1,6 +1,8 @@
 // The line and csv writers.
 #include "sheet/puzzle_formats.h"
 
+#include "gridwright/platform/cp437.h"
+#include "solver/logic/explanation.h"
 #include "solver/logic/techniques.h"
 
 using solver::logic::Rating;
@@ -33,9 +35,12 @@ void append_line_entry(std::string& out, const BatchPuzzle& p, const SheetForm& 
     }
     if (const Rating* r = rated(p))
         out.append(" ").append(level_text(r->level, texts)).append(" ").append(std::to_string(r->score));
+    else if (p.several)
+        out.append(" ").append(texts.line_several);
     else if (p.rating)
         out.append(" ").append(p.rating->outcome == Rating::Outcome::no_solution ? texts.line_no_solution
                                                                                   : texts.line_several_solutions);
+    if (p.practised) out.append(" ").append(cp437::from_utf8(solver::logic::technique_key(*p.practised, texts.words), '?'));
     out += '\n';
     for (const std::string& step : steps) out.append("  ").append(step).append("\n");
 }
@@ -62,7 +67,9 @@ void append_csv_row(std::string& out, const BatchPuzzle& p, const SheetForm& for
             .append(",")
             .append(std::to_string(r->score))
             .append(",")
-            .append(solver::logic::info(r->hardest).name);
+            .append(solver::logic::info(p.practised.value_or(r->hardest)).name);
+    else if (p.several)
+        out += "several,,";
     else
         out += ",,";
     out += ',';

@@ -4,13 +4,15 @@
 //
 // line: the puzzle in 81 characters, "." for a free field; with solutions a
 // blank and the solution; for a rated puzzle a blank and its level and score
-// in the build's words ("hard 1234"), or what it lacks ("no solution"). Its
+// in the build's words ("hard 1234"), or what it lacks ("no solution"); for
+// a made puzzle with several solutions a blank and "several". Its
 // steps, when given, follow on lines of their own behind two blanks.
 //
 // csv: the header "puzzle,solution,free,level,score,technique,seed" and one
 // row per puzzle, in English words in both programs. The solution column is
 // empty without solutions, level, score and technique for a puzzle not
-// rated or without exactly one solution, seed without a seed.
+// rated or without exactly one solution, seed without a seed; a made puzzle
+// with several solutions has "several" for its level.
 #pragma once
 
 #include <cstdint>

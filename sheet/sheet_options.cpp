@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::pair<std::string_view, Format> formats[] = {
-    {"page", Format::page}, {"line", Format::line}, {"csv", Format::csv},
+    {"page", Format::page}, {"line", Format::line}, {"csv", Format::csv}, {"grid", Format::grid},
     {"pdf", Format::pdf},   {"svg", Format::svg},   {"png", Format::png},
 };
 

@@ -8,14 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/symmetry.h"
 #include "solver/logic/step.h"
 
 // How a run writes its puzzles: text pages (the printout's layout), one line
-// each, or CSV (puzzle_formats.h); or pages drawn (render/): one PDF
-// document, or an SVG or PNG file per page.
-enum class Format { page, line, csv, pdf, svg, png };
+// each, CSV (puzzle_formats.h), or compact grids side by side for a
+// terminal (grid_format.h); or pages drawn (render/): one PDF document, or
+// an SVG or PNG file per page.
+enum class Format { page, line, csv, grid, pdf, svg, png };
 
 inline bool drawn(Format format) { return format == Format::pdf || format == Format::svg || format == Format::png; }
 
@@ -30,9 +32,15 @@ struct BatchOptions {
     unsigned free = 0;             // N, free fields per puzzle; 0: as the level's search reaches
     bool letters = false;
     unsigned count = 1;            // K, puzzles
-    bool unique = false;           // also set by difficulty
+    // Only puzzles with exactly one solution: the default; --allow-several
+    // lets puzzles with several through (never with a level).
+    bool unique = true;
     // Only puzzles the logical solver rates at this level.
     std::optional<solver::logic::Level> difficulty;
+    // Only puzzles whose solving path needs one of these techniques (the
+    // sheet's puzzles take them in turn): as the hardest step, or with a
+    // difficulty as one of the steps.
+    std::vector<solver::logic::Technique> techniques;
     Symmetry symmetry = Symmetry::none;  // the pattern of the free fields
     bool solutions = false;
     // "-": standard output; "lp", "lp:QUEUE": the spooler; any other name a
@@ -42,6 +50,9 @@ struct BatchOptions {
     std::optional<std::uint64_t> seed;
     std::chrono::seconds time_limit{60};
     Format format = Format::page;
+    // Whether --format, the --output file's extension or the destination
+    // chose the format; when none did, a run to a terminal writes grids.
+    bool format_chosen = false;
     // Drawn pages: puzzles on a page (1, 2, 4 or 6), and the paper by
     // libpaper's name; empty, the system's paper.
     unsigned per_page = 1;

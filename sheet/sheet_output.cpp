@@ -2,6 +2,7 @@
 // printer; drawn pages delivered file by file as they are drawn.
 #include "sheet/sheet_output.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,14 +10,38 @@
 
 #include "sheet/drawn_delivery.h"
 #include "sheet/drawn_sheet.h"
+#include "sheet/grid_format.h"
 #include "sheet/puzzle_formats.h"
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
+#include "platform/terminal/glyph_set.h"
 #include "render/render.h"
 
 namespace {
+
+// The columns of the terminal on standard output; 80 elsewhere.
+std::size_t output_width() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return 80;
+}
+
+// A code page 437 document's lines in the locale's best form: box lines and
+// letters as the locale can show them (a terminal's grid).
+std::string in_locale(const std::string& document) {
+    const platform::GlyphSet glyphs = platform::GlyphSet::for_current_locale();
+    std::string out;
+    for (std::size_t start = 0; start < document.size();) {
+        std::size_t end = document.find('\n', start);
+        if (end == std::string::npos) end = document.size();
+        out += glyphs.text(std::string_view(document).substr(start, end - start));
+        if (end < document.size()) out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
 
 int write_to_standard_output(const std::string& bytes, const SheetTexts& texts) {
     errno = 0;
@@ -105,11 +130,18 @@ std::string document(std::span<const BatchPuzzle> puzzles, const SheetForm& form
         case Format::page: return pages(puzzles, form, language, texts);
         case Format::line: return line_document(puzzles, form, texts);
         case Format::csv: return csv_document(puzzles, form);
+        case Format::grid: return grid_document(puzzles, form, texts, output_width());
         case Format::pdf:
         case Format::svg:
         case Format::png: break;
     }
     return {};
+}
+
+BatchOptions for_standard_output(BatchOptions options, bool explain) {
+    if (!options.format_chosen && !explain && options.output == "-" && ::isatty(STDOUT_FILENO) == 1)
+        options.format = Format::grid;
+    return options;
 }
 
 bool output_takes(const BatchOptions& options, const SheetTexts& texts) {
@@ -122,6 +154,7 @@ bool output_takes(const BatchOptions& options, const SheetTexts& texts) {
 // command line names destinations: a file is replaced unless --append.
 int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
             const SheetTexts& texts) {
+    if (options.output == "-" && options.format == Format::grid) return write_to_standard_output(in_locale(document), texts);
     if (options.output == "-") return write_to_standard_output(cp437::to_utf8(document, true), texts);
     platform::PrinterFailure failure;
     if (platform::print_document(options.output, document, &failure, text_job(options, puzzles, texts))) return 0;

@@ -20,6 +20,11 @@ void say(const std::string& line);
 std::string document(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
                      const SheetTexts& texts);
 
+// The options with the format a terminal gets: grids, where standard output
+// is a terminal and no option chose the format (nor --explain, whose steps
+// are lines); else as they are.
+BatchOptions for_standard_output(BatchOptions options, bool explain);
+
 // Whether options.output may take what the run makes: drawn pages never go
 // to standard output on a terminal. false after a line on stderr.
 bool output_takes(const BatchOptions& options, const SheetTexts& texts);

@@ -29,6 +29,14 @@ struct SheetTexts {
     // {1} the puzzle's number, {2} the number of puzzles on the sheet.
     const char* puzzle_heading;
     const char* solution_heading;
+    // A made puzzle with several solutions: what its heading ends with, the
+    // heading of its answer, and its level field in a line (code page 437).
+    const char* several_heading;
+    const char* one_solution_heading;
+    const char* line_several;
+    // The end of a page's count line for a puzzle with one free field, in
+    // place of the printout's plural (code page 437).
+    const char* one_free_field_last;
     // The language of the level and technique words and of the steps.
     solver::logic::Language words;
     // Under a puzzle's count line on a page of --solve or --rate (code page

@@ -36,18 +36,29 @@ inline std::string level_text(solver::logic::Level level, const SheetTexts& text
     return cp437::from_utf8(solver::logic::level_word(level, texts.words), '?');
 }
 
+// A technique in the words of texts' language, as code page 437.
+inline std::string technique_text(solver::logic::Technique technique, const SheetTexts& texts) {
+    return cp437::from_utf8(solver::logic::technique_name(technique, texts.words), '?');
+}
+
 // The heading of puzzle k (from 0) of the sheet's total: "Puzzle k of K",
-// for a rated puzzle with " · " and its level (code page 437).
+// for a rated puzzle with " · " and its level, for one made for a technique
+// " · " and the technique, for one with several solutions with
+// " · several solutions" (code page 437).
 inline std::string puzzle_heading(std::size_t k, std::size_t total, const BatchPuzzle& p,
                                   const SheetTexts& texts) {
     std::string heading = fill(texts, texts.puzzle_heading, {std::to_string(k + 1), std::to_string(total)});
     if (const solver::logic::Rating* rating = rated(p)) heading += " · "_cp437 + level_text(rating->level, texts);
+    if (p.practised) heading += " · "_cp437 + technique_text(*p.practised, texts);
+    if (p.several) heading += texts.several_heading;
     return heading;
 }
 
-// The heading of its answer: "Solution of puzzle k of K" (code page 437).
-inline std::string solution_heading(std::size_t k, std::size_t total, const SheetTexts& texts) {
-    return fill(texts, texts.solution_heading, {std::to_string(k + 1), std::to_string(total)});
+// The heading of its answer: "Solution of puzzle k of K", for a puzzle with
+// several solutions "One solution of puzzle k of K" (code page 437).
+inline std::string solution_heading(std::size_t k, std::size_t total, const BatchPuzzle& p, const SheetTexts& texts) {
+    return fill(texts, p.several ? texts.one_solution_heading : texts.solution_heading,
+                {std::to_string(k + 1), std::to_string(total)});
 }
 
 // What the logical solver found, as a page says it below the count line:
@@ -66,4 +77,10 @@ inline unsigned free_fields(const solver::Grid& grid) {
     unsigned n = 0;
     for (std::uint8_t v : grid) n += v == 0;
     return n;
+}
+
+// The end of the count line of a page with n free fields: the printout's,
+// or for one free field the singular.
+inline const char* count_line_last(unsigned n, const char* trailer_last, const SheetTexts& texts) {
+    return n == 1 ? texts.one_free_field_last : trailer_last;
 }

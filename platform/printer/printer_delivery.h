@@ -51,20 +51,27 @@ int own_standard_stream(const std::string& path);
 int follow_links(const std::string& path, std::string& target);
 
 // Makes bytes the content of the regular file at path (symbolic links
-// already followed), or of a new file there: a temporary file in the same
-// folder is written, flushed to disk, given the old file's mode (a new file
-// 0666 less the umask) and renamed over path. On any failure, and when
-// SIGINT, SIGTERM or SIGHUP ends the program on the way, the temporary file
-// is removed and the old file stays as it was. before_rename runs just
-// before the rename (tests). 0, or the errno of the step that failed.
+// already followed), or of a new file there, where ">" could: a file that
+// does not open for writing is refused with that errno and left untouched.
+// A temporary file in the same folder is written, flushed to disk, given the
+// old file's owner and mode (a new file 0666 less the umask) and renamed
+// over path; where it cannot be made or cannot have the old owner, the old
+// file is emptied and written in place instead. On any failure, and when a
+// signal from outside or the file size limit ends the program on the way,
+// the temporary file is removed and the old file stays as it was.
+// before_rename runs just before the rename (tests). 0, or the errno of the
+// step that failed.
 int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
                  const std::function<void()>& before_rename = {});
 
-// The same replacement made piece by piece: begin creates the temporary
-// file (0, or the errno), write adds to it (the first failure stays),
-// commit flushes, gives the mode and renames as above. Until commit has
-// renamed it, the temporary file is removed when the Replacement ends, and
-// by the signals above.
+// The same replacement made piece by piece: begin opens the old file as
+// ">" would (refused with its errno, untouched) and creates the temporary
+// file with the old owner, or else empties the old file to be written in
+// place (0, or the errno); write adds a piece (the first failure stays);
+// commit flushes, gives the mode and renames as above, or closes the file
+// written in place. Until commit has renamed it, the temporary file is
+// removed when the Replacement ends, and by the signals above; a file
+// written in place keeps what was written.
 class Replacement {
 public:
     Replacement();

@@ -1,15 +1,20 @@
 // Replacing a regular file with a printout, as a shell's ">" would but never
-// leaving half a file: the new content goes into a temporary file beside
-// the old one (all at once, or piece by piece as it is made), which is
-// renamed over it only once it is whole on disk. The
-// temporary file is removed on every failure, and by SIGINT, SIGTERM and
-// SIGHUP, whose handlers remove it and end the program as the signal would.
+// leaving half a file: only a file the user may open for writing is
+// replaced, and the new content goes into a temporary file beside the old
+// one (all at once, or piece by piece as it is made), given the old owner
+// and mode, and renamed over it only once it is whole on disk. Where no such
+// file can be made or keep the old owner (the folder is not ours to write,
+// the old file another user's), the old file is emptied and written in place
+// as ">" does. The temporary file is removed on every failure, and by each
+// signal that ends the program from outside (the file size limit too),
+// whose handlers remove it and end the program as the signal would.
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <fcntl.h>
@@ -22,7 +27,11 @@ namespace gridwright::platform::printer_delivery {
 
 namespace {
 
-constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program and that can come
+// while the file is written: sent by others, by the terminal, by a timer or
+// by a resource limit (SIGXFSZ at the file size limit, SIGXCPU).
+constexpr int kCleanupSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
+                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
 
 // The temporary file the handlers remove; empty while there is none.
 char pending[PATH_MAX];
@@ -110,36 +119,99 @@ int create_temporary(const std::string& path, mode_t mode, std::string& name) {
     return -1;
 }
 
+// The file to be replaced opened for writing, as ">" opens it but not
+// emptied yet; -1 with errno set (ENOENT: there is none, a new one is made).
+// Never blocks: a FIFO put there in the meantime is no file to replace.
+int open_old(const std::string& path) {
+    for (;;) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+
+// What becomes of the old file when no temporary file can take its place.
+constexpr int kWriteInPlace = -1;
+
 }  // namespace
 
 struct Replacement::State {
     std::string path;
-    struct stat old {};
-    bool exists = false;
-    CleanupOnSignal cleanup;
-    std::string name;
-    int fd = -1;
-    int error = 0;
+    int old_fd = -1;        // the old file as ">" opens it; -1: there was none
+    struct stat old {};     // its status, when it is there
+    bool regular = false;   // the old file is a regular one
+    std::optional<CleanupOnSignal> cleanup;  // while there is a temporary file
+    std::string name;       // the temporary file; empty when written in place or renamed
+    int fd = -1;            // where the pieces go: the temporary file, or old_fd
+    int error = 0;          // the first failed write
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // Closes what is open; a temporary file not renamed is removed.
+    ~State() {
+        if (cleanup) cleanup->block();
+        if (fd >= 0 && fd != old_fd) close_fd(fd);
+        if (!name.empty()) ::unlink(name.c_str());
+        if (old_fd >= 0) close_fd(old_fd);
+    }
+
+    // Makes the temporary file beside path, with the old file's owner before
+    // anything is written: 0, the errno when there is no old file, or
+    // kWriteInPlace when there is one and no temporary file can keep its owner.
+    int make_temporary() {
+        const struct stat* kept = regular ? &old : nullptr;
+        cleanup.emplace();
+        // Created no more open than the old file (or 0666, both less the umask).
+        int made_fd = create_temporary(path, kept ? kept->st_mode & 0777 : 0666, name);
+        if (made_fd < 0) {
+            int error = errno;
+            name.clear();
+            cleanup.reset();
+            return kept ? kWriteInPlace : error;
+        }
+        cleanup->arm(name);
+        // The old owner first (root may give any, a user a group of their own):
+        // where it cannot be had, nothing has been written yet.
+        struct stat made {};
+        if (kept && ::fstat(made_fd, &made) == 0 && (made.st_uid != kept->st_uid || made.st_gid != kept->st_gid) &&
+            ::fchown(made_fd, kept->st_uid, kept->st_gid) != 0) {
+            cleanup->block();
+            close_fd(made_fd);
+            ::unlink(name.c_str());
+            name.clear();
+            cleanup.reset();
+            return kWriteInPlace;
+        }
+        fd = made_fd;
+        return 0;
+    }
 };
 
 Replacement::Replacement() = default;
 
-Replacement::~Replacement() {
-    if (!state_) return;
-    state_->cleanup.block();
-    if (state_->fd >= 0) close_fd(state_->fd);
-    ::unlink(state_->name.c_str());
-}
+Replacement::~Replacement() = default;
 
 int Replacement::begin(const std::string& path) {
-    auto state = std::make_unique<State>();
-    state->path = path;
-    state->exists = ::stat(path.c_str(), &state->old) == 0;
-    // Created no more open than the old file (or 0666, both less the umask).
-    state->fd = create_temporary(path, state->exists ? state->old.st_mode & 0777 : 0666, state->name);
-    if (state->fd < 0) return errno;
-    state->cleanup.arm(state->name);
-    state_ = std::move(state);
+    state_.reset();
+    auto s = std::make_unique<State>();
+    s->path = path;
+    s->old_fd = open_old(path);
+    if (s->old_fd < 0 && errno != ENOENT) return errno;  // refused as ">" refuses, the file untouched
+    if (s->old_fd >= 0 && ::fstat(s->old_fd, &s->old) != 0) return errno;
+    s->regular = s->old_fd >= 0 && S_ISREG(s->old.st_mode);
+    int error = kWriteInPlace;
+    if (s->old_fd < 0 || s->regular) error = s->make_temporary();
+    if (error == kWriteInPlace) {
+        // Emptied now and written piece by piece through its own descriptor,
+        // as ">" writes it.
+        if (::ftruncate(s->old_fd, 0) != 0) return errno;
+        s->fd = s->old_fd;
+        error = 0;
+    }
+    if (error != 0) return error;
+    state_ = std::move(s);
     return 0;
 }
 
@@ -151,24 +223,27 @@ int Replacement::write(std::string_view bytes, const Deadline& deadline) {
 
 int Replacement::commit(const std::function<void()>& before_rename) {
     if (!state_) return EBADF;
-    State& s = *state_;
-    int error = s.error;
-    if (error == 0 && ::fsync(s.fd) != 0) error = errno;
-    if (error == 0 && s.exists) {
-        // The owner too, where we may (as root); then the whole old mode.
-        if ((s.old.st_uid != ::geteuid() || s.old.st_gid != ::getegid()) && ::fchown(s.fd, s.old.st_uid, s.old.st_gid) != 0) {
-        }
-        if (::fchmod(s.fd, s.old.st_mode & 07777) != 0) error = errno;
+    std::unique_ptr<State> s = std::move(state_);  // done with, whatever happens here
+    int error = s->error;
+    if (!s->name.empty()) {
+        if (error == 0 && ::fsync(s->fd) != 0) error = errno;
+        // The whole old mode, after the writes (a write clears set-user-ID bits).
+        if (error == 0 && s->regular && ::fchmod(s->fd, s->old.st_mode & 07777) != 0) error = errno;
+        int close_error = close_fd(s->fd);
+        s->fd = -1;
+        if (error == 0) error = close_error;
+        if (error == 0 && before_rename) before_rename();
+        s->cleanup->block();
+        if (error == 0 && ::rename(s->name.c_str(), s->path.c_str()) != 0) error = errno;
+        if (error == 0) s->name.clear();  // renamed: nothing left to remove
     }
-    int close_error = close_fd(s.fd);
-    s.fd = -1;
-    if (error == 0) error = close_error;
-    if (error == 0 && before_rename) before_rename();
-    s.cleanup.block();
-    if (error == 0 && ::rename(s.name.c_str(), s.path.c_str()) != 0) error = errno;
-    if (error != 0) return error;  // the destructor removes the temporary file
-    state_.reset();                // renamed: nothing left to remove
-    return 0;
+    if (s->old_fd >= 0) {
+        int close_error = close_fd(s->old_fd);
+        s->old_fd = -1;
+        s->fd = -1;
+        if (error == 0) error = close_error;
+    }
+    return error;  // the end of s removes a temporary file not renamed
 }
 
 int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,

@@ -66,8 +66,9 @@ bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFail
 // deliver converts it, finish to close (a replacement renamed over its
 // file, the spooler given the whole document, which waits in a temporary
 // file meanwhile). Each step waits at most its own bound. After a failure,
-// or instead of finish, abandon: a replaced file stays as it was, nothing
-// is spooled; what was appended to a file or sent to a device stays.
+// or instead of finish, abandon: a file replaced through a temporary file
+// stays as it was, nothing is spooled; what was appended to a file, written
+// in place or sent to a device stays.
 bool begin(Target& target, bool text_mode, PrinterFailure& failure);
 bool write(Target& target, std::string_view bytes, PrinterFailure& failure);
 bool finish(Target& target, PrinterFailure& failure);

@@ -22,6 +22,7 @@
 #include "gridwright/platform/locale_text.h"
 #include "gridwright/platform/message_language.h"
 #include "key_table.h"
+#include "platform/locale_encoding.h"
 #include "real_clock.h"
 #include "terminal_restore.h"
 #include "terminfo.h"

@@ -1,37 +1,14 @@
-// The enlarge notice's text: formatted, fitted to the locale, broken into lines.
+// The enlarge notice's text: formatted and broken into lines.
 #include "enlarge_notice.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cwchar>
 #include <string_view>
 
 #include "gridwright/platform/cp437.h"
 #include "gridwright/platform/message_language.h"
 
 namespace gridwright::platform {
-
-namespace {
-
-// Stand-ins for the letters and quotes of the notices and messages that a
-// non-UTF-8 locale may lack.
-struct StandIn {
-    char32_t ch;
-    const char* ascii;
-};
-constexpr StandIn kStandIns[] = {
-    {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"}, {U'Ä', "Ae"}, {U'Ö', "Oe"}, {U'Ü', "Ue"}, {U'ß', "ss"},
-    {U'„', "\""}, {U'“', "\""},
-};
-
-bool encodable(char32_t c) {
-    char buf[MB_LEN_MAX];
-    std::mbstate_t state{};
-    return std::wcrtomb(buf, static_cast<wchar_t>(c), &state) != static_cast<std::size_t>(-1);
-}
-
-}  // namespace
 
 const char* enlarge_notice_format() { return in_message_language(kEnlargeNoticeGerman, kEnlargeNotice); }
 
@@ -67,23 +44,6 @@ std::vector<std::string> notice_lines(const std::string& text, int width) {
         start = end + 1;
     }
     return lines;
-}
-
-std::string in_locale(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        long c = cp437::decode_utf8(text, i);
-        if (c < 0) {
-            out += '?';
-        } else if (c < 0x80 || encodable(static_cast<char32_t>(c))) {
-            cp437::append_utf8(out, static_cast<char32_t>(c));
-        } else {
-            const StandIn* s = std::find_if(std::begin(kStandIns), std::end(kStandIns),
-                                            [&](const StandIn& k) { return k.ch == static_cast<char32_t>(c); });
-            out += s != std::end(kStandIns) ? s->ascii : "?";
-        }
-    }
-    return out;
 }
 
 std::wstring wide(const std::string& text) {

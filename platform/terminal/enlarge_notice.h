@@ -1,6 +1,6 @@
 // The enlarge notice: the text shown in place of the screen while the
 // terminal is smaller than the console model, as lines of the terminal's
-// width, in characters the locale can show.
+// width (the host puts its letters in the locale's characters).
 #pragma once
 
 #include <string>
@@ -26,10 +26,6 @@ std::string enlarge_notice(int want_cols, int want_rows, int have_cols, int have
 // The notice's text (UTF-8) as the lines of a terminal width columns wide:
 // a new line at each "\n", long lines broken at blanks where possible.
 std::vector<std::string> notice_lines(const std::string& text, int width);
-
-// text (UTF-8) with every character the locale's character set cannot
-// encode replaced by an ASCII stand-in (ö by "oe", others by "?").
-std::string in_locale(const std::string& text);
 
 // UTF-8 text as wide characters.
 std::wstring wide(const std::string& text);

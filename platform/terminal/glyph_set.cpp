@@ -10,6 +10,7 @@
 
 #include "cp437_stand_ins.h"
 #include "gridwright/platform/cp437.h"
+#include "platform/locale_encoding.h"
 
 namespace gridwright::platform {
 
@@ -54,6 +55,8 @@ std::string GlyphSet::text(std::string_view bytes) const {
                                       : static_cast<std::size_t>(-1);
         if (n != static_cast<std::size_t>(-1))
             out.append(encoded, n);
+        else if (const char* spelled = ascii_spelling(u))
+            out += spelled;  // off the screen a letter may take two cells: ö as "oe"
         else
             out += cp437::kStandIns[b].ascii;
     }

@@ -36,6 +36,7 @@ public:
     Glyph of(std::uint8_t byte) const { return table_[byte]; }
     // Code page 437 bytes as text in the locale's own encoding, for output
     // outside the screen (standard error): the glyphs the locale has, the
+    // German letters it lacks spelled out ("oe" for ö, "ss" for ß), the
     // ASCII stand-ins for the rest (line-drawing letters included).
     std::string text(std::string_view bytes) const;
     bool utf8() const { return utf8_; }

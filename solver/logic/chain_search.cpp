@@ -61,22 +61,48 @@ struct Set {
     }
 };
 
-// The candidates a chain of the kind may use that have a strong link (no
-// chain goes through any other: it reaches a candidate by a strong link or
-// goes on from it by one), numbered 0 to size - 1 by cell, then digit; and
-// the strong links between them.
+// The groups: a digit's places in the cells where a box and a line cross,
+// by box and by the line's place in the box (rows 0 to 2, columns 3 to 5).
+// Keyed after the candidates (9 * cell + digit - 1).
+constexpr int kCandidateKeys = 729;
+constexpr int kGroupKeys = 9 * 9 * 6;
+constexpr int group_key(int digit, int box, int line) { return kCandidateKeys + ((digit - 1) * 9 + box) * 6 + line; }
+inline constexpr std::array<std::array<CellSet, 6>, 9> kGroupArea = [] {
+    std::array<std::array<CellSet, 6>, 9> area{};
+    for (int box = 0; box < 9; ++box)
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 3; ++j) {
+                area[box][k].add(9 * (box / 3 * 3 + k) + box % 3 * 3 + j);
+                area[box][3 + k].add(9 * (box / 3 * 3 + j) + box % 3 * 3 + k);
+            }
+    return area;
+}();
+
+// The candidates (and for a grouped kind the groups) a chain of the kind
+// may use that have a strong link (no chain goes through any other: it
+// reaches a node by a strong link or goes on from it by one), numbered 0 to
+// size - 1 by cell, then digit, the groups after them; and the strong links
+// between them.
 struct Numbering {
-    Numbering(const Candidates& grid, const ChainKind& kind, const DigitPairs& pairs) {
+    Numbering(const Candidates& grid, const ChainKind& kind, const DigitPairs& pairs, const DigitCells& where) {
         auto usable = [&](int cell) { return !kind.bivalue_only || count(grid.candidates(cell)) == 2; };
-        // The strong links by candidate (9 * cell + digit - 1) until numbered.
+        auto mark = [&](int key) {
+            if (key >= kCandidateKeys) {
+                group_linked[key - kCandidateKeys] = true;
+                return;
+            }
+            linked[key % 9 + 1].add(key / 9);
+            linked_digits[key / 9] |= bit(key % 9 + 1);
+        };
+        auto strong_keys = [&](int a, int b) {
+            strong[n_strong++] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
+            mark(a);
+            mark(b);
+        };
+        // The strong links by key until numbered.
         auto strong_link = [&](int cell_a, int digit_a, int cell_b, int digit_b) {
             if (!usable(cell_a) || !usable(cell_b)) return;
-            strong[n_strong++] = {static_cast<std::int16_t>(9 * cell_a + digit_a - 1),
-                                  static_cast<std::int16_t>(9 * cell_b + digit_b - 1)};
-            linked[digit_a].add(cell_a);
-            linked[digit_b].add(cell_b);
-            linked_digits[cell_a] |= bit(digit_a);
-            linked_digits[cell_b] |= bit(digit_b);
+            strong_keys(9 * cell_a + digit_a - 1, 9 * cell_b + digit_b - 1);
         };
         if (kind.strong_in_cells)
             for (int cell = 0; cell < 81; ++cell) {
@@ -86,24 +112,91 @@ struct Numbering {
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)
                 for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
+        if (kind.grouped && kind.strong_in_units) group_links(where, strong_keys);
         for (int cell = 0; cell < 81; ++cell)
             for (Mask rest = linked_digits[cell]; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
                 int digit = first_digit(rest);
                 index[9 * cell + digit - 1] = static_cast<std::int16_t>(size);
                 node[size++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
             }
+        first_group = size;
+        groups_of.fill({size, size});
+        if (kind.grouped)
+            for (int g = 0; g < kGroupKeys; ++g) {
+                if (!group_linked[g]) continue;
+                int digit = g / 54 + 1;
+                if (groups_of[digit][0] == groups_of[digit][1]) groups_of[digit][0] = size;
+                groups_of[digit][1] = size + 1;
+                CellSet cells = where[digit] & kGroupArea[g / 6 % 9][g % 6];
+                index[kCandidateKeys + g] = static_cast<std::int16_t>(size);
+                node[size++] = {static_cast<std::uint8_t>(cells.first()), static_cast<std::uint8_t>(digit)};
+                group_cells.push_back(cells);
+                CellSet seen = kPeerBits[cells.first()];
+                cells.for_each([&](int c) { seen &= kPeerBits[c]; });
+                group_seen.push_back(seen);
+            }
         for (int k = 0; k < n_strong; ++k)
             for (std::int16_t& end : strong[k]) end = index[end];
     }
 
+    // The strong links a group takes part in: a unit's places of a digit,
+    // three or more, in two boxes of a line or in two lines of a box, the
+    // places in each one cell or a group.
+    template <class Link>
+    void group_links(const DigitCells& where, Link& strong_keys) {
+        for (int digit = 1; digit <= 9; ++digit)
+            for (int unit = 0; unit < 27; ++unit) {
+                CellSet places = where[digit] & kUnitBits[unit];
+                if (places.size() < 3) continue;
+                // The parts: by box for a line; by row, then by column for a box.
+                for (int split = 0; split < (unit < 18 ? 1 : 2); ++split) {
+                    std::array<int, 3> key;
+                    int parts = 0;
+                    for (int k = 0; k < 3 && parts <= 2; ++k) {
+                        int box, line;
+                        if (unit < 9) {
+                            box = unit / 3 * 3 + k, line = unit % 3;
+                        } else if (unit < 18) {
+                            box = k * 3 + (unit - 9) / 3, line = 3 + (unit - 9) % 3;
+                        } else {
+                            box = unit - 18, line = 3 * split + k;
+                        }
+                        CellSet part = places & kGroupArea[box][line];
+                        if (part.empty()) continue;
+                        if (parts < 2)
+                            key[parts] = part.size() == 1 ? 9 * part.first() + digit - 1 : group_key(digit, box, line);
+                        ++parts;
+                    }
+                    if (parts == 2) strong_keys(key[0], key[1]);
+                }
+            }
+    }
+
+    bool single(int k) const { return k < first_group; }
+    // A node's cells, and the cells that see all of them.
+    CellSet cells(int k) const {
+        if (single(k)) {
+            CellSet one;
+            one.add(node[k].cell);
+            return one;
+        }
+        return group_cells[static_cast<std::size_t>(k - first_group)];
+    }
+    const CellSet& seen(int k) const {
+        return single(k) ? kPeerBits[node[k].cell] : group_seen[static_cast<std::size_t>(k - first_group)];
+    }
+
     int size = 0;
-    // A candidate's number (by 9 * cell + digit - 1), set only for the
-    // candidates numbered.
-    std::array<std::int16_t, 729> index;
-    std::array<CellDigit, 729> node;  // a number's candidate
+    int first_group = 0;  // the groups' numbers follow the candidates'
+    std::array<std::array<int, 2>, 10> groups_of;  // each digit's groups: from, to
+    // A node's number by its key, set only for the nodes numbered.
+    std::array<std::int16_t, kCandidateKeys + kGroupKeys> index;
+    std::array<CellDigit, kCandidateKeys + kGroupKeys> node;  // a number's candidate, a group's first cell
     DigitCells linked;                // the candidates with a strong link
     std::array<Mask, 81> linked_digits{};  // the same by cell
-    std::array<std::array<std::int16_t, 2>, 81 + 27 * 9> strong;  // pairs of numbers
+    std::array<bool, kGroupKeys> group_linked{};
+    std::vector<CellSet> group_cells, group_seen;
+    std::array<std::array<std::int16_t, 2>, 81 + 27 * 9 * 3> strong;  // pairs of numbers
     int n_strong = 0;
 };
 
@@ -119,23 +212,31 @@ public:
             strong_[a].add(b);
             strong_[b].add(a);
         }
-        // A weak link goes only to a candidate with a strong link, as a
-        // chain goes on from there by one.
+        // A weak link goes only to a node with a strong link, as a chain
+        // goes on from there by one: to the digit in the cells that see all
+        // of the node's cells, and the groups of those cells; from a single
+        // candidate also to the cell's others.
         for (int k = 0; k < nodes.size; ++k) {
             int cell = nodes.node[k].cell, digit = nodes.node[k].digit;
             auto link = [&](int other_cell, int other_digit) {
                 weak_[k].add(nodes.index[9 * other_cell + other_digit - 1]);
             };
-            if (kind.weak_in_cells)
+            if (kind.weak_in_cells && nodes.single(k))
                 for (Mask rest = static_cast<Mask>(grid.candidates(cell) & ~bit(digit)); rest != 0;
                      rest &= static_cast<Mask>(rest - 1))
                     if (nodes.linked[first_digit(rest)].has(cell)) link(cell, first_digit(rest));
-            (kPeerBits[cell] & nodes.linked[digit]).for_each([&](int peer) { link(peer, digit); });
+            const CellSet& seen = nodes.seen(k);
+            (seen & nodes.linked[digit]).for_each([&](int peer) { link(peer, digit); });
+            for (int g = nodes.groups_of[digit][0]; g < nodes.groups_of[digit][1]; ++g)
+                if ((nodes.cells(g) - seen).empty()) weak_[k].add(g);
         }
     }
 
     int size() const { return nodes_.size; }
     CellDigit node(int k) const { return nodes_.node[k]; }
+    bool single(int k) const { return nodes_.single(k); }
+    CellSet cells(int k) const { return nodes_.cells(k); }
+    const CellSet& seen(int k) const { return nodes_.seen(k); }
     const Set<Words>& strong(int k) const { return strong_[k]; }
     const Set<Words>& weak(int k) const { return weak_[k]; }
 
@@ -199,13 +300,15 @@ public:
         auto rule_out = [&](int cell, int digit) {
             out.few[out.n_few++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
         };
+        // Ends of two digits rule out only when both are single candidates.
+        bool mixed = kind_.mixed_ends && graph_.single(start) && graph_.single(end);
         if (s.digit == e.digit) {
-            out.targets = common_peers(s.cell, e.cell) & where_[s.digit];
-        } else if (kind_.mixed_ends && s.cell == e.cell) {
+            out.targets = graph_.seen(start) & graph_.seen(end) & where_[s.digit];
+        } else if (mixed && s.cell == e.cell) {
             for (Mask rest = static_cast<Mask>(grid_.candidates(s.cell) & ~(bit(s.digit) | bit(e.digit))); rest != 0;
                  rest &= static_cast<Mask>(rest - 1))
                 rule_out(s.cell, first_digit(rest));
-        } else if (kind_.mixed_ends && sees(s.cell, e.cell)) {
+        } else if (mixed && sees(s.cell, e.cell)) {
             CellDigit first = s.cell < e.cell ? s : e, second = s.cell < e.cell ? e : s;
             if (grid_.has(first.cell, second.digit)) rule_out(first.cell, second.digit);
             if (grid_.has(second.cell, first.digit)) rule_out(second.cell, first.digit);
@@ -223,7 +326,9 @@ public:
             if (any) return;
             CellDigit e = graph_.node(end);
             if (s.digit == e.digit)
-                any = !(common_peers(s.cell, e.cell) & where_[s.digit]).empty();
+                any = !(graph_.seen(start) & graph_.seen(end) & where_[s.digit]).empty();
+            else if (!graph_.single(start) || !graph_.single(end))
+                any = false;
             else if (kind_.mixed_ends && s.cell == e.cell)
                 any = count(grid_.candidates(s.cell)) > 2;
             else if (kind_.mixed_ends && sees(s.cell, e.cell))
@@ -259,21 +364,26 @@ private:
         CellDigit s = graph_.node(start);
         std::array<int, kLevels> path;
         if (!chain(end, links, path)) return false;
-        std::array<CellDigit, kLevels> candidates;
-        for (int k = 0; k < 2 * links; ++k) candidates[k] = graph_.node(path[k]);
         auto on_chain = [&](CellDigit c) {
-            return std::find(candidates.begin(), candidates.begin() + 2 * links, c) != candidates.begin() + 2 * links;
+            for (int k = 0; k < 2 * links; ++k)
+                if (graph_.node(path[k]).digit == c.digit && graph_.cells(path[k]).has(c.cell)) return true;
+            return false;
         };
         // Nothing on the chain itself.
         for (int k = 0; k < 2 * links; ++k)
-            if (candidates[k].digit == s.digit) out.targets.remove(candidates[k].cell);
+            if (graph_.node(path[k]).digit == s.digit) out.targets -= graph_.cells(path[k]);
         int kept = 0;
         for (int k = 0; k < out.n_few; ++k)
             if (!on_chain(out.few[k])) out.few[kept++] = out.few[k];
         out.n_few = kept;
         if (out.empty()) return false;
         step.reset(kind_.technique);
-        step.chain.assign(candidates.begin(), candidates.begin() + 2 * links);
+        for (int k = 0; k < 2 * links; ++k) {
+            CellSet cells = graph_.cells(path[k]);
+            auto digit = graph_.node(path[k]).digit;
+            cells.for_each([&](int c) { step.chain.push_back({static_cast<std::uint8_t>(c), digit}); });
+            if (kind_.grouped) step.parts.push_back({static_cast<std::uint8_t>(cells.size()), bit(digit)});
+        }
         eliminate_all(step.eliminations, out.targets, s.digit);
         step.eliminations.insert(step.eliminations.end(), out.few.begin(), out.few.begin() + out.n_few);
         for (const CellDigit& c : step.chain) {
@@ -338,11 +448,12 @@ bool search_all(const Candidates& grid, const ChainKind& kind, const Numbering& 
 // As few words to a set as the graph's candidates need.
 bool find_chain(const Candidates& grid, const ChainKind& kind, Step& step) {
     const GridFacts& facts = facts_of(grid);
-    const Numbering nodes(grid, kind, facts.pairs);
+    const Numbering nodes(grid, kind, facts.pairs, facts.where);
     if (nodes.size <= 64) return search_all<1>(grid, kind, nodes, facts.where, step);
     if (nodes.size <= 128) return search_all<2>(grid, kind, nodes, facts.where, step);
     if (nodes.size <= 256) return search_all<4>(grid, kind, nodes, facts.where, step);
-    return search_all<(729 + 63) / 64>(grid, kind, nodes, facts.where, step);
+    if (nodes.size <= kCandidateKeys) return search_all<(kCandidateKeys + 63) / 64>(grid, kind, nodes, facts.where, step);
+    return search_all<(kCandidateKeys + kGroupKeys + 63) / 64>(grid, kind, nodes, facts.where, step);
 }
 
 }  // namespace solver::logic

@@ -24,6 +24,13 @@ struct ChainKind {
     // cell that sees both loses it. (The same digit in cells that see each
     // other is always a weak link.)
     bool mixed_ends = false;
+    // Groups too: a digit's places in one box and one line, two or three,
+    // as one node. A group is true when one of its cells holds the digit;
+    // it links strongly to the rest of a unit's places of the digit when
+    // those are one cell or one group, and weakly to the digit in every
+    // cell that sees all of its cells. Only ends that are single cells rule
+    // out candidates of two digits.
+    bool grouped = false;
 };
 
 // At least two strong links, at most this many (a chain of up to 16
@@ -33,10 +40,12 @@ struct ChainKind {
 inline constexpr int kMostStrongLinks = 8;
 
 // The shortest chain of that kind that eliminates a candidate not on it;
-// among equally short ones the first by its start (cell, then digit), then
-// by the search's order; true when there is one. Its step: the chain;
-// cells: the chain's cells in order, each once; digits: the chain's digits;
-// eliminations.
+// among equally short ones the first by its start (cell, then digit; the
+// groups after the cells), then by the search's order; true when there is
+// one. Its step: the chain (a group as its cells, lowest first); cells: the
+// chain's cells in order, each once; digits: the chain's digits;
+// eliminations; for a grouped kind, parts: each node's number of cells and
+// its digit, one part per node.
 bool find_chain(const Candidates& grid, const ChainKind& kind, Step& step);
 
 }  // namespace solver::logic

@@ -8,7 +8,8 @@
 // "r2c5 <> 5". A chain is written link by link, each candidate as its cell
 // with its digit in parentheses before it when the digit differs from the
 // previous candidate's, "=" for a strong link and "-" for a weak one:
-// "(5)r1c2=r1c7-r3c9=(3)r3c9".
+// "(5)r1c2=r1c7-r3c9=(3)r3c9"; a group of a grouped chain as its row and
+// columns, or rows and column, "(5)r1c2=r1c78-r3c9".
 #pragma once
 
 #include <optional>
@@ -32,6 +33,11 @@ std::string explain(const Step& step, Language language, Symbols symbols = Symbo
 std::string unit_name(int unit, Language language);
 // "hidden single", "versteckter Einer".
 const char* technique_name(Technique technique, Language language);
+// "x-wing", "versteckter-einer": a technique's name as one word, the way
+// an option takes it (lower case, a hyphen for each blank).
+std::string technique_key(Technique technique, Language language);
+// The technique whose key in that language is word, in any case; or nothing.
+std::optional<Technique> technique_from_key(std::string_view word, Language language);
 // "easy" .. "extreme", "leicht" .. "extrem".
 const char* level_word(Level level, Language language);
 // The level of a level word of that language, or nothing.

@@ -29,10 +29,19 @@ bool find_hidden_quad(const Candidates& grid, Step& step);
 bool find_x_wing(const Candidates& grid, Step& step);
 bool find_swordfish(const Candidates& grid, Step& step);
 bool find_jellyfish(const Candidates& grid, Step& step);
+// The same with fins: places of the digit outside the cover lines, all in
+// one box. Sashimi: a base line holds the digit in one cover line only.
+bool find_finned_x_wing(const Candidates& grid, Step& step);
+bool find_sashimi_x_wing(const Candidates& grid, Step& step);
+bool find_finned_swordfish(const Candidates& grid, Step& step);
+bool find_sashimi_swordfish(const Candidates& grid, Step& step);
+bool find_finned_jellyfish(const Candidates& grid, Step& step);
+bool find_sashimi_jellyfish(const Candidates& grid, Step& step);
 
 // single_digit.cpp: patterns of one digit's strong links
 bool find_skyscraper(const Candidates& grid, Step& step);
 bool find_two_string_kite(const Candidates& grid, Step& step);
+bool find_empty_rectangle(const Candidates& grid, Step& step);
 
 // wings.cpp
 bool find_xy_wing(const Candidates& grid, Step& step);
@@ -44,11 +53,39 @@ bool find_simple_colouring(const Candidates& grid, Step& step);
 
 // uniqueness.cpp
 bool find_unique_rectangle_1(const Candidates& grid, Step& step);
+// unique_rectangles.cpp
+bool find_unique_rectangle_2(const Candidates& grid, Step& step);
+bool find_unique_rectangle_3(const Candidates& grid, Step& step);
+bool find_unique_rectangle_4(const Candidates& grid, Step& step);
+bool find_unique_rectangle_5(const Candidates& grid, Step& step);
+bool find_unique_rectangle_6(const Candidates& grid, Step& step);
+bool find_hidden_rectangle(const Candidates& grid, Step& step);
+// unique_loops.cpp
+bool find_unique_loop_1(const Candidates& grid, Step& step);
+bool find_unique_loop_2(const Candidates& grid, Step& step);
+bool find_unique_loop_3(const Candidates& grid, Step& step);
+bool find_unique_loop_4(const Candidates& grid, Step& step);
+// bug.cpp
+bool find_bug_plus_1(const Candidates& grid, Step& step);
 
 // chains.cpp
 bool find_x_chain(const Candidates& grid, Step& step);
 bool find_xy_chain(const Candidates& grid, Step& step);
 bool find_alternating_chain(const Candidates& grid, Step& step);
+// The same with groups; after the chains without them in the table, so
+// that the chains they find have a group.
+bool find_grouped_x_chain(const Candidates& grid, Step& step);
+bool find_grouped_alternating_chain(const Candidates& grid, Step& step);
+
+// als.cpp: almost locked sets
+bool find_als_xz(const Candidates& grid, Step& step);
+bool find_als_xy_wing(const Candidates& grid, Step& step);
+
+// forcing.cpp: the cell's candidates or the unit's places of a digit
+// followed along chains to one conclusion. cells: the cell, or the places;
+// digits: the cell's candidates, or the digit; units: the unit.
+bool find_cell_forcing_chain(const Candidates& grid, Step& step);
+bool find_unit_forcing_chain(const Candidates& grid, Step& step);
 
 // trial.cpp: not in the table's finder column, since it needs the solution
 // (solution: the puzzle's only solution, from the counting search). False

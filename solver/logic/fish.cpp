@@ -7,8 +7,17 @@
 // reported (the table has it first; at equal size the one on rows): a fish
 // of n where the digit lacks in 2n lines or more. A fish of one line is a
 // hidden single, which comes before.
+//
+// A finned fish has fins: places of the digit in its base lines outside its
+// cover lines, all in one box. Either a fin holds the digit, or the fish
+// does; the cells of the cover lines, outside the base lines, in the fins'
+// box lose it either way. It is sashimi when a base line holds the digit in
+// one cover line only (without the fins it would be no fish).
 #include <algorithm>
+#include <array>
+#include <bit>
 
+#include "solver/logic/cell_bits.h"
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/grid_facts.h"
@@ -76,7 +85,175 @@ bool find_fish(const Candidates& grid, int n, Step& step) {
     return false;
 }
 
+// A finned fish of n base lines (rows from base 0, columns from 9) on
+// digit; each line's places (bits by position along the line) in places.
+// It looks for both kinds at once: the first finned fish goes to fish[0],
+// the first sashimi one to fish[1], found says which were found.
+class FinnedFish {
+public:
+    FinnedFish(const Candidates& grid, const UnitPlaces& all, int digit, int base, int n, Step (&fish)[2],
+               bool (&found)[2])
+        : grid_(grid), all_(all), digit_(digit), base_(base), n_(n), fish_(fish), found_(found) {}
+
+    // Fish in order of their base lines, by their numbers, then the fins'
+    // band or stack, then the cover lines; true when both kinds are found.
+    bool find() {
+        for (int i = 0; i < 9; ++i) {
+            std::uint16_t places = all_[base_ + i][digit_ - 1];
+            // At most n cells in the cover lines and three fins.
+            if (places != 0 && count(places) <= n_ + 3) line_[lines_++] = static_cast<std::uint8_t>(i);
+        }
+        return choose_lines(0, 0, 0, 0);
+    }
+
+private:
+    std::uint16_t places(int line) const { return all_[base_ + line][digit_ - 1]; }
+
+    // The places of the lines chosen so far only grow with more lines: once
+    // they lie outside every third in more than n positions, no fish holds
+    // these lines (with_lines would find none).
+    bool may_fit(std::uint16_t all_places) const {
+        for (int third = 0; third < 3; ++third)
+            if (count(all_places & static_cast<std::uint16_t>(~(7u << 3 * third))) <= n_) return true;
+        return false;
+    }
+
+    bool choose_lines(int from, int picked, std::uint16_t chosen, std::uint16_t all_places) {
+        if (!may_fit(all_places)) return false;
+        if (picked == n_) return with_lines(chosen, all_places);
+        for (int k = from; k + (n_ - picked) <= lines_; ++k)
+            if (choose_lines(k + 1, picked + 1, static_cast<std::uint16_t>(chosen | 1u << line_[k]),
+                             static_cast<std::uint16_t>(all_places | places(line_[k]))))
+                return true;
+        return false;
+    }
+
+    // The base lines chosen (bits of their numbers), all_places their places
+    // together: the fins lie in one third of the lines' positions (a stack
+    // for rows), the cover lines are every position outside it and some
+    // inside.
+    bool with_lines(std::uint16_t base, std::uint16_t all_places) {
+        for (int third = 0; third < 3; ++third) {
+            const std::uint16_t inside = static_cast<std::uint16_t>(7u << 3 * third);
+            std::uint16_t outside = all_places & static_cast<std::uint16_t>(~inside);
+            int more = n_ - count(outside);
+            std::uint16_t room = all_places & inside;
+            // A fin needs a place of room left out of the cover lines.
+            if (more < 0 || more >= count(room)) continue;
+            // The cover lines inside the third: more of room's, in order.
+            for (std::uint16_t pick = room;; pick = static_cast<std::uint16_t>((pick - 1) & room)) {
+                if (count(pick) == more && with_cover(base, static_cast<std::uint16_t>(outside | pick), third))
+                    return true;
+                if (pick == 0) break;
+            }
+        }
+        return false;
+    }
+
+    // The cell at position `at` of line `line` of the base's kind.
+    int cell(int line, int at) const { return base_ == 0 ? 9 * line + at : 9 * at + line; }
+
+    bool with_cover(std::uint16_t base, std::uint16_t cover, int third) {
+        int fin_group = -1;  // the third of the base lines that holds the fins
+        bool one_in_cover = false;
+        for (std::uint16_t rest = base; rest != 0; rest = static_cast<std::uint16_t>(rest & (rest - 1))) {
+            const int i = std::countr_zero(rest);
+            std::uint16_t body = places(i) & cover, fins = places(i) & static_cast<std::uint16_t>(~cover);
+            if (body == 0) return false;
+            one_in_cover = one_in_cover || count(body) == 1;
+            if (fins == 0) continue;
+            if (fin_group >= 0 && fin_group != i / 3) return false;
+            fin_group = i / 3;
+        }
+        if (fin_group < 0 || found_[one_in_cover]) return false;
+        // The fins' box, crossed by the cover lines inside the third.
+        CellSet targets;
+        for (int at = 3 * third; at < 3 * third + 3; ++at) {
+            if (!(cover & 1u << at)) continue;
+            for (int line = 3 * fin_group; line < 3 * fin_group + 3; ++line)
+                if (!(base & 1u << line) && grid_.has(cell(line, at), digit_)) targets.add(cell(line, at));
+        }
+        if (targets.empty()) return false;
+        describe(base, cover, targets, one_in_cover, fish_[one_in_cover]);
+        found_[one_in_cover] = true;
+        return found_[0] && found_[1];
+    }
+
+    void describe(std::uint16_t base, std::uint16_t cover, const CellSet& targets, bool sashimi, Step& step) const {
+        step.reset(kFinned[2 * (n_ - 2) + sashimi]);
+        step.digits = bit(digit_);
+        for (int line = 0; line < 9; ++line)
+            for (int at = 0; at < 9; ++at)
+                if (base & 1u << line && places(line) & 1u << at)
+                    step.cells.push_back(static_cast<std::uint8_t>(cell(line, at)));
+        std::sort(step.cells.begin(), step.cells.end());
+        int cover_base = 9 - base_;
+        for (int i = 0; i < 9; ++i)
+            if (base & 1u << i) step.units.push_back(static_cast<std::uint8_t>(base_ + i));
+        for (int i = 0; i < 9; ++i)
+            if (cover & 1u << i) step.units.push_back(static_cast<std::uint8_t>(cover_base + i));
+        eliminate_all(step.eliminations, targets, digit_);
+    }
+
+    static constexpr Technique kFinned[] = {Technique::finned_x_wing,     Technique::sashimi_x_wing,
+                                            Technique::finned_swordfish,  Technique::sashimi_swordfish,
+                                            Technique::finned_jellyfish,  Technique::sashimi_jellyfish};
+
+    const Candidates& grid_;
+    const UnitPlaces& all_;
+    int digit_, base_, n_;
+    Step (&fish_)[2];
+    bool (&found_)[2];
+    std::uint8_t line_[9]{};  // the lines that may be base lines
+    int lines_ = 0;
+};
+
+// Digits from 1; for each, rows as base before columns. Cells: the fish's
+// and the fins, in order; units: the base lines, then the cover lines.
+//
+// A fish of one digit depends on that digit's candidates alone, and the
+// solver asks for the finned and then the sashimi fish of each size on the
+// same grid, again after every step, while a step changes few digits. So
+// each digit's search of a size finds the first fish of both kinds at once,
+// and what it found is kept with the digit's places in the rows; a digit
+// whose places are as they were is not searched again.
+bool find_finned_fish(const Candidates& grid, int n, bool sashimi, Step& step) {
+    struct Kept {
+        bool valid = false;
+        std::array<std::uint16_t, 9> rows{};  // the digit's places in each row
+        bool found[2] = {false, false};        // a finned fish, a sashimi one
+        Step fish[2];
+    };
+    thread_local Kept kept[3][9];
+    const UnitPlaces& all = places_of(grid);
+    for (int digit = 1; digit <= 9; ++digit) {
+        Kept& mine = kept[n - 2][digit - 1];
+        std::array<std::uint16_t, 9> rows;
+        for (int r = 0; r < 9; ++r) rows[r] = all[r][digit - 1];
+        if (!mine.valid || mine.rows != rows) {
+            mine.valid = false;
+            mine.found[0] = mine.found[1] = false;
+            for (int base : {0, 9})
+                if (FinnedFish(grid, all, digit, base, n, mine.fish, mine.found).find()) break;
+            mine.rows = rows;
+            mine.valid = true;
+        }
+        if (mine.found[sashimi]) {
+            step = mine.fish[sashimi];
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool find_finned_x_wing(const Candidates& grid, Step& step) { return find_finned_fish(grid, 2, false, step); }
+bool find_sashimi_x_wing(const Candidates& grid, Step& step) { return find_finned_fish(grid, 2, true, step); }
+bool find_finned_swordfish(const Candidates& grid, Step& step) { return find_finned_fish(grid, 3, false, step); }
+bool find_sashimi_swordfish(const Candidates& grid, Step& step) { return find_finned_fish(grid, 3, true, step); }
+bool find_finned_jellyfish(const Candidates& grid, Step& step) { return find_finned_fish(grid, 4, false, step); }
+bool find_sashimi_jellyfish(const Candidates& grid, Step& step) { return find_finned_fish(grid, 4, true, step); }
 
 bool find_x_wing(const Candidates& grid, Step& step) { return find_fish(grid, 2, step); }
 bool find_swordfish(const Candidates& grid, Step& step) { return find_fish(grid, 3, step); }

@@ -98,7 +98,10 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         return unique() ? &solution : nullptr;
     };
 
-    int hardest_weight = -1;
+    // The hardest step: of the highest level, the one whose technique
+    // comes latest in the table (cheapest first: the heaviest, of equal
+    // weights the one listed later).
+    const TechniqueInfo* hardest = nullptr;
     // One step written by every finder in turn, its lists' room kept.
     Step step;
     // Every placement of a step goes into an open cell.
@@ -112,14 +115,18 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         }
         apply(step, grid);
         open -= static_cast<int>(step.placements.size());
-        rating.score += used->weight;
-        if (used->weight > hardest_weight) {
-            hardest_weight = used->weight;
+        rating.score += step_weight(*used, step);
+        if (!hardest || used->level > hardest->level || (used->level == hardest->level && used > hardest)) {
+            hardest = used;
             rating.hardest = used->technique;
             rating.level = used->level;
         }
         if (keep_steps) rating.steps.push_back(step);
     }
+    // A score past the band of the hardest step's level raises the level
+    // by one.
+    if (rating.level < Level::extreme && score_level(rating.score) > rating.level)
+        rating.level = static_cast<Level>(static_cast<int>(rating.level) + 1);
     rating.outcome = Rating::Outcome::solved;
     rating.solution = grid.values();
     return rating;

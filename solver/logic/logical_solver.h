@@ -1,7 +1,8 @@
 // The logical solver: solves a puzzle as a person does, with pencil marks,
 // one step at a time, always by the cheapest technique that makes progress,
-// and rates it by the hardest step it needed (its level) and the sum of the
-// weights of all its steps (its score).
+// and rates it by the sum of the weights of all its steps (its score) and
+// the hardest step it needed, one level higher when the score passes that
+// level's band (its level; see techniques.h).
 #pragma once
 
 #include <functional>

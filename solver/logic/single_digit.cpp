@@ -3,6 +3,14 @@
 // each in a common column or row) and the two-string kite (a row's and a
 // column's pairs with one end each in a common box). One of the two far
 // ends holds the digit, so a cell that sees both loses it.
+//
+// The empty rectangle: a box whose places of the digit all lie in one row
+// and one column of it (and not in one of them alone), and a conjugate pair
+// in a column outside the box with one end in that row. Were the pair's
+// other end's row to hold the digit in the box's column, the box would
+// hold it in its row, so the pair's first end would not, and its other end
+// would: the cell there loses the digit. The same with rows and columns
+// swapped.
 #include <initializer_list>
 #include <span>
 
@@ -59,6 +67,57 @@ bool find_skyscraper(const Candidates& grid, Step& step) {
                                               base2, end2, {p.unit, q.unit, base_unit}))
                                 return true;
                         }
+                }
+        }
+    }
+    return false;
+}
+
+// Box, then its row and column, then the pairs in columns, then in rows.
+// Cells: the pair's end in the box's row or column, then its other end;
+// units: the box, its row and column, the pair's unit.
+bool find_empty_rectangle(const Candidates& grid, Step& step) {
+    const GridFacts& facts = facts_of(grid);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const ConjugatePairs& pairs = facts.pairs[digit];
+        for (int box = 0; box < 9; ++box) {
+            CellSet in_box = facts.where[digit] & kUnitBits[18 + box];
+            if (in_box.size() < 2) continue;
+            int band = box / 3, stack = box % 3;
+            for (int r = 3 * band; r < 3 * band + 3; ++r)
+                for (int c = 3 * stack; c < 3 * stack + 3; ++c) {
+                    CellSet in_row = in_box & kUnitBits[r], in_column = in_box & kUnitBits[9 + c];
+                    if ((in_row | in_column) != in_box || in_row == in_box || in_column == in_box) continue;
+                    auto record = [&](const ConjugatePair& pair, int near, int target) {
+                        if (!grid.has(target, digit)) return false;
+                        step.reset(Technique::empty_rectangle);
+                        step.cells = {static_cast<std::uint8_t>(near),
+                                      static_cast<std::uint8_t>(other_end(pair, near))};
+                        step.digits = bit(digit);
+                        step.units = {static_cast<std::uint8_t>(18 + box), static_cast<std::uint8_t>(r),
+                                      static_cast<std::uint8_t>(9 + c), pair.unit};
+                        step.eliminations.push_back(
+                            {static_cast<std::uint8_t>(target), static_cast<std::uint8_t>(digit)});
+                        return true;
+                    };
+                    // A pair in a column outside the box's stack, one end in row r.
+                    for (const ConjugatePair& pair : pairs.in_columns()) {
+                        if (column_of(pair.a) / 3 == stack) continue;
+                        for (int near : {pair.a, pair.b}) {
+                            int far = other_end(pair, near);
+                            if (row_of(near) != r || row_of(far) / 3 == band) continue;
+                            if (record(pair, near, 9 * row_of(far) + c)) return true;
+                        }
+                    }
+                    // A pair in a row outside the box's band, one end in column c.
+                    for (const ConjugatePair& pair : pairs.in_rows()) {
+                        if (row_of(pair.a) / 3 == band) continue;
+                        for (int near : {pair.a, pair.b}) {
+                            int far = other_end(pair, near);
+                            if (column_of(near) != c || column_of(far) / 3 == stack) continue;
+                            if (record(pair, near, 9 * r + column_of(far))) return true;
+                        }
+                    }
                 }
         }
     }

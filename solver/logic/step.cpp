@@ -9,6 +9,7 @@ void Step::reset(Technique of) {
     cells.clear();
     units.clear();
     chain.clear();
+    parts.clear();
     placements.clear();
     eliminations.clear();
 }

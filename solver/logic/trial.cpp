@@ -13,9 +13,10 @@ namespace solver::logic {
 
 namespace {
 
-// Places naked and hidden singles until none is left; false as soon as a
-// cell has no candidate or a digit no place in a unit that lacks it.
-bool follow_singles(Candidates& grid) {
+// Places naked and hidden singles until none is left, counting them in
+// placed; false as soon as a cell has no candidate or a digit no place in
+// a unit that lacks it.
+bool follow_singles(Candidates& grid, int& placed) {
     for (bool progress = true; progress;) {
         progress = false;
         for (int cell = 0; cell < 81; ++cell) {
@@ -24,6 +25,7 @@ bool follow_singles(Candidates& grid) {
             if (m == 0) return false;
             if ((m & (m - 1)) == 0) {
                 grid.place(cell, first_digit(m));
+                ++placed;
                 progress = true;
             }
         }
@@ -45,6 +47,7 @@ bool follow_singles(Candidates& grid) {
                         // An earlier placement may have taken the digit's
                         // only place: the next round finds the gap.
                         grid.place(cell, digit);
+                        ++placed;
                         progress = true;
                         break;
                     }
@@ -54,11 +57,14 @@ bool follow_singles(Candidates& grid) {
     return true;
 }
 
-void trial_step(Step& step, int cell, int digit) {
+// The step of a trial of digit in cell that took length links (see
+// links() in techniques.h).
+void trial_step(Step& step, int cell, int digit, int length) {
     step.reset(Technique::trial);
     step.cells.push_back(static_cast<std::uint8_t>(cell));
     step.digits = bit(digit);
     step.chain.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
+    step.parts.push_back({static_cast<std::uint8_t>(length), 0});
 }
 
 }  // namespace
@@ -86,12 +92,13 @@ bool find_trial(const Candidates& grid, const Grid& solution, Step& step) {
             int digit = first_digit(left);
             Candidates tried = grid;
             tried.place(cell, digit);
-            if (follow_singles(tried)) {
+            int placed = 0;
+            if (follow_singles(tried, placed)) {
                 for (int c = 0; c < 81; ++c)
                     if (grid.value(c) == 0 && tried.value(c) != 0) fits[c] |= bit(tried.value(c));
                 continue;
             }
-            trial_step(step, cell, digit);
+            trial_step(step, cell, digit, placed);
             step.eliminations.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
             return true;
         }
@@ -101,7 +108,7 @@ bool find_trial(const Candidates& grid, const Grid& solution, Step& step) {
     // Every step before was sound, so the solution's digit is still a
     // candidate; if it is not, a finder is wrong.
     if (!grid.has(cell, digit)) throw std::logic_error("trial: the solution's digit is no candidate");
-    trial_step(step, cell, digit);
+    trial_step(step, cell, digit, open);
     step.placements.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)});
     return true;
 }

@@ -22,7 +22,7 @@ from test_cups import Scheduler, find_program
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = ("gridwright", "feldwirk")
-OPTIONS = ("--free", "--difficulty", "--symmetry", "--letters", "--count", "--unique", "--solutions", "--output",
+OPTIONS = ("--free", "--difficulty", "--technique", "--symmetry", "--letters", "--count", "--unique", "--allow-several", "--solutions", "--output",
            "--append", "--seed", "--time-limit", "--format", "--per-page", "--paper", "--solve", "--rate", "--explain",
            "-h", "--help", "--version")
 
@@ -35,9 +35,22 @@ def cells_of(page, answer=False):
     return [lines[4 * r - 2][6 + 7 * c] for r in range(1, 10) for c in range(1, 10)]
 
 
+def remake_lines(sheet):
+    """The last lines of the first page: the command that makes the sheet
+    again, each line but the last ending with a shell's continuation."""
+    lines = sheet.split("\f")[0].split("\n")[:-1]
+    first = len(lines) - 1
+    while first > 0 and lines[first - 1].endswith(" \\"):
+        first -= 1
+    return lines[first:]
+
+
 def remake_line(sheet):
-    """The last line of the first page: the command that makes the sheet again."""
-    return sheet.split("\f")[0].split("\n")[-2]
+    """The command that makes the sheet again, on its first line's column,
+    its continuation lines joined as a shell joins them."""
+    lines = remake_lines(sheet)
+    indent = lines[0][:len(lines[0]) - len(lines[0].lstrip())]
+    return indent + " ".join(" ".join(line.split()).removesuffix(" \\") for line in lines)
 
 
 def count_solutions(cells, limit=2):
@@ -112,7 +125,7 @@ class Sheets(unittest.TestCase):
         self.assertNotIn("\r", text)
         pages = text.split("\f")
         self.assertEqual(len(pages), 40)
-        self.assertEqual(remake_line(text), " " * 9 + "gridwright " + " ".join(args))
+        self.assertEqual(remake_line(text), " " * 9 + "gridwright --free 45 --count 20 --solutions --format page --seed 7")
         for k in range(20):
             puzzle, answer = pages[k], pages[20 + k]
             lines = puzzle.split("\n")
@@ -169,21 +182,49 @@ class Sheets(unittest.TestCase):
         self.assertEqual(first.returncode, 0, first.stderr)
         command = remake_line(first.stdout.decode("utf-8")).split()
         self.assertEqual(command[:-1], ["feldwirk", "--free", "40", "--letters", "--count", "3", "--solutions",
-                                        "--seed"])
+                                        "--format", "page", "--seed"])
         again = self.run_program(*command)
         self.assertEqual(again.stdout, first.stdout)
 
-    def test_without_unique_puzzles_of_every_size(self):
-        for n in (1, 64, 79):
-            result = self.run_program("gridwright", "--free", str(n), "--count", "3", "--solutions")
-            self.assertEqual(result.returncode, 0, result.stderr)
-            pages = result.stdout.decode("utf-8").split("\f")
-            self.assertEqual(len(pages), 6)
-            for k in range(3):
-                puzzle, answer = cells_of(pages[k]), cells_of(pages[3 + k], answer=True)
-                self.assertEqual(puzzle.count(" "), n)
-                self.assertTrue(is_solved(answer))
-                self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
+    def test_by_default_every_puzzle_has_exactly_one_solution(self):
+        # Without --unique: at 55 free fields a plain draw almost never has one.
+        result = self.run_program("gridwright", "--free", "55", "--count", "4", "--solutions", "--seed", "2")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        pages = result.stdout.decode("utf-8").split("\f")
+        self.assertEqual(len(pages), 8)
+        for k in range(4):
+            self.assertEqual(pages[k].split("\n")[0].strip(), "Puzzle %d of 4" % (k + 1))
+            self.assertEqual(count_solutions(cells_of(pages[k])), [cells_of(pages[4 + k], answer=True)])
+        self.assertEqual(self.run_program("gridwright", "--free", "55", "--unique", "--count", "4", "--solutions",
+                                          "--seed", "2").stdout, result.stdout, "--unique changes nothing")
+
+    def test_allow_several_lets_puzzles_of_every_size_through_and_says_so(self):
+        for program, several, one in (("gridwright", "several solutions", "One solution of puzzle %d of 3"),
+                                      ("feldwirk", "mehrere Lösungen", "Eine Lösung von Rätsel %d von 3")):
+            for n in (1, 64, 79):
+                with self.subTest(program=program, n=n):
+                    result = self.run_program(program, "--free", str(n), "--allow-several", "--count", "3",
+                                              "--solutions")
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    text = result.stdout.decode("utf-8")
+                    pages = text.split("\f")
+                    self.assertEqual(len(pages), 6)
+                    self.assertIn(" --allow-several ", remake_line(text))
+                    for k in range(3):
+                        puzzle, answer = cells_of(pages[k]), cells_of(pages[3 + k], answer=True)
+                        self.assertEqual(puzzle.count(" "), n)
+                        self.assertTrue(is_solved(answer))
+                        self.assertTrue(all(p in (" ", a) for p, a in zip(puzzle, answer)))
+                        is_several = len(count_solutions(puzzle)) > 1
+                        self.assertEqual(is_several, n > 1)
+                        self.assertEqual(pages[k].split("\n")[0].endswith(" · " + several), is_several)
+                        self.assertEqual(pages[3 + k].split("\n")[0].strip() == one % (k + 1), is_several)
+            lines = self.run_program(program, "--free", "70", "--allow-several", "--count", "2", "--solutions",
+                                     "--format", "line").stdout.decode("utf-8").splitlines()
+            self.assertEqual([len(line.split(" ")) for line in lines], [3, 3])
+            self.assertEqual({line.split(" ")[2] for line in lines}, {"several" if program == "gridwright" else "mehrere"})
+            rows = self.run_program(program, "--free", "70", "--allow-several", "--format", "csv").stdout.decode()
+            self.assertEqual(rows.splitlines()[1].split(",")[3], "several")
 
     def test_a_sheet_of_one_level_checks_out_and_repeats_with_its_seed(self):
         # Every puzzle has exactly one solution, its answer, the free fields
@@ -197,7 +238,8 @@ class Sheets(unittest.TestCase):
         text = first.stdout.decode("utf-8")
         pages = text.split("\f")
         self.assertEqual(len(pages), 40)
-        self.assertEqual(remake_line(text), " " * 9 + "gridwright " + " ".join(args))
+        self.assertEqual(remake_line(text), " " * 9 + "gridwright --difficulty hard --count 20 --solutions --format page "
+                                                      "--seed 3")
         for k in range(20):
             puzzle = pages[k]
             self.assertEqual(puzzle.split("\n")[0].strip(), "Puzzle %d of 20 · hard" % (k + 1))
@@ -229,9 +271,12 @@ class Sheets(unittest.TestCase):
         text = result.stdout.decode("utf-8")
         pages = text.split("\f")
         self.assertEqual(len(pages), 6)
-        # Too long for column 9 within 80 columns: on column 0.
-        self.assertEqual(remake_line(text), "feldwirk --free 40 --difficulty leicht --symmetry diagonal --letters "
-                                            "--count 3 --solutions --seed 2")
+        # Too long for column 9 within 80 columns: broken as a shell continuation.
+        self.assertEqual(remake_line(text), " " * 9 + "feldwirk --free 40 --difficulty leicht --symmetry diagonal "
+                                            "--letters --count 3 --solutions --format page --seed 2")
+        lines = remake_lines(text)
+        self.assertGreater(len(lines), 1)
+        self.assertTrue(all(len(line) <= 80 and line.startswith(" " * 9) for line in lines), lines)
         for k in range(3):
             cells = cells_of(pages[k])
             self.assertEqual(cells.count(" "), 40)
@@ -240,12 +285,43 @@ class Sheets(unittest.TestCase):
         self.assertEqual(result.stdout, self.run_program("feldwirk", *args[:1], "easy", *args[2:]).stdout,
                          "the English word makes the same sheet")
 
+    def test_a_sheet_for_techniques_takes_them_in_turn_and_rates_as_they_say(self):
+        # Each puzzle's heading names its technique, taken in turn; --rate
+        # --explain of the sheet shows the technique as the hardest step of
+        # each (the steps of a puzzle only go up to its level's techniques);
+        # the German build takes German and English names alike.
+        args = ("--technique", "X-wing,xy-wing", "--count", "4", "--seed", "5", "--format", "line")
+        result = self.run_program("gridwright", *args)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        lines = result.stdout.decode("utf-8").splitlines()
+        self.assertEqual([line.split(" ")[-1] for line in lines], ["x-wing", "xy-wing", "x-wing", "xy-wing"])
+        with tempfile.NamedTemporaryFile(suffix=".txt", mode="w") as sheet:
+            sheet.write("\n".join(line.split(" ")[0] for line in lines) + "\n")
+            sheet.flush()
+            solved = self.run_program("gridwright", "--solve", sheet.name, "--explain", "--format", "line")
+        self.assertEqual(solved.returncode, 0, solved.stderr)
+        explained = solved.stdout.decode("utf-8").split("\n")
+        names = ("X-wing", "XY-wing", "X-wing", "XY-wing")
+        puzzle_lines = [k for k, line in enumerate(explained) if line and not line.startswith("  ")]
+        self.assertEqual(len(puzzle_lines), 4)
+        for k, start in enumerate(puzzle_lines):
+            end = puzzle_lines[k + 1] if k + 1 < 4 else len(explained)
+            steps = [line.strip() for line in explained[start + 1:end] if line]
+            self.assertTrue(any(step.startswith(names[k] + ":") for step in steps), steps)
+            self.assertTrue(explained[start].split(" ")[2] == "hard", explained[start])
+        self.assertEqual(self.run_program("gridwright", *args).stdout, result.stdout, "the same seed gave another sheet")
+        german = self.run_program("feldwirk", "--technique", "schwertfisch,X-Wing", "--count", "2", "--seed", "5",
+                                  "--format", "line")
+        self.assertEqual(german.returncode, 0, german.stderr)
+        self.assertEqual([line.split(" ")[-1] for line in german.stdout.decode("utf-8").splitlines()],
+                         ["schwertfisch", "x-wing"])
+
     def test_the_free_fields_form_the_pattern_asked_for(self):
         for symmetry in IMAGES:
             for program, n, unique in (("gridwright", "41", True), ("feldwirk", "56", False)):
                 with self.subTest(symmetry=symmetry, program=program):
                     args = ("--free", n, "--symmetry", symmetry, "--count", "3", "--solutions", "--seed", "5")
-                    args += ("--unique",) if unique else ()
+                    args += () if unique else ("--allow-several",)
                     result = self.run_program(program, *args)
                     self.assertEqual(result.returncode, 0, result.stderr)
                     text = result.stdout.decode("utf-8")
@@ -448,20 +524,21 @@ class Refusals(unittest.TestCase):
         result = run_detached("feldwirk", ("--difficulty", "schwer", "--time-limit", "1", "--free", "1"))
         self.assertEqual(result.returncode, 1, "searched for, and no hard puzzle has 80 givens")
 
-    def test_unique_above_62_is_refused_at_once_with_the_limit_and_the_reason(self):
+    def test_above_62_is_refused_at_once_with_the_limit_the_reason_and_allow_several(self):
         for program, limit, reason in (
-                ("gridwright", "at most 62 free fields", "fewer than 19 givens are too rare to be found in time"),
+                ("gridwright", "at most 62 free fields", "fewer than 19 givens they are too rare to be found in time"),
                 ("feldwirk", "höchstens 62 freie Felder",
-                 "weniger als 19 vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden")):
-            for n in ("63", "64", "79"):
+                 "weniger als 19 vorgegebenen Feldern sind sie zu selten, um sie rechtzeitig zu finden")):
+            for n, extra in (("63", ("--unique",)), ("64", ()), ("79", ())):
                 with self.subTest(program=program, n=n):
                     started = time.monotonic()
-                    result = run_detached(program, ("--free", n, "--unique", "--count", "1000"))
+                    result = run_detached(program, ("--free", n, "--count", "1000") + extra)
                     self.assertEqual(result.returncode, 2)
                     lines = result.stderr.decode("utf-8").splitlines()
                     self.assertEqual(len(lines), 1, lines)
                     self.assertIn(limit, lines[0])
                     self.assertIn(reason, lines[0])
+                    self.assertIn("--allow-several", lines[0])
                     self.assertEqual(result.stdout, b"")
                     self.assertLess(time.monotonic() - started, 10, "no search before the refusal")
 
@@ -488,7 +565,8 @@ class TimeBound(unittest.TestCase):
                 heading = "Puzzle %d of %d" if program == "gridwright" else "Rätsel %d von %d"
                 self.assertEqual(pages[made - 1].split("\n")[0].strip(), heading % (made, made))
                 # The remake line asks for what was asked for.
-                self.assertEqual(remake_line(text).strip(), program + " --free 59 --unique --count 1000 --solutions --seed 1")
+                self.assertEqual(remake_line(text).strip(),
+                                 program + " --free 59 --count 1000 --solutions --format page --seed 1")
                 for k in (0, made - 1):  # (the solver here is slow at 59 free fields)
                     puzzle, answer = cells_of(pages[k]), cells_of(pages[made + k], answer=True)
                     self.assertEqual(count_solutions(puzzle), [answer], "puzzle %d" % (k + 1))
@@ -511,32 +589,122 @@ class TimeBound(unittest.TestCase):
     def test_progress_shows_on_a_terminal_and_is_wiped(self):
         master, slave = os.openpty()
         env = dict(os.environ, SUDOKU_SOUND="off", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        process = subprocess.Popen([program_path("feldwirk"), *self.ARGS], stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, stderr=slave, env=env)
-        os.close(slave)
-        seen = b""
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
-            ready, _, _ = select.select([master], [], [], 0.5)
-            if not ready:
-                if process.poll() is not None:
-                    break
-                continue
-            try:
-                chunk = os.read(master, 4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            seen += chunk
-        os.close(master)
-        out, _ = process.communicate(timeout=60)
+        # Standard output goes to a file: a pipe that nobody reads while the
+        # terminal is read would fill up and hold the program.
+        with tempfile.TemporaryFile() as sheet:
+            process = subprocess.Popen([program_path("feldwirk"), *self.ARGS], stdin=subprocess.DEVNULL,
+                                       stdout=sheet, stderr=slave, env=env)
+            seen = read_until_exit(master, slave, process)
+            process.wait(timeout=60)
+            sheet.seek(0)
+            out = sheet.read()
         self.assertEqual(process.returncode, 1)
         self.assertNotEqual(out, b"")
         text = seen.decode("utf-8")
         self.assertRegex(text, r"feldwirk: Rätsel \d+ von 1000, Versuch \d+")
         last = text.split("\r\x1b[K")[-1]
         self.assertRegex(last, r"^feldwirk: Zeitgrenze: \d+ von 1000 Rätseln ausgegeben\r?\n$")
+
+
+def read_until_exit(master, slave, process, timeout=60):
+    """What a pty got from process until it ended, then closes both ends. The
+    slave stays open here until then: once every slave is closed, Linux may
+    drop bytes the master has not read yet."""
+    seen = b""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([master], [], [], 0.2)
+        if ready:
+            seen += os.read(master, 65536)
+        elif process.poll() is not None:
+            break
+    os.close(slave)
+    os.close(master)
+    return seen
+
+
+def on_terminal(program, args, cols=80, stdin=subprocess.DEVNULL, env_extra=None):
+    """Runs program with standard output on a pty of cols columns; its
+    status and what the terminal got, line ends as the program wrote them."""
+    import fcntl
+    import struct
+    import termios
+    master, slave = os.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 50, cols, 0, 0))
+    attrs = termios.tcgetattr(slave)
+    attrs[1] &= ~termios.OPOST  # no CR added: the bytes as written
+    termios.tcsetattr(slave, termios.TCSANOW, attrs)
+    env = dict(os.environ, SUDOKU_SOUND="off", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.update(env_extra or {})
+    process = subprocess.Popen([program_path(program), *args], stdin=stdin, stdout=slave, stderr=subprocess.PIPE,
+                               env=env)
+    seen = read_until_exit(master, slave, process)
+    _, err = process.communicate(timeout=60)
+    return process.returncode, seen.decode("utf-8"), err.decode("utf-8")
+
+
+def grid_cells(lines, top, left):
+    """The 81 cells of the compact grid whose heading is lines[top], its
+    frame from column left."""
+    rows = [lines[top + 2 + r + r // 3] for r in range(9)]
+    return [rows[r][left + 2 + 2 * c + 2 * (c // 3)] for r in range(9) for c in range(9)]
+
+
+class TerminalGrid(unittest.TestCase):
+    def test_a_terminal_gets_compact_grids_side_by_side(self):
+        for cols, per_row in ((80, 3), (120, 4)):
+            with self.subTest(cols=cols):
+                status, text, err = on_terminal("gridwright", ("--free", "40", "--count", "4", "--solutions",
+                                                               "--seed", "5"), cols)
+                self.assertEqual((status, err), (0, ""))
+                lines = text.split("\n")
+                self.assertTrue(lines[0].startswith("Puzzle 1 of 4  "), lines[0])
+                self.assertEqual(lines[1][:25], "╔═══════╦═══════╦═══════╗")
+                self.assertEqual(lines[0].count("Puzzle "), per_row)
+                self.assertTrue(all(len(line) <= cols for line in lines))
+                puzzles = [grid_cells(lines, 15 * (k // per_row), 27 * (k % per_row)) for k in range(4)]
+                top = 15 * ((4 + per_row - 1) // per_row)
+                self.assertEqual(lines[top].split("  ")[0], "Solution of puzzle 1 of 4")
+                for k, puzzle in enumerate(puzzles):
+                    answer = grid_cells(lines, top + 15 * (k // per_row), 27 * (k % per_row))
+                    cells = [" " if c == "." else c for c in puzzle]
+                    self.assertEqual(cells.count(" "), 40)
+                    self.assertEqual(count_solutions(cells), [answer], "puzzle %d" % (k + 1))
+                # The remake line names the grid, and remakes these grids.
+                command = remake_line(text.rstrip("\n") + "\n").split()
+                self.assertIn("--format", command)
+                self.assertEqual(command[command.index("--format") + 1], "grid")
+                if cols == 80:  # a pipe's grids are 80 columns wide
+                    again = run_detached(command[0], command[1:])
+                    self.assertEqual(again.stdout.decode("utf-8"), text)
+
+    def test_the_c_locale_gets_ascii_box_lines(self):
+        status, text, _ = on_terminal("feldwirk", ("--free", "30", "--seed", "1"), env_extra={"LC_ALL": "C"})
+        self.assertEqual(status, 0)
+        lines = text.split("\n")
+        self.assertTrue(lines[0].startswith("R"), lines[0])
+        self.assertTrue(all(ord(ch) < 128 for ch in text), text[:200])
+        self.assertEqual(len([line for line in lines[1:14] if line]), 13)
+
+    def test_page_format_and_pipes_keep_the_printout(self):
+        status, text, _ = on_terminal("gridwright", ("--free", "30", "--seed", "1", "--format", "page"))
+        self.assertEqual(status, 0)
+        self.assertEqual(text.split("\n")[0], " " * 9 + "Puzzle 1 of 1")
+        self.assertGreater(text.count("\n"), 40)
+        piped = run_detached("gridwright", ("--free", "30", "--seed", "1"))
+        self.assertEqual(piped.stdout.decode("utf-8"), text)
+
+    def test_solve_on_a_terminal_writes_the_solution_as_a_grid(self):
+        made = run_detached("gridwright", ("--free", "45", "--seed", "3", "--format", "line")).stdout
+        with tempfile.NamedTemporaryFile(suffix=".txt") as f:
+            f.write(made)
+            f.flush()
+            status, text, err = on_terminal("gridwright", ("--solve", f.name))
+        self.assertEqual((status, err), (0, ""))
+        lines = text.split("\n")
+        self.assertRegex(lines[0], r"^Puzzle 1 of 1 · (easy|medium|hard|expert|extreme)\s+Solution of puzzle 1 of 1$")
+        self.assertEqual("".join(grid_cells(lines, 0, 0)), made.decode().split()[0])
+        self.assertTrue(is_solved(grid_cells(lines, 0, lines[0].index("Solution"))))
 
 
 class HelpAndVersion(unittest.TestCase):

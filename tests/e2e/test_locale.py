@@ -209,8 +209,9 @@ class Latin1Locale(LocaleTests, unittest.TestCase):
                  "feldwirk: der Bogen konnte nicht auf %s gedruckt werden: Datei oder Verzeichnis nicht gefunden"
                  % shown),
                 (("--free", "70", "--unique"),
-                 "feldwirk: --unique nimmt höchstens 62 freie Felder: Rätsel mit genau einer Lösung und "
-                 "weniger als 19 vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden"),
+                 "feldwirk: Rätsel mit genau einer Lösung haben höchstens 62 freie Felder (mit weniger als 19 "
+                 "vorgegebenen Feldern sind sie zu selten, um sie rechtzeitig zu finden); --allow-several lässt "
+                 "Rätsel mit mehreren Lösungen zu"),
                 (("--bogus",), 'feldwirk: unbekannte Option "--bogus"; "feldwirk --help" zeigt die Optionen')):
             with self.subTest(args=args):
                 result = run_detached("feldwirk", args, env=self.env)

@@ -19,7 +19,7 @@ from pdf_reading import no_fonts, pdf_info, pdf_pages, pdf_words, png_header, sv
 
 PROGRAMS = ("gridwright", "feldwirk")
 SYMBOLS = "123456789ABCDEFGHI"
-SHEET = ("--free", "45", "--unique", "--count", "12", "--per-page", "4", "--solutions", "--seed", "1")
+SHEET = ("--free", "45", "--count", "12", "--per-page", "4", "--solutions", "--seed", "1")
 REPRODUCIBLE = {"SOURCE_DATE_EPOCH": "1700000000", "PAPERSIZE": "a4"}
 
 # Per language: the first word of a puzzle's heading and of an answer's, the
@@ -32,28 +32,38 @@ WORDS = {
 }
 
 
-def grids_on_page(words, width, columns, heading_word, heading_pattern, footer_word, count_word=None):
+def grids_on_page(words, heading_word, heading_pattern, footer_word, count_word=None):
     """The grids of a page as their puzzle's number and the symbols in reading
     order, row by row: each grid below its heading (whose first word is
-    heading_word) in its column of the page, above its count line (first word
+    heading_word), centred under it, above its count line (first word
     count_word), the next heading below it or the footer (first word
-    footer_word)."""
-    column_of = lambda x: min(int(x / (width / columns)), columns - 1)
-    heads = [w for w in words if w[0] == heading_word]
+    footer_word). A word is (text, x0, y0, x1, y1)."""
+    heads = []
+    for head in (w for w in words if w[0] == heading_word):
+        # The heading's line: the words on its baseline that follow it closely.
+        line = [head]
+        for w in sorted((w for w in words if abs(w[2] - head[2]) < 1 and w[1] > head[1]), key=lambda w: w[1]):
+            if w[1] - line[-1][3] > 12:
+                break
+            line.append(w)
+        text = " ".join(w[0] for w in line)
+        heads.append((int(re.search(heading_pattern, text).group(1)), head[2], (head[1] + line[-1][3]) / 2))
     footer = min(w[2] for w in words if w[0] == footer_word)
+    counts = [w for w in words if count_word and w[0] == count_word]
+
+    def owner(w):
+        """The heading a symbol stands under: of the nearest row of headings
+        above it, the one whose centre is nearest."""
+        above = [h for h in heads if h[1] < w[2]]
+        if not above or any(c[2] < w[2] for c in counts if abs(c[1] - w[1]) < 200 and c[2] > max(h[1] for h in above)):
+            return None
+        top = max(h[1] for h in above)
+        return min((h for h in above if abs(h[1] - top) < 1), key=lambda h: abs(h[2] - (w[1] + w[3]) / 2))[0]
+
     grids = {}
-    for head in heads:
-        column, top = column_of(head[1]), head[4]
-        below = [h[2] for h in heads if column_of(h[1]) == column and h[2] > top]
-        bottom = min(below, default=footer)
-        if count_word:
-            counts = [w[2] for w in words if w[0] == count_word and column_of(w[1]) == column and top < w[2] < bottom]
-            bottom = min(counts, default=bottom)
-        line = " ".join(w[0] for w in sorted((w for w in words if abs(w[2] - head[2]) < 1 and
-                                              column_of(w[1]) == column), key=lambda w: w[1]))
-        number = int(re.search(heading_pattern, line).group(1))
-        cells = sorted((w for w in words if column_of(w[1]) == column and top < w[2] and w[4] < bottom and
-                        len(w[0]) == 1 and w[0] in SYMBOLS), key=lambda w: w[2])
+    for number in sorted(h[0] for h in heads):
+        cells = sorted((w for w in words if len(w[0]) == 1 and w[0] in SYMBOLS and w[4] < footer and
+                        all(abs(w[2] - h[1]) >= 1 for h in heads) and owner(w) == number), key=lambda w: w[2])
         rows = []
         for w in cells:  # a row's symbols stand on one line, a cell's height below the last
             if rows and w[2] - rows[-1][0][2] < 2:
@@ -97,28 +107,33 @@ class Sheets(Files):
                 self.assertTrue(info["Page size"].startswith("595.276 x 841.89 pts"), info["Page size"])
 
                 # The same seed in lines: the puzzles and solutions each grid must show.
-                lines = self.run_program(program, *SHEET[:5], *SHEET[7:], "--format", "line").stdout.decode()
+                lines = self.run_program(program, *SHEET[:4], *SHEET[6:], "--format", "line").stdout.decode()
                 puzzles = [line.split()[0].replace(".", "") for line in lines.splitlines()]
                 solutions = [line.split()[1] for line in lines.splitlines()]
                 pages = pdf_words(data)
-                width = 595.276
                 for k in range(3):
-                    grids = grids_on_page(pages[k], width, 2, words["puzzle"], words["heading"], program, words["count"])
+                    grids = grids_on_page(pages[k], words["puzzle"], words["heading"], program, words["count"])
                     numbers = list(range(4 * k + 1, 4 * k + 5))
                     self.assertEqual(sorted(grids), numbers, "page %d" % (k + 1))
                     for n in numbers:
                         self.assertEqual(grids[n], puzzles[n - 1], "puzzle %d" % n)
                 for k, numbers in ((3, range(1, 10)), (4, range(10, 13))):
-                    grids = grids_on_page(pages[k], width, 3, words["answer"], words["answer_heading"], program)
+                    grids = grids_on_page(pages[k], words["answer"], words["answer_heading"], program)
                     self.assertEqual(sorted(grids), list(numbers), "page %d" % (k + 1))
                     for n in numbers:
                         self.assertEqual(grids[n], solutions[n - 1], "answer %d" % n)
 
-                footer = "%s %s · %s --free 45 --unique --count 12 --solutions --seed 1" % (
-                    program, project_version(), program)
+                # The footer names every option that shaped the sheet (its
+                # paper too), broken as a shell continuation where it is too
+                # long for its line, and remakes the very same file.
+                remake = "%s --free 45 --count 12 --solutions --format pdf --per-page 4 --paper a4 --seed 1" % program
+                footer = "%s %s · %s" % (program, project_version(), remake)
                 texts = pdf_pages(data)
                 for k, text in enumerate(texts):
-                    self.assertIn(footer, text, "page %d" % (k + 1))
+                    self.assertIn(footer, re.sub(r" \\\n\s*", " ", text), "page %d" % (k + 1))
+                again = self.run_program(*remake.split(), "--output", "again.pdf")
+                self.assertEqual(again.returncode, 0, again.stderr)
+                self.assertEqual(self.read("again.pdf"), data)
                 count_line = ("This SUDOKU puzzle contains 45 empty fields." if program == "gridwright"
                               else "Dieses SUDOKU-Rätsel enthält 45 leere Felder.")
                 self.assertEqual([text.count(count_line) for text in texts], [4, 4, 4, 0, 0])

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "solver/logic/explanation.h"
 #include "solver/logic/techniques.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(plain.batch.free, 45u);
     EXPECT_FALSE(plain.batch.letters);
     EXPECT_EQ(plain.batch.count, 1u);
-    EXPECT_FALSE(plain.batch.unique);
+    EXPECT_TRUE(plain.batch.unique) << "exactly one solution unless asked otherwise";
     EXPECT_FALSE(plain.batch.solutions);
     EXPECT_EQ(plain.batch.output, "-");
     EXPECT_FALSE(plain.batch.append);
@@ -69,7 +70,13 @@ TEST(CommandLine, BatchOptionsAndTheirDefaults) {
     EXPECT_EQ(again.batch.output, "-");
     EXPECT_EQ(again.batch.seed, 7u);
     EXPECT_EQ(parse({"--free", "1", "--count", "1000", "--time-limit", "86400"}).action, Action::batch);
-    EXPECT_EQ(parse({"--free", "79"}).action, Action::batch) << "N above 62 is fine without --unique";
+    EXPECT_EQ(parse({"--free", "79"}).action, Action::refuse) << "N above 62 needs --allow-several";
+    for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--free", "79", "--allow-several"},
+                                               {"--allow-several", "--unique", "--free", "63"}}) {
+        CommandLine several = parse(args);
+        ASSERT_EQ(several.action, Action::batch) << several.error;
+        EXPECT_FALSE(several.batch.unique) << "--unique changes nothing";
+    }
 }
 
 TEST(CommandLine, AppendGoesWithAFileOrDevice) {
@@ -110,7 +117,9 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--free", "30", "--letters=yes"}, "gridwright: --letters takes no value"},
         {{"--help=me"}, "gridwright: --help takes no value"},
         {{"--frees", "30"}, "gridwright: unknown option \"--frees\"; \"gridwright --help\" lists the options"},
-        {{"--fre=30"}, "gridwright: unknown option \"--fre\"; \"gridwright --help\" lists the options"},
+        {{"--so"}, "gridwright: option \"--so\" is ambiguous: it could be --solutions or --solve"},
+        {{"--free", "30", "--p=4"}, "gridwright: option \"--p\" is ambiguous: it could be --per-page, --paper, --play or --pick"},
+        {{"--free", "30", "--uniq=1"}, "gridwright: --unique takes no value"},
         {{"-x"}, "gridwright: unknown option \"-x\"; \"gridwright --help\" lists the options"},
         {{"-h=1"}, "gridwright: unknown option \"-h=1\"; \"gridwright --help\" lists the options"},
         {{"--append"}, "gridwright: --append belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
@@ -128,11 +137,13 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
         {{"--count", "3"}, "gridwright: --count belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--letters", "--unique"}, "gridwright: --letters belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--free", "63", "--unique"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: puzzles with exactly one solution take at most 62 free fields (with fewer than 19 givens they "
+         "are too rare to be found in time); --allow-several lets puzzles with several solutions through"},
         {{"--unique", "--free", "64"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: puzzles with exactly one solution take at most 62 free fields (with fewer than 19 givens they "
+         "are too rare to be found in time); --allow-several lets puzzles with several solutions through"},
+        {{"--free", "63"}, "gridwright: puzzles with exactly one solution take at most 62 free fields (with fewer than 19 givens they "
+         "are too rare to be found in time); --allow-several lets puzzles with several solutions through"},
         {{"--free", "0", "--bogus"}, "gridwright: --free takes a whole number from 1 to 79, not \"0\""},
         {{"--symmetry", "mirror"}, "gridwright: --symmetry belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
         {{"--free", "30", "--symmetry", "rotate270"},
@@ -141,11 +152,15 @@ TEST(CommandLine, WrongListsAreRefusedWithOneLine) {
          "gridwright: --symmetry takes none, rotate180, rotate90, mirror, flip or diagonal, not \"\""},
         {{"--difficulty", "schwer"},
          "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"schwer\""},
-        {{"--difficulty", "Hard"}, "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"Hard\""},
+        {{"--difficulty", "Harder"}, "gridwright: --difficulty takes easy, medium, hard, expert or extreme, not \"Harder\""},
         {{"--difficulty"}, "gridwright: --difficulty needs a value; \"gridwright --help\" lists the options"},
         {{"--difficulty", "hard", "--free", "63"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: a puzzle with exactly one solution takes at most 62 free fields: with fewer than 19 givens they "
+         "are too rare to be found in time"},
+        {{"--difficulty", "hard", "--allow-several"},
+         "gridwright: --allow-several does not go with --difficulty: a puzzle of a level has exactly one solution"},
+        {{"--allow-several"},
+         "gridwright: --allow-several belongs to the batch mode: give --free N or --difficulty LEVEL as well"},
     };
     for (const Case& k : cases) {
         CommandLine line = parse(k.args);
@@ -172,7 +187,7 @@ TEST(CommandLine, ASymmetryThatNCannotFormIsRefusedWithTheNearestThatFits) {
         {{"--free", "59", "--symmetry", "rotate90", "--unique"}, "59", "60"},
         {{"--free", "62", "--symmetry", "rotate90", "--unique"}, "62", "61"},
         {{"--free", "62", "--symmetry", "rotate90", "--difficulty", "easy"}, "62", "61"},
-        {{"--free", "79", "--symmetry", "rotate90"}, "79", "77"},
+        {{"--free", "79", "--symmetry", "rotate90", "--allow-several"}, "79", "77"},
         {{"--free", "60", "--symmetry", "rotate90"}, "60", nullptr},
         {{"--free", "61", "--symmetry", "rotate90", "--unique"}, "61", nullptr},
         {{"--free", "1", "--symmetry", "rotate90"}, "1", nullptr},
@@ -196,7 +211,7 @@ TEST(CommandLine, ASymmetryThatNCannotFormIsRefusedWithTheNearestThatFits) {
     // Every other pattern fits every N.
     for (std::string_view s : {"none", "rotate180", "mirror", "flip", "diagonal"})
         for (std::string_view n : {"1", "2", "3", "62", "79"}) {
-            CommandLine line = parse({"--free", n, "--symmetry", s});
+            CommandLine line = parse({"--free", n, "--symmetry", s, "--allow-several"});
             EXPECT_EQ(line.action, Action::batch) << s << " " << n << ": " << line.error;
             EXPECT_EQ(symmetry_name(line.batch.symmetry), s);
         }
@@ -245,6 +260,65 @@ TEST(CommandLine, DifficultySelectsTheBatchModeAndImpliesUnique) {
               "feldwirk: --count gehört zum Stapelbetrieb: bitte auch --free N oder --difficulty STUFE angeben");
 }
 
+// Words of the lists in any case, and long options by any beginning of
+// their name that begins no other, as getopt_long takes them.
+TEST(CommandLine, WordsInAnyCaseAndOptionsByAUniqueBeginning) {
+    using solver::logic::Level;
+    CommandLine words = parse({"--difficulty", "Hard", "--symmetry", "ROTATE180", "--format", "Line"});
+    ASSERT_EQ(words.action, Action::batch) << words.error;
+    EXPECT_EQ(words.batch.difficulty, Level::hard);
+    EXPECT_EQ(words.batch.symmetry, Symmetry::rotate180);
+    EXPECT_EQ(words.batch.format, Format::line);
+    EXPECT_EQ(parse({"--difficulty", "Schwer"}, german_command_line).batch.difficulty, Level::hard);
+    EXPECT_EQ(parse({"--free", "30", "--format", "PDF", "--paper", "A5", "--output", "x.pdf"}).batch.paper, "a5");
+
+    CommandLine short_names = parse({"--diff", "hard", "--fr=40", "--sym", "mirror", "--cou", "3", "--solu", "--se", "9"});
+    ASSERT_EQ(short_names.action, Action::batch) << short_names.error;
+    EXPECT_EQ(short_names.batch.difficulty, Level::hard);
+    EXPECT_EQ(short_names.batch.free, 40u);
+    EXPECT_EQ(short_names.batch.symmetry, Symmetry::mirror);
+    EXPECT_EQ(short_names.batch.count, 3u);
+    EXPECT_TRUE(short_names.batch.solutions);
+    EXPECT_EQ(short_names.batch.seed, 9u);
+    // A full name is itself even where it begins a longer one; messages name the option in full.
+    EXPECT_EQ(parse({"--solve"}).action, Action::solve);
+    EXPECT_EQ(parse({"--solv", "p.txt"}).solve.input, "p.txt");
+    EXPECT_EQ(parse({"--he"}).action, Action::help);
+    EXPECT_EQ(parse({"--fr", "0"}).error, "gridwright: --free takes a whole number from 1 to 79, not \"0\"");
+    EXPECT_EQ(parse({"--so"}, german_command_line).error,
+              "feldwirk: Option „--so“ ist mehrdeutig: sie könnte --solutions oder --solve sein");
+}
+
+// Whether an option chose the format, which a run to a terminal asks before
+// it writes grids there.
+TEST(CommandLine, TheFormatIsChosenByFormatOutputOrRate) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Format format;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {{"--free", "30"}, Format::page, false},
+        {{"--free", "30", "--output", "sheet.txt"}, Format::page, false},
+        {{"--free", "30", "--format", "page"}, Format::page, true},
+        {{"--free", "30", "--format", "grid"}, Format::grid, true},
+        {{"--free", "30", "--output", "sheet.CSV"}, Format::csv, true},
+        {{"--free", "30", "--output", "lp"}, Format::pdf, true},
+        {{"--solve"}, Format::page, false},
+        {{"--rate"}, Format::line, true},
+        {{"--solve", "--format", "grid"}, Format::grid, true},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse(c.args);
+        ASSERT_NE(line.action, Action::refuse) << line.error;
+        EXPECT_EQ(line.batch.format, c.format) << c.args.back();
+        EXPECT_EQ(line.batch.format_chosen, c.chosen) << c.args.back();
+    }
+    EXPECT_EQ(parse({"--solve", "--explain", "--format", "grid"}).error,
+              "gridwright: --explain writes the steps as lines: give --format page or line, not grid");
+    EXPECT_EQ(parse({"--free", "30", "--format", "grid", "--per-page", "2"}).action, Action::refuse);
+}
+
 TEST(CommandLine, TheGermanBuildRefusesInGerman) {
     struct Case {
         std::vector<std::string_view> args;
@@ -254,8 +328,9 @@ TEST(CommandLine, TheGermanBuildRefusesInGerman) {
         {{"--free", "80"}, "feldwirk: --free nimmt eine ganze Zahl von 1 bis 79, nicht „80“"},
         {{"--bogus"}, "feldwirk: unbekannte Option „--bogus“; „feldwirk --help“ zeigt die Optionen"},
         {{"--free", "63", "--unique"},
-         "feldwirk: --unique nimmt höchstens 62 freie Felder: Rätsel mit genau einer Lösung und weniger als 19 "
-         "vorgegebenen Feldern sind zu selten, um sie rechtzeitig zu finden"},
+         "feldwirk: Rätsel mit genau einer Lösung haben höchstens 62 freie Felder (mit weniger als 19 vorgegebenen "
+         "Feldern sind sie zu selten, um sie rechtzeitig zu finden); --allow-several lässt Rätsel mit mehreren "
+         "Lösungen zu"},
         {{"--free", "30", "--output", "lp", "--append"},
          "feldwirk: --append hängt den Bogen an eine Datei an: bitte --output DATEI angeben, nicht lp"},
     };
@@ -447,7 +522,7 @@ TEST(CommandLine, SolvingIsRefusedWithTheOptionsThatMakePuzzles) {
     };
     const Case cases[] = {
         {{"--free", "30", "--format", "pages"},
-         "gridwright: --format takes page, line, csv, pdf, svg or png, not \"pages\""},
+         "gridwright: --format takes page, line, csv, grid, pdf, svg or png, not \"pages\""},
         {{"--solve", "--format"}, "gridwright: --format needs a value; \"gridwright --help\" lists the options"},
         {{"--solve", "a.txt", "--free", "30"}, "gridwright: --free is for making puzzles and does not go with --solve"},
         {{"--count", "3", "--rate"}, "gridwright: --count is for making puzzles and does not go with --rate"},
@@ -529,9 +604,10 @@ TEST(CommandLine, PlayRefusesTheOptionsOfSheetsAndSolving) {
         {{"--play", "--per-page", "2"}, "gridwright: --per-page does not go with --play"},
         {{"--play", "--paper", "a4"}, "gridwright: --paper does not go with --play"},
         {{"--play", "--solve"}, "gridwright: --solve does not go with --play"},
+        {{"--play", "--allow-several"}, "gridwright: --allow-several does not go with --play"},
         {{"--play", "--free", "63"},
-         "gridwright: --unique takes at most 62 free fields: puzzles with exactly one solution and fewer than 19 "
-         "givens are too rare to be found in time"},
+         "gridwright: a puzzle with exactly one solution takes at most 62 free fields: with fewer than 19 givens they "
+         "are too rare to be found in time"},
         {{"--play", "p.txt", "--difficulty", "easy"},
          "gridwright: --difficulty makes puzzles and does not go with --play FILE, which plays the puzzle of the file"},
         {{"--play", "p.txt", "--seed", "1"},
@@ -546,4 +622,48 @@ TEST(CommandLine, PlayRefusesTheOptionsOfSheetsAndSolving) {
         EXPECT_EQ(line.error, k.error);
     }
     EXPECT_EQ(parse({"--play", "--count", "2"}, german_command_line).error, "feldwirk: --count geht nicht mit --play");
+}
+
+TEST(CommandLine, TechniqueNamesInAnyCaseAndInTheBuildsLanguageSelectTheBatchMode) {
+    using solver::logic::Technique;
+    struct Case {
+        const CommandLineTexts* texts;
+        std::string_view value;
+        std::vector<Technique> techniques;
+    };
+    const Case cases[] = {
+        {&english_command_line, "x-wing", {Technique::x_wing}},
+        {&english_command_line, "X-Wing,XY-WING", {Technique::x_wing, Technique::xy_wing}},
+        {&english_command_line, "x-wing,x-wing", {Technique::x_wing}},
+        {&english_command_line, "unique-rectangle-type-1", {Technique::unique_rectangle_1}},
+        {&german_command_line, "schwertfisch,x-wing", {Technique::swordfish, Technique::x_wing}},
+        {&german_command_line, "Swordfish", {Technique::swordfish}},
+        {&german_command_line, "einfaches-färben", {Technique::simple_colouring}},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse({"--technique", c.value}, *c.texts);
+        ASSERT_EQ(line.action, Action::batch) << c.value << ": " << line.error;
+        EXPECT_EQ(line.batch.techniques, c.techniques) << c.value;
+        EXPECT_TRUE(line.batch.unique) << c.value;
+    }
+    EXPECT_EQ(parse({"--technique", "schwertfisch"}).action, Action::refuse) << "German names only in feldwirk";
+    CommandLine with_level = parse({"--technique", "x-wing", "--difficulty", "expert"});
+    ASSERT_EQ(with_level.action, Action::batch) << with_level.error;
+    EXPECT_EQ(with_level.batch.difficulty, solver::logic::Level::expert);
+}
+
+TEST(CommandLine, AnUnknownTechniqueIsRefusedListingTheNamesAndOneAboveTheLevelToo) {
+    std::string unknown = parse({"--technique", "x-wing,fishy"}).error;
+    EXPECT_TRUE(unknown.starts_with("gridwright: --technique takes the names of techniques")) << unknown;
+    EXPECT_NE(unknown.find("not \"fishy\""), std::string::npos) << unknown;
+    for (const solver::logic::TechniqueInfo& t : solver::logic::techniques())
+        EXPECT_NE(unknown.find(solver::logic::technique_key(t.technique, solver::logic::Language::english)),
+                  std::string::npos)
+            << t.name;
+    std::string german = parse({"--technique", "fisch"}, german_command_line).error;
+    EXPECT_NE(german.find("schwertfisch"), std::string::npos) << german;
+    EXPECT_EQ(parse({"--technique", "x-wing", "--difficulty", "medium"}).error,
+              "gridwright: x-wing is a technique of level hard: a puzzle of level medium does not need it; leave out "
+              "--difficulty or ask for hard or above");
+    EXPECT_EQ(parse({"--play", "--technique", "x-wing"}).action, Action::refuse);
 }

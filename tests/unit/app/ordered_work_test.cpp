@@ -1,12 +1,17 @@
 // Ordered work: results come in the items' order whatever thread made them,
-// no job runs further ahead of the caller than the slots allow, and a job's
-// exception reaches the caller.
+// no job runs further ahead of the caller than the slots allow, a job's
+// exception reaches the caller, and the threads take no signals, so one
+// sent to the program reaches the caller's thread (which holds them back
+// while it makes a file it must remove on one).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+
+#include <pthread.h>
+#include <signal.h>
 
 #include "app/ordered_work.h"
 
@@ -76,4 +81,28 @@ TEST(OrderedWork, AJobsExceptionReachesTheCaller) {
 TEST(OrderedWork, NoItemsNothingToTake) {
     OrderedWork<int> work(0, [](std::size_t) { return 1; }, 4, 8, 32);
     EXPECT_TRUE(work.done());
+}
+
+TEST(OrderedWork, TheThreadsBlockEverySignalAndTheCallersMaskStaysAsItWas) {
+    sigset_t before;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &before), 0);
+    ASSERT_FALSE(sigismember(&before, SIGTERM));
+    std::atomic<std::size_t> open_to_signals{0};
+    {
+        OrderedWork<int> work(
+            64,
+            [&](std::size_t k) {
+                sigset_t mask;
+                pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+                for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGXFSZ})
+                    if (!sigismember(&mask, s)) ++open_to_signals;
+                return static_cast<int>(k);
+            },
+            4, 4, 16);
+        sigset_t during;
+        ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &during), 0);
+        EXPECT_FALSE(sigismember(&during, SIGTERM));
+        while (!work.done()) work.next();
+    }
+    EXPECT_EQ(open_to_signals.load(), 0u);
 }

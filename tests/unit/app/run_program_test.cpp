@@ -95,6 +95,8 @@ TEST(RunProgram, PlayTakesTheFilesPuzzleWithItsOneSolutionOrRefusesIt) {
     const std::string several = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5.........";
     std::ofstream(file) << several << "\n" << unique << "\n";
     const std::string path = file.string();
+    const std::string one = path + ".one";
+    std::ofstream(one) << unique << "\n";
     struct Case {
         std::vector<const char*> args;
         int status;
@@ -103,7 +105,8 @@ TEST(RunProgram, PlayTakesTheFilesPuzzleWithItsOneSolutionOrRefusesIt) {
     const Case cases[] = {
         {{"--play", path.c_str(), "--pick", "2"}, 0, ""},
         {{"--play", path.c_str()}, 2, "has more than one solution"},
-        {{"--play", path.c_str(), "--pick", "3"}, 2, "--pick 3: "},
+        {{"--play", path.c_str(), "--pick", "3"}, 2, "holds 2 puzzles\n"},
+        {{"--play", one.c_str(), "--pick", "2"}, 2, "holds 1 puzzle\n"},
     };
     for (const Case& k : cases) {
         std::vector<const char*> argv = {"gridwright"};
@@ -127,4 +130,5 @@ TEST(RunProgram, PlayTakesTheFilesPuzzleWithItsOneSolutionOrRefusesIt) {
     EXPECT_EQ(played.solution[2], 4);
     EXPECT_FALSE(played.offer_resume);
     std::filesystem::remove(file);
+    std::filesystem::remove(one);
 }

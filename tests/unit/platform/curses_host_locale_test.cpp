@@ -127,7 +127,7 @@ TEST(CursesHostInCLocaleDeathTest, AbortWritesTheScreenToStderrInAscii) {
             t.host->show(m);
             t.host->abort_program();
         },
-        testing::KilledBySignal(SIGABRT), "^\\+= Fenster zu gros\n$");
+        testing::KilledBySignal(SIGABRT), "^\\+= Fenster zu gross\n$");
 }
 
 // An ISO-8859-1 locale built with localedef into a folder of its own.

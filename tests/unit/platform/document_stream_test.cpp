@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "gridwright/platform/message_language.h"
 #include "gridwright/platform/printer.h"
@@ -81,6 +86,46 @@ TEST_F(DocumentStream, AReplacedFileTakesThePiecesBesideItAndIsRenamedOverItOnly
         }
         EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"sheet.pdf"});
         EXPECT_EQ(read_file(sheet), finished ? whole : "old sheet\n");
+    }
+}
+
+// A signal that ends the program halfway through a replaced file's pieces,
+// or the file size limit reached by one, removes the file being made.
+TEST_F(DocumentStream, ASignalOrTheFileSizeLimitHalfwayLeavesTheOldFileAndNoTemporaryOne) {
+    struct Case {
+        int signal;
+        bool limit;  // the file size limit ends it, else the signal raised
+    };
+    const Case cases[] = {{SIGTERM, false}, {SIGQUIT, false}, {SIGPIPE, false}, {SIGXFSZ, false}, {SIGXFSZ, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.limit ? " at the limit" : ""));
+        TempDir folder;
+        fs::path sheet = folder / "sheet.pdf";
+        write_file(sheet, "old sheet\n");
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rlimit no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            std::signal(c.signal, SIG_DFL);
+            platform::DocumentStream stream;
+            if (!stream.open(sheet.string(), nullptr, job(true))) ::_exit(3);
+            std::vector<std::string> pieces = pieces_of(20);
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                if (k == 10) {
+                    if (!c.limit) ::raise(c.signal);
+                    rlimit small{20000, 20000};  // below what is written so far and the next piece
+                    ::setrlimit(RLIMIT_FSIZE, &small);
+                }
+                if (!stream.write(pieces[k], nullptr)) ::_exit(4);
+            }
+            ::_exit(5);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
+        EXPECT_EQ(read_file(sheet), "old sheet\n");
+        EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"sheet.pdf"});
     }
 }
 

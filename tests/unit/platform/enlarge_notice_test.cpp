@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "message_test_support.h"
+#include "platform/locale_encoding.h"
 #include "platform/terminal/enlarge_notice.h"
 
 namespace {

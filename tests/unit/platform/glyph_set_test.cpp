@@ -75,22 +75,35 @@ TEST(GlyphSet, NoGlyphBecomesBlankOrLeavesTheCharacterSet) {
     }
 }
 
+// Off the screen a German letter the locale lacks is spelled out, on it
+// each keeps its one-cell stand-in; other letters keep theirs everywhere.
+TEST(GlyphSet, TextForStandardErrorSpellsOutGermanLetters) {
+    const GlyphSet c(false, ascii_only);
+    const std::string letters = "\x8E\x99\x9A \x84\x94\x81\xE1 \x82\xA4";  // ÄÖÜ äöüß éñ
+    EXPECT_EQ(c.text(letters), "AeOeUe aeoeuess en");
+    EXPECT_EQ(c.of(0x94), itself(U'o'));
+    EXPECT_EQ(c.of(0x8E), itself(U'A'));
+}
+
 // The real locales: C encodes ASCII only, C.UTF-8 everything.
 TEST(GlyphSet, ReadsTheLocaleInForce) {
     std::string old = std::setlocale(LC_CTYPE, nullptr);
+    // Text for standard error: no line-drawing set there, its ASCII instead;
+    // encoded while the locale it was made for is in force.
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "C"));
     GlyphSet c = GlyphSet::for_current_locale();
+    std::string c_text = c.text("\xC9\xCD R\x84tsel\x01");
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
     GlyphSet utf8 = GlyphSet::for_current_locale();
+    std::string utf8_text = utf8.text("\xC9\xCD R\x84tsel\x01");
     std::setlocale(LC_CTYPE, old.c_str());
     EXPECT_FALSE(c.utf8());
     EXPECT_EQ(c.of(0x84), itself(U'a'));
     EXPECT_EQ(c.of(0xC9), line('l'));
     EXPECT_TRUE(utf8.utf8());
     EXPECT_EQ(utf8.of(0xC9), itself(U'╔'));
-    // Text for standard error: no line-drawing set there, its ASCII instead.
-    EXPECT_EQ(c.text("\xC9\xCD R\x84tsel\x01"), "+= Ratselo");
-    EXPECT_EQ(utf8.text("\xC9\xCD R\x84tsel\x01"), "╔═ Rätsel☺");
+    EXPECT_EQ(c_text, "+= Raetselo");
+    EXPECT_EQ(utf8_text, "╔═ Rätsel☺");
 }
 
 }  // namespace

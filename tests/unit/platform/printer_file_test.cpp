@@ -1,9 +1,9 @@
 // The printer's files and the command line's way of naming destinations: a
 // bare word is a file; a regular file is replaced whole (its mode kept,
-// through symbolic links, the old file whole after a failure or a signal);
-// appends of several programs at once each start behind their form feed;
-// our own standard output or error, and a terminal, get UTF-8 with LF as
-// standard output does; a FIFO still gets the printer's bytes; a document
+// through symbolic links, the old file whole after a failure, a signal or
+// the file size limit); appends of several programs at once each start
+// behind their form feed; our own standard output or error, and a
+// terminal, get UTF-8 with LF as standard output does; a FIFO still gets the printer's bytes; a document
 // of another format goes as it is, but not to a terminal.
 #include <gtest/gtest.h>
 
@@ -191,15 +191,23 @@ TEST_F(CommandLineDestination, AFailedReplaceLeavesTheOldFileWhole) {
     EXPECT_EQ(failure.reason, platform::system_reason(ENOENT));
 }
 
+// No core file from a signal that would leave one, in a child.
+void no_core_file() {
+    rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+}
+
 TEST_F(CommandLineDestination, ASignalWhileReplacingRemovesTheTemporaryFile) {
     fs::path out = dir / "sheet.txt";
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
+                       SIGVTALRM, SIGPROF}) {
         SCOPED_TRACE(strsignal(signal));
         write_file(out, "the old sheet\n");
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // The signal comes when the temporary file is written, just before the rename.
+            no_core_file();
             std::signal(signal, SIG_DFL);
             platform::printer_delivery::replace_file(out.string(), "new sheet\n", platform::printer_wait::Deadline{},
                                                      [signal] { ::raise(signal); });
@@ -211,6 +219,25 @@ TEST_F(CommandLineDestination, ASignalWhileReplacingRemovesTheTemporaryFile) {
         EXPECT_EQ(read_file(out), "the old sheet\n");
         EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"sheet.txt"});
     }
+
+    // The file size limit reached while the temporary file is written.
+    write_file(out, "the old sheet\n");
+    pid_t limited = ::fork();
+    ASSERT_GE(limited, 0);
+    if (limited == 0) {
+        no_core_file();
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        platform::printer_delivery::replace_file(out.string(), std::string(10000, 'x'),
+                                                 platform::printer_wait::Deadline{});
+        ::_exit(0);
+    }
+    int limited_status = 0;
+    ASSERT_EQ(::waitpid(limited, &limited_status, 0), limited);
+    EXPECT_TRUE(WIFSIGNALED(limited_status) && WTERMSIG(limited_status) == SIGXFSZ) << "status " << limited_status;
+    EXPECT_EQ(read_file(out), "the old sheet\n");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"sheet.txt"});
 
     // An ignored signal (nohup) stays ignored: the file is replaced.
     pid_t child = ::fork();

@@ -5,6 +5,7 @@
 // the famous hardest ones too; the texts in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ TEST(PlayHint, AWrongEntryComesFirstThenMarksThatLackTheSolutionDigit) {
               "r1c3: its pencil marks lack a digit it can hold; the hint puts back 4");
     EXPECT_EQ(play::hint_step(*h, Language::english, Symbols::letters),
               "r1c3: its pencil marks lack a digit it can hold; the hint puts back D");
+    EXPECT_EQ(h->uses, (std::vector<play::CellDigit>{{static_cast<std::uint8_t>(at(1, 3)), 4}}))
+        << "the second press shows the digit put back";
     ASSERT_TRUE(g.apply(h->change));
     EXPECT_EQ(g.cell(at(1, 3)).marks, bit(1) | bit(2) | bit(4));
 
@@ -88,6 +91,11 @@ TEST(PlayHint, TheStepComesFromTheTrueCandidatesNotFromTheMarks) {
               "naked single: r5c5 = E (only candidate left in the cell)");
     EXPECT_EQ(a->cells, std::vector<int>{at(5, 5)});
     EXPECT_EQ(a->targets, std::vector<int>{at(5, 5)});
+    // Its candidate shows at the second press, with or without marks.
+    const std::vector<play::CellDigit> five = {{static_cast<std::uint8_t>(at(5, 5)), 5}};
+    EXPECT_EQ(a->uses, five);
+    EXPECT_EQ(b->uses, five);
+    EXPECT_TRUE(a->removes.empty());
 }
 
 TEST(PlayHint, CarriedOutAHintIsOneUndoStepAndComesAgainAfterUndo) {
@@ -179,7 +187,8 @@ TEST(PlayHint, TheWhereLineNamesTheTechniqueInASentenceAndTheUnit) {
     }
 }
 
-// Puzzles of every level (the batch mode's, seed 11) and the famous
+// Puzzles of every level (the batch mode's, seed 11, and one of the
+// graders' file that both graders and we call expert) and the famous
 // hardest ones.
 struct LevelPuzzle {
     Level level;
@@ -192,8 +201,9 @@ const LevelPuzzle kPuzzles[] = {
     {Level::medium, "..5...2.86..9.5......3.867...86........1.9.54...........1.........4.376..3....1.9"},
     {Level::hard, "8....72...6.8......1..25.4.....42.5....19....7.......9.........3.256...1.9....52."},
     {Level::hard, "7..2......9.7.4..2..4.9....1.....96..3.8.9.4.2.............6.5.48...36...1.9.27.."},
-    {Level::expert, "8....72...6.8......1..25.4.....42.....519....7.......9.........3.2.6...1.9....52."},
     {Level::expert, "7....13......4...69.............7.5.....84..159....2.....1.379...8.5............3"},
+    {Level::expert, "...58.94.......6..57.6.921..1....7..9....4.....7....5.25.3....9.9..16......2..43."},
+    {Level::extreme, "8....72...6.8......1..25.4.....42.....519....7.......9.........3.2.6...1.9....52."},
     {Level::extreme, "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."},
     {Level::extreme, "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3.."},
     {Level::extreme, "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"},
@@ -217,6 +227,19 @@ TEST(PlayHint, TheHintsAloneFinishPuzzlesOfEveryLevel) {
                 ASSERT_EQ(h->kind, Hint::Kind::step) << play::hint_where(*h, Language::english);
                 ASSERT_FALSE(play::hint_where(*h, Language::english).empty());
                 ASSERT_FALSE(play::hint_step(*h, Language::german).empty());
+                // The candidates shown: true ones in the step's cells, the
+                // removed ones its eliminations, none of them both.
+                EXPECT_EQ(h->removes, h->step.eliminations);
+                EXPECT_FALSE(h->uses.empty() && h->removes.empty());
+                solver::logic::Candidates truth(g.board());
+                for (int cell = 0; cell < 81; ++cell)
+                    for (int d = 1; d <= 9; ++d)
+                        if (g.facts(cell) & bit(d)) truth.eliminate(cell, d);
+                for (const play::CellDigit& u : h->uses) {
+                    ASSERT_TRUE(truth.has(u.cell, u.digit)) << int(u.cell) << " " << int(u.digit);
+                    ASSERT_NE(std::find(h->cells.begin(), h->cells.end(), u.cell), h->cells.end());
+                    ASSERT_EQ(std::find(h->removes.begin(), h->removes.end(), u), h->removes.end());
+                }
                 ASSERT_TRUE(g.apply(h->change)) << "hint " << hints << " changes something";
                 ASSERT_LT(++hints, 1000) << "the hints do not go round in circles";
             }

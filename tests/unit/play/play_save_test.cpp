@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "play/game_store.h"
 #include "play/save_file.h"
 #include "play_test_support.h"
 
@@ -268,7 +269,8 @@ TEST(PlaySave, TheDirectoryFollowsXdgStateHomeOnlyWhenAbsolute) {
     for (const Case& c : cases) {
         Env state("XDG_STATE_HOME", c.state), home("HOME", c.home);
         EXPECT_EQ(play::save_directory(), c.directory) << (c.state ? c.state : "unset");
-        EXPECT_EQ(play::save_path(), *c.directory ? std::string(c.directory) + "/game" : "");
+        EXPECT_EQ(play::old_save_path(), *c.directory ? std::string(c.directory) + "/game" : "");
+        EXPECT_EQ(play::games_directory(), *c.directory ? std::string(c.directory) + "/games" : "");
     }
 }
 

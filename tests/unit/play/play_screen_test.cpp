@@ -21,6 +21,7 @@
 #include "play/play_run.h"
 #include "play/play_screen.h"
 #include "play/play_session.h"
+#include "play/game_store.h"
 #include "play/save_file.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST(PlayScreen, TheGridShowsGivensEntriesAndTheCursorInTheDialogsBoxLines) {
     s.extended(scan::right);
     EXPECT_EQ(s.cell_text(at(1, 3)), " 4 ");
     EXPECT_EQ(s.cell_attr(at(1, 3)), play::colour_styles.entry);
-    EXPECT_TRUE(s.shows("arrows/hjkl move  1-9 place"));
+    EXPECT_TRUE(s.shows("1-9 place  0 clear  n pencil  f filter  u undo  H hint  ? keys  q leave"));
 }
 
 TEST(PlayScreen, MovesGoRoundTheEdgesAndTabFindsTheNextFreeCell) {
@@ -206,7 +207,7 @@ TEST(PlayScreen, LettersShowAToIAndTheHelpLineSaysSo) {
     EXPECT_EQ(s.cell_text(at(1, 1)), " E ");
     s.keys("4");
     EXPECT_EQ(s.cell_text(at(1, 3)), "[D]");
-    EXPECT_TRUE(s.shows("1=A ... 9=I place"));
+    EXPECT_TRUE(s.shows("A-I/1-9 place  0 clear  n pencil  / filter  u undo  t hint  ? keys  q leave"));
 }
 
 TEST(PlayScreen, PencilModeMarksAndThePanelShowsTheCursorCellsMarks) {
@@ -222,9 +223,11 @@ TEST(PlayScreen, PencilModeMarksAndThePanelShowsTheCursorCellsMarks) {
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 5, 9), "│ 4 · · │"_cp437);
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 6, 9), "│ · · 9 │"_cp437);
     EXPECT_TRUE(s.shows("Row 1, column 3"));
-    // Away from the cell its marks show as a dot in the grid.
+    // At the cursor a dot between the brackets; away from it up to three
+    // marks show in the cell, dots after them.
+    EXPECT_EQ(s.cell_text(at(1, 3)), "[·]"_cp437);
     s.keys("l");
-    EXPECT_EQ(s.cell_text(at(1, 3)), " · "_cp437);
+    EXPECT_EQ(s.cell_text(at(1, 3)), "149");
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 4, 9), "│ · · · │"_cp437);
     // 1 again takes the mark away; back in placing mode a digit is placed.
     s.keys("h1n2");
@@ -273,7 +276,7 @@ TEST(PlayScreen, TheLargeLayoutShowsEveryCellsPencilMarksInTheCell) {
     s.keys("h");
     EXPECT_EQ(screen().text(l.panel_x(), l.panel_y() + 4, 9), "│ 1 · · │"_cp437);
     EXPECT_TRUE(s.shows("Mode: placing"));
-    EXPECT_EQ(screen().text(l.x, l.help_y(), 8), "arrows/h");
+    EXPECT_EQ(screen().text(l.x, l.help_y(), 9), "1-9 place");
 }
 
 TEST(PlayScreen, UndoAndRedoTakeBackEveryChangeAndSayWhenThereIsNone) {
@@ -305,7 +308,7 @@ TEST(PlayScreen, ConflictsShowUnlessSwitchedOffAndTheCheckMarksWrongEntries) {
     EXPECT_TRUE(s.shows("Conflicts not shown"));
 
     s.keys("l1c");  // 1,4 is 6
-    EXPECT_TRUE(s.shows("Check: wrong entries marked: 2.")) << screen().text(0, 21);
+    EXPECT_TRUE(s.shows("Check: 2 wrong entries marked.")) << screen().text(0, 21);
     EXPECT_EQ(s.cell_attr(at(1, 3)) & 0xF0, play::colour_styles.wrong);
     EXPECT_EQ(s.session.game().checks(), 1u);
     EXPECT_TRUE(s.shows("Checks  1"));
@@ -460,6 +463,9 @@ struct StateHome {
     }
 };
 
+// Where the game of kPuzzle is saved.
+std::string game_save() { return play::game_path(play::games_directory(), grid_of(kPuzzle)); }
+
 PlayStart start_of(bool offer_resume) {
     PlayStart start;
     start.puzzle = grid_of(kPuzzle);
@@ -480,7 +486,7 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
         host.type("4");
         EXPECT_THROW(play::play(start_of(true), play::english_screen), platform::KeysExhausted);
         std::optional<Game> saved;
-        ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+        ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
         EXPECT_EQ(saved->cell(at(1, 3)).digit, 4) << "saved at the change, before leaving";
     }
     {
@@ -489,7 +495,7 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
         host.type("y").type("l7qy");
         EXPECT_EQ(play::play(start_of(true), play::english_screen), 0);
         std::optional<Game> saved;
-        ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+        ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
         EXPECT_EQ(saved->cell(at(1, 3)).digit, 4);
         EXPECT_EQ(saved->cell(at(1, 4)).digit, 7);
         EXPECT_GT(saved->played_ms(), 0u) << "the time played is saved";
@@ -499,14 +505,16 @@ TEST(PlayRun, SavesEveryChangeAndOffersToResume) {
         host.type("n").type("qy");
         EXPECT_EQ(play::play(start_of(true), play::english_screen), 0);
         std::optional<Game> saved;
-        ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+        ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
         EXPECT_EQ(saved->cell(at(1, 3)).digit, 0) << "n: the new game, saved when it leaves";
     }
     {
-        // A start that offers nothing never asks.
+        // The same puzzle asked for (a file, options with a seed) offers its
+        // save too.
         platform::TestHost host;
-        host.type("qy");
-        EXPECT_EQ(play::play(start_of(false), play::english_screen), 0);
+        host.type("y");
+        EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);
+        EXPECT_NE(screen().text(0, 21).find("The saved game goes on."), std::string::npos) << screen().text(0, 21);
     }
 }
 
@@ -521,24 +529,24 @@ TEST(PlayRun, TheTimeStoppedIsNotPlayed) {
     host.clock_step = 500;
     EXPECT_EQ(play::play(start_of(false), play::english_screen), 0);
     std::optional<Game> saved;
-    ASSERT_EQ(play::load(play::save_path(), saved, nullptr), play::LoadResult::loaded);
+    ASSERT_EQ(play::load(game_save(), saved, nullptr), play::LoadResult::loaded);
     EXPECT_GT(saved->played_ms(), 0u);
     EXPECT_LT(saved->played_ms(), 60'000u) << "the minute stopped was counted";
 }
 
 TEST(PlayRun, ADamagedSaveIsSaidAndSetAside) {
     StateHome state;
-    std::filesystem::create_directories(std::filesystem::path(play::save_path()).parent_path());
-    std::ofstream(play::save_path()) << "gridwright-game 1\npuzzle nonsense\n";
+    std::filesystem::create_directories(std::filesystem::path(play::old_save_path()).parent_path());
+    std::ofstream(play::old_save_path()) << "gridwright-game 1\npuzzle nonsense\n";
     platform::TestHost host;
     EXPECT_THROW(play::play(start_of(true), play::english_screen), platform::KeysExhausted);
     EXPECT_NE(screen().text(0, 21).find("The saved game was damaged"_cp437), std::string::npos) << screen().text(0, 21);
-    EXPECT_FALSE(std::filesystem::exists(play::save_path()));
+    EXPECT_FALSE(std::filesystem::exists(play::old_save_path()));
 }
 
 TEST(PlayRun, TheScreenFollowsTheViewsSize) {
-    StateHome state;
     {
+        StateHome state;
         // 100 x 30: the 80 x 24 area centred at (10, 3).
         platform::TestHost host;
         host.resize_view(100, 30).type("4");
@@ -551,6 +559,7 @@ TEST(PlayRun, TheScreenFollowsTheViewsSize) {
     {
         // Below 80 x 24 the model stays 80 x 24 (the host shows its notice);
         // back at 80 x 24 the screen is whole at the top left.
+        StateHome state;
         platform::TestHost host;
         host.resize_view(100, 30).type("4").resize_view(70, 20).type("l").resize_view(80, 24);
         EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);
@@ -562,6 +571,7 @@ TEST(PlayRun, TheScreenFollowsTheViewsSize) {
     }
     {
         // From 110 x 42 the large layout, back to the small one below it.
+        StateHome state;
         platform::TestHost host;
         host.resize_view(112, 44).type("ln5").resize_view(100, 30).type("l").resize_view(110, 42);
         EXPECT_THROW(play::play(start_of(false), play::english_screen), platform::KeysExhausted);

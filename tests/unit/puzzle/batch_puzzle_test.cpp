@@ -37,6 +37,22 @@ solver::Grid layout(const solver::Grid& g) {
     return out;
 }
 
+// The unavoidable rectangles of a solved grid: two rows, two columns and
+// two boxes whose four cells hold a, b over b, a. Relabelling, shuffling and
+// transposing keep their number, so grids that differ in it are different
+// grids, not one grid in other clothes.
+int unavoidable_rectangles(const solver::Grid& g) {
+    int count = 0;
+    for (int r1 = 0; r1 < 9; ++r1)
+        for (int r2 = r1 + 1; r2 < 9; ++r2)
+            for (int c1 = 0; c1 < 9; ++c1)
+                for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                    bool two_boxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
+                    if (two_boxes && g[9 * r1 + c1] == g[9 * r2 + c2] && g[9 * r1 + c2] == g[9 * r2 + c1]) ++count;
+                }
+    return count;
+}
+
 // The default time limit of the batch mode: long enough for any N up to the
 // limit, so that a search that cannot find its puzzle fails instead of hanging.
 PuzzleSearch bounded_search() {
@@ -104,6 +120,32 @@ TEST(BatchPuzzle, TheMainFieldsOfASheetHaveDifferentLayouts) {
     EXPECT_GE(layouts.size(), 18u);
 }
 
+// The base pattern has 10 unavoidable rectangles, so every relabelling and
+// shuffle of it has 10; the batch mode's grids come from all grids and show
+// many counts, and the same seed still gives the same grids.
+TEST(BatchPuzzle, MainFieldsAreDrawnFromAllGrids) {
+    solver::Grid base;
+    for (int cell = 0; cell < 81; ++cell) base[cell] = base_pattern[cell / 9][cell % 9];
+    const int base_count = unavoidable_rectangles(base);
+    auto grids = [](std::uint64_t seed) {
+        ClockHost host(seed);
+        std::vector<solver::Grid> out;
+        for (int k = 0; k < 40; ++k) out.push_back(new_main_field());
+        return out;
+    };
+    std::set<int> counts;
+    int like_base = 0;
+    for (const solver::Grid& g : grids(9)) {
+        int n = unavoidable_rectangles(g);
+        counts.insert(n);
+        like_base += n == base_count;
+    }
+    EXPECT_GE(counts.size(), 5u);
+    EXPECT_LT(like_base, 20);
+    EXPECT_EQ(grids(9), grids(9));
+    EXPECT_NE(grids(9), grids(10));
+}
+
 TEST(BatchPuzzle, WithoutUniqueExactlyNFreeFieldsInOneTry) {
     ClockHost host(1);
     for (unsigned n : {1u, 30u, 64u, 79u}) {
@@ -113,7 +155,13 @@ TEST(BatchPuzzle, WithoutUniqueExactlyNFreeFieldsInOneTry) {
         ASSERT_TRUE(p.has_value());
         expect_puzzle_of_its_main_field(*p, n);
         EXPECT_EQ(search.tries, 1u);
+        EXPECT_EQ(p->several, solver::count_solutions(p->puzzle, 2) > 1) << n;
     }
+    // A puzzle with 79 free fields always has several solutions, one with a
+    // single free field never.
+    PuzzleSearch search;
+    EXPECT_TRUE(make_puzzle(79, false, search)->several);
+    EXPECT_FALSE(make_puzzle(1, false, search)->several);
 }
 
 // The three ways to a unique puzzle, redrawing (as far as it finds one

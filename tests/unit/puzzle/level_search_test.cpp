@@ -7,6 +7,8 @@
 // that cannot succeed ends at its deadline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,4 +188,52 @@ TEST(LevelSearch, TheSearchGivesUpAtItsDeadline) {
     past.deadline = std::chrono::steady_clock::now();
     EXPECT_FALSE(make_level_puzzle(Level::easy, 0, past).has_value());
     EXPECT_EQ(past.tries, 0u);
+}
+
+// --technique: the solver's own path through the puzzle needs the technique
+// asked for, as its hardest step, or with a level as one of its steps; the
+// puzzle is unique and of the level, and says which technique it was made for.
+TEST(TechniqueSearch, ThePuzzlesSolvingPathNeedsTheTechnique) {
+    using solver::logic::Technique;
+    struct Case {
+        Technique technique;
+        std::optional<Level> level;
+    };
+    const Case cases[] = {
+        {Technique::hidden_single, std::nullopt}, {Technique::naked_pair, std::nullopt},
+        {Technique::x_wing, std::nullopt},        {Technique::xy_wing, std::nullopt},
+        {Technique::pointing, Level::hard},       {Technique::skyscraper, Level::expert},
+    };
+    ClockHost host(44);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(solver::logic::info(c.technique).name);
+        PuzzleSearch search = bounded_search();
+        std::optional<BatchPuzzle> p = make_technique_puzzle(c.technique, c.level, 0, search);
+        ASSERT_TRUE(p.has_value());
+        Level level = c.level.value_or(solver::logic::info(c.technique).level);
+        expect_of_level(*p, level);
+        EXPECT_EQ(p->practised, c.technique);
+        Rating r = solver::logic::rate(p->puzzle, true);
+        if (!c.level) {
+            EXPECT_EQ(r.hardest, c.technique);
+        } else {
+            bool used = std::any_of(r.steps.begin(), r.steps.end(),
+                                    [&](const solver::logic::Step& s) { return s.technique == c.technique; });
+            EXPECT_TRUE(used);
+        }
+    }
+}
+
+TEST(TechniqueSearch, TheSameSeedGivesTheSamePuzzles) {
+    auto puzzles = [] {
+        ClockHost host(45);
+        j = 0;
+        std::vector<solver::Grid> made;
+        for (int k = 0; k < 2; ++k) {
+            PuzzleSearch search = bounded_search();
+            made.push_back(make_technique_puzzle(solver::logic::Technique::x_wing, std::nullopt, 0, search).value().puzzle);
+        }
+        return made;
+    };
+    EXPECT_EQ(puzzles(), puzzles());
 }

@@ -114,14 +114,14 @@ TEST(PageLayout, EverythingInsideItsSlotAndTheMargins) {
     }
 }
 
-// The answer keys are small: smaller than the puzzles in any layout, and
-// the more puzzles on a page, the smaller each.
+// The answer keys of a full page are small: smaller than the puzzles in any
+// layout, and the more puzzles on a page, the smaller each.
 TEST(PageLayout, AnswerKeysSmallestAndGridsShrinkWithTheLayout) {
     double previous = 1e9;
     double smallest_puzzle = 1e9;
     double answer_side = 0;
     for (unsigned per_page : render::per_page_choices) {
-        std::vector<PagePlan> pages = render::plan_pages(sheet_of(1, per_page, true));
+        std::vector<PagePlan> pages = render::plan_pages(sheet_of(9, per_page, true));
         double side = pages.front().grids.front().grid.width;
         EXPECT_LE(side, previous) << per_page << " per page";
         previous = side;
@@ -129,6 +129,48 @@ TEST(PageLayout, AnswerKeysSmallestAndGridsShrinkWithTheLayout) {
         answer_side = pages.back().grids.front().grid.width;
     }
     EXPECT_LT(answer_side, smallest_puzzle);
+}
+
+// An answer page with fewer keys than it holds uses the space: a lone key
+// is as large as a lone puzzle and centred on the page; fewer keys are
+// larger than a full page's, and a last row not filled stands centred.
+TEST(PageLayout, FewerAnswerKeysAreLargerAndCentred) {
+    for (const char* paper : {"a4", "letter", "a5"}) {
+        SCOPED_TRACE(paper);
+        std::vector<PagePlan> one = render::plan_pages(sheet_of(1, 1, true, paper));
+        ASSERT_EQ(one.size(), 2u);
+        const GridPlace& puzzle = one[0].grids.front();
+        const GridPlace& key = one[1].grids.front();
+        EXPECT_GE(key.grid.width, puzzle.grid.width);
+        const double page_width = render::paper_named(paper)->width;
+        EXPECT_NEAR(key.grid.x + key.grid.width / 2, page_width / 2, 0.01);
+
+        const double full = render::plan_pages(sheet_of(9, 1, true, paper)).back().grids.front().grid.width;
+        double previous = key.grid.width;
+        for (unsigned keys = 2; keys <= 9; ++keys) {
+            SCOPED_TRACE(testing::Message() << keys << " keys");
+            const PagePlan answers = render::plan_pages(sheet_of(keys, 6, true, paper)).back();
+            ASSERT_EQ(answers.grids.size(), keys);
+            const double side = answers.grids.front().grid.width;
+            EXPECT_LE(side, previous);
+            if (keys < 7) {
+                EXPECT_GT(side, full * 1.2);
+            }
+            previous = side;
+            // The keys of each row centred on the page.
+            std::vector<double> lefts, rights;
+            for (const GridPlace& p : answers.grids) {
+                if (!lefts.empty() && std::abs(p.grid.y - answers.grids[&p - &answers.grids[0] - 1].grid.y) > 0.01) {
+                    EXPECT_NEAR(lefts.front() + rights.back(), page_width, 0.01);
+                    lefts.clear();
+                    rights.clear();
+                }
+                lefts.push_back(p.grid.x);
+                rights.push_back(p.grid.right());
+            }
+            EXPECT_NEAR(lefts.front() + rights.back(), page_width, 0.01);
+        }
+    }
 }
 
 }  // namespace

@@ -198,6 +198,36 @@ TEST_F(RenderPdf, GridLinesThickAndThinJoinedWithoutStubs) {
     }
 }
 
+// A remake line too long for the footer's line goes on a second, broken
+// before an option with a shell's continuation, at the footer's own size;
+// it stays below the grids.
+TEST_F(RenderPdf, ALongFooterTakesTwoLinesAtItsSize) {
+    render::Sheet sheet = sheet_of(1, 1, false, "a4");
+    const std::string short_footer = sheet.footer;
+    sheet.footer = "gridwright 2.0.0 · gridwright --free 45 --difficulty expert --symmetry rotate180 --letters --count 12 "
+                   "--solutions --format pdf --per-page 4 --paper a4 --seed 18446744073709551615";
+    std::vector<PagePlan> plan = render::plan_pages(sheet);
+    TextPage page = text_pages(pdf_of(sheet)).front();
+    std::string footer = text_in(page, 0, plan[0].grids.back().slot.bottom(), page.width, page.height);
+    std::size_t line_end = footer.find('\n');
+    ASSERT_NE(line_end, std::string::npos) << footer;
+    EXPECT_EQ(footer.substr(line_end - 2, 3), " \\\n") << footer;
+    EXPECT_EQ(footer.substr(0, line_end - 2) + footer.substr(line_end), sheet.footer.substr(0, line_end - 2) + "\n" +
+                                                                           sheet.footer.substr(line_end - 1))
+        << footer;
+    EXPECT_TRUE(footer.substr(line_end + 1).starts_with("--")) << footer;
+    double height = 0;
+    for (const Word& w : page.words)
+        if (w.text == "--seed") height = w.y_max - w.y_min;
+    sheet.footer = short_footer;
+    TextPage one_line = text_pages(pdf_of(sheet)).front();
+    for (const Word& w : one_line.words) {
+        if (w.text == "--seed") {
+            EXPECT_NEAR(w.y_max - w.y_min, height, 0.5) << "not made smaller";
+        }
+    }
+}
+
 TEST_F(RenderPdf, NoInkWithinTwelveMillimetresOfTheEdges) {
     render::Sheet sheet = sheet_of(13, 6, true, "letter");
     sheet.footer += " --per-page 6 --paper letter --output sheet.pdf and a long remake line that must be made smaller";

@@ -9,6 +9,7 @@
 
 #include "app/command_line_texts.h"
 #include "sheet/batch_pages.h"
+#include "sheet/drawn_sheet.h"
 #include "puzzle/main_field.h"
 #include "dialog/printout.h"
 #include "gridwright/platform/cp437.h"
@@ -112,12 +113,14 @@ TEST(BatchPages, PuzzlesThenAnswersOnePagePerFormFeed) {
     for (Case k : {Case{&english, &english_command_line, false, "Solution of puzzle 2 of 3"},
                    Case{&german, &german_command_line, true, "Lösung von Rätsel 2 von 3"}}) {
         std::vector<BatchPuzzle> puzzles{puzzle(0), puzzle(1), puzzle(2)};
-        std::vector<std::string> pages = pages_of(sheet(puzzles, options_for(3, k.letters, true), 5, *k.language, *k.texts));
+        BatchOptions options = options_for(3, k.letters, true);
+        std::vector<std::string> pages = pages_of(sheet(puzzles, options, 5, *k.language, *k.texts));
         ASSERT_EQ(pages.size(), 6u);
+        const auto remake_lines = static_cast<long>(wrapped_command(remake_command(options, 5, *k.texts), 71).size());
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            // The heading and its empty line, or the answer's heading; the remake line and its empty line.
+            // The heading and its empty line, or the answer's heading; the remake lines after an empty line.
             long lines = i < 3 ? 40 : 38;
-            if (i == 0) lines += 2;
+            if (i == 0) lines += 1 + remake_lines;
             EXPECT_EQ(std::count(pages[i].begin(), pages[i].end(), '\n'), lines) << i;
             EXPECT_EQ(pages[i].back(), '\n');
         }
@@ -151,7 +154,7 @@ TEST(BatchPages, HeadingsCountThePuzzlesOnTheSheet) {
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_TRUE(pages[1].starts_with(at_column_9("Puzzle 2 of 2")));
     EXPECT_NE(pages[3].find("Solution of puzzle 2 of 2\n"), std::string::npos);
-    EXPECT_TRUE(pages[0].ends_with("--count 20 --solutions --seed 9\n"));
+    EXPECT_TRUE(pages[0].ends_with("--count 20 --solutions --format page --seed 9\n"));
 }
 
 // With --difficulty alone the puzzles of a sheet have their own numbers of
@@ -172,6 +175,27 @@ TEST(BatchPages, EachTrailerNamesItsPuzzlesFreeFields) {
     EXPECT_TRUE(pages[1].ends_with(printout_of(two[1], false, english)));
 }
 
+// One free field is one, on the text and the drawn pages alike; the
+// dialog's printout keeps its own line.
+TEST(BatchPages, OneFreeFieldIsSaidInTheSingular) {
+    BatchPuzzle one{base(), base()};
+    one.puzzle[40] = 0;
+    std::vector<BatchPuzzle> sheet_of_one{one};
+    BatchOptions options = options_for(1);
+    options.free = 1;
+    EXPECT_NE(sheet(sheet_of_one, options, 1, english, english_command_line).find("contains 1 empty field.\n"),
+              std::string::npos);
+    EXPECT_NE(sheet(sheet_of_one, options, 1, german, german_command_line).find("enthält 1 leeres Feld.\n"_cp437),
+              std::string::npos);
+    SheetForm drawn;
+    drawn.format = Format::pdf;
+    EXPECT_EQ(drawn_sheet(sheet_of_one, drawn, english, english_command_line).puzzles[0].count_line,
+              "This SUDOKU puzzle contains 1 empty field.");
+    std::vector<BatchPuzzle> many{puzzle(0)};
+    EXPECT_EQ(drawn_sheet(many, drawn, german, german_command_line).puzzles[0].count_line,
+              "Dieses SUDOKU-Rätsel enthält 27 leere Felder.");
+}
+
 TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
     struct Case {
         bool letters, unique, solutions;
@@ -181,23 +205,39 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         const char* command;
         std::optional<solver::logic::Level> difficulty = std::nullopt;
         Symmetry symmetry = Symmetry::none;
+        Format format = Format::page;
+        unsigned per_page = 1;
+        const char* paper = "";
+        std::vector<solver::logic::Technique> techniques = {};
     };
     using solver::logic::Level;
     const Case cases[] = {
-        {false, false, false, 45, 1, 0, &english_command_line, "gridwright --free 45 --count 1 --seed 0"},
-        {false, true, true, 45, 20, 12345, &english_command_line,
-         "gridwright --free 45 --unique --count 20 --solutions --seed 12345"},
-        {true, true, true, 64, 1000, 18446744073709551615u, &german_command_line,
-         "feldwirk --free 64 --letters --unique --count 1000 --solutions --seed 18446744073709551615"},
-        {true, false, false, 3, 7, 42, &german_command_line, "feldwirk --free 3 --letters --count 7 --seed 42"},
-        // A level implies --unique, which the line leaves out; without --free it has none.
+        {false, true, false, 45, 1, 0, &english_command_line, "gridwright --free 45 --count 1 --format page --seed 0"},
+        {false, false, true, 45, 20, 12345, &english_command_line,
+         "gridwright --free 45 --allow-several --count 20 --solutions --format line --seed 12345", std::nullopt,
+         Symmetry::none, Format::line},
+        {true, false, true, 64, 1000, 18446744073709551615u, &german_command_line,
+         "feldwirk --free 64 --letters --allow-several --count 1000 --solutions --format page --seed "
+         "18446744073709551615"},
+        {true, true, false, 3, 7, 42, &german_command_line, "feldwirk --free 3 --letters --count 7 --format csv --seed 42",
+         std::nullopt, Symmetry::none, Format::csv},
+        // A level always makes puzzles with one solution; without --free the line has none.
         {false, true, true, 0, 20, 7, &english_command_line,
-         "gridwright --difficulty hard --count 20 --solutions --seed 7", Level::hard},
+         "gridwright --difficulty hard --count 20 --solutions --format page --seed 7", Level::hard},
         {true, true, false, 40, 2, 1, &german_command_line,
-         "feldwirk --free 40 --difficulty experte --symmetry rotate180 --letters --count 2 --seed 1", Level::expert,
-         Symmetry::rotate180},
-        {false, false, false, 45, 1, 3, &english_command_line, "gridwright --free 45 --symmetry diagonal --count 1 --seed 3",
-         std::nullopt, Symmetry::diagonal},
+         "feldwirk --free 40 --difficulty experte --symmetry rotate180 --letters --count 2 --format page --seed 1",
+         Level::expert, Symmetry::rotate180},
+        // Drawn pages name their layout and paper.
+        {false, true, true, 45, 12, 1, &english_command_line,
+         "gridwright --free 45 --count 12 --solutions --format pdf --per-page 4 --paper letter --seed 1", std::nullopt,
+         Symmetry::none, Format::pdf, 4, "letter"},
+        {false, true, false, 45, 1, 3, &english_command_line,
+         "gridwright --free 45 --symmetry diagonal --count 1 --format svg --per-page 1 --paper a5 --seed 3", std::nullopt,
+         Symmetry::diagonal, Format::svg, 1, "a5"},
+        // Techniques by their English names, which both builds take.
+        {false, true, false, 0, 4, 9, &german_command_line,
+         "feldwirk --difficulty experte --technique swordfish,x-wing --count 4 --format page --seed 9", Level::expert,
+         Symmetry::none, Format::page, 1, "", {solver::logic::Technique::swordfish, solver::logic::Technique::x_wing}},
     };
     for (const Case& c : cases) {
         BatchOptions options;
@@ -208,18 +248,52 @@ TEST(BatchPages, TheRemakeLineNamesEveryOptionThatShapesTheSheet) {
         options.solutions = c.solutions;
         options.difficulty = c.difficulty;
         options.symmetry = c.symmetry;
+        options.format = c.format;
+        options.per_page = c.per_page;
+        options.paper = c.paper;
+        options.techniques = c.techniques;
         // What --output, --time-limit and a given seed say does not change the sheet.
         options.output = "sheet.txt";
         options.time_limit = std::chrono::seconds(5);
         EXPECT_EQ(remake_command(options, c.seed, *c.texts), c.command);
+        if (c.format != Format::page) continue;
         std::vector<BatchPuzzle> one{puzzle(0)};
         std::string drawn = sheet(one, options, c.seed, english, *c.texts);
         options.seed = c.seed;
         EXPECT_EQ(sheet(one, options, c.seed, english, *c.texts), drawn) << "given and drawn seeds differ";
-        // The last line of the first page, on column 9 while that fits in 80 columns.
-        std::size_t column = std::string_view(c.command).size() + 9 <= 80 ? 9 : 0;
-        EXPECT_TRUE(pages_of(drawn)[0].ends_with("\n\n" + std::string(column, ' ') + c.command + "\n")) << c.command;
+        // The last lines of the first page, on column 9, broken to stay in 80 columns.
+        std::string remake;
+        for (const std::string& part : wrapped_command(c.command, 71)) remake += std::string(9, ' ') + part + "\n";
+        EXPECT_TRUE(pages_of(drawn)[0].ends_with("\n\n" + remake)) << c.command;
     }
+    // Drawn pages without --paper name the system's.
+    BatchOptions drawn;
+    drawn.free = 30;
+    drawn.format = Format::png;
+    EXPECT_NE(remake_command(drawn, 1, english_command_line).find(" --format png --per-page 1 --paper "), std::string::npos);
+}
+
+// A long command breaks before an option, each broken line ending with a
+// shell's continuation and within the width; a short one stays whole.
+TEST(BatchPages, ALongRemakeLineBreaksAsAShellContinuation) {
+    const std::string command =
+        "feldwirk --free 64 --letters --allow-several --count 1000 --solutions --format page --seed 18446744073709551615";
+    std::vector<std::string> lines = wrapped_command(command, 71);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "feldwirk --free 64 --letters --allow-several --count 1000 --solutions \\");
+    EXPECT_EQ(lines[1], "  --format page --seed 18446744073709551615");
+    std::string joined;
+    for (const std::string& line : wrapped_command(command, 30)) {
+        EXPECT_LE(line.size(), 30u) << line;
+        joined += line.ends_with(" \\") ? line.substr(0, line.size() - 2) : line;
+    }
+    // Read back as a shell reads a continuation: the same words.
+    std::string squeezed;
+    for (char ch : joined)
+        if (ch != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += ch;
+    EXPECT_EQ(squeezed, command);
+    EXPECT_EQ(wrapped_command("gridwright --free 45 --count 1 --format page --seed 0", 71),
+              std::vector<std::string>{"gridwright --free 45 --count 1 --format page --seed 0"});
 }
 
 // A rated puzzle's heading names its level in the build's words; a puzzle
@@ -248,6 +322,28 @@ TEST(BatchPages, ARatedPuzzleHeadingNamesItsLevel) {
         EXPECT_NE(pages[4].find(cp437::from_utf8(k.texts == &english_command_line ? "Solution of puzzle 2 of 3"
                                                                                   : "Lösung von Rätsel 2 von 3")),
                   std::string::npos);
+    }
+}
+
+// A made puzzle let through with several solutions says so in its heading,
+// and its answer page shows one of them as such.
+TEST(BatchPages, APuzzleWithSeveralSolutionsSaysSoAndItsAnswerIsOneOfThem) {
+    struct Case {
+        const Language* language;
+        const CommandLineTexts* texts;
+        const char* heading;
+        const char* answer;
+    };
+    for (Case k : {Case{&english, &english_command_line, "Puzzle 2 of 2 · several solutions", "One solution of puzzle 2 of 2"},
+                   Case{&german, &german_command_line, "Rätsel 2 von 2 · mehrere Lösungen", "Eine Lösung von Rätsel 2 von 2"}}) {
+        std::vector<BatchPuzzle> puzzles{puzzle(0), puzzle(1)};
+        puzzles[1].several = true;
+        std::vector<std::string> pages = pages_of(sheet(puzzles, options_for(2, false, true), 5, *k.language, *k.texts));
+        ASSERT_EQ(pages.size(), 4u);
+        EXPECT_TRUE(pages[1].starts_with(at_column_9(k.heading))) << pages[1].substr(0, 60);
+        EXPECT_NE(pages[3].substr(0, pages[3].find('\n')).find(cp437::from_utf8(k.answer)), std::string::npos)
+            << pages[3].substr(0, 80);
+        EXPECT_EQ(pages[2].find(cp437::from_utf8(k.answer)), std::string::npos) << "the first has one solution";
     }
 }
 

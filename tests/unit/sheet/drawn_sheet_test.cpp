@@ -96,6 +96,20 @@ TEST(DrawnSheet, TheTextPagesTextsInUtf8WithTheAnswerKeysOfTheShownSolutions) {
     EXPECT_EQ(drawn_sheet(one, form_with(false), german, german_command_line).title, "feldwirk: 1 Rätsel");
 }
 
+// A made puzzle with several solutions: its heading says so, and its answer
+// key is headed as one of its solutions.
+TEST(DrawnSheet, APuzzleWithSeveralSolutionsSaysSoOnItsPages) {
+    std::vector<BatchPuzzle> one(1, BatchPuzzle{grid_of(kSolution), grid_of(kPuzzle)});
+    one[0].several = true;
+    render::Sheet en = drawn_sheet(one, form_with(true), english, english_command_line);
+    EXPECT_EQ(en.puzzles[0].heading, "Puzzle 1 of 1 · several solutions");
+    EXPECT_EQ(en.puzzles[0].answer, grid_of(kSolution));
+    EXPECT_EQ(en.puzzles[0].answer_heading, "One solution of puzzle 1 of 1");
+    render::Sheet de = drawn_sheet(one, form_with(true), german, german_command_line);
+    EXPECT_EQ(de.puzzles[0].heading, "Rätsel 1 von 1 · mehrere Lösungen");
+    EXPECT_EQ(de.puzzles[0].answer_heading, "Eine Lösung von Rätsel 1 von 1");
+}
+
 // --solve and --rate: below each count line what the solver found; the
 // footer names the program without a remake line.
 TEST(DrawnSheet, SolvedSheetsNoteWhatTheSolverFound) {

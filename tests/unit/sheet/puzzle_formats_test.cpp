@@ -8,6 +8,7 @@
 
 #include "app/command_line_texts.h"
 #include "sheet/puzzle_formats.h"
+#include "sheet/shown_puzzle.h"
 #include "puzzle_text_support.h"
 #include "solver/logic/techniques.h"
 
@@ -109,4 +110,36 @@ TEST(CsvFormat, AHeaderAndARowPerPuzzleInEnglishWords) {
     EXPECT_EQ(csv_document(puzzles, with_seed),
               header + lp + "," + ls + ",64,,," + seed + lp + "," + ls + ",64,extreme,1234," + technique + seed + lp +
                   ",,64,,," + seed + lp + ",,64,,," + seed);
+}
+
+// A puzzle made for a technique names it: after its level and score in a
+// line (in the build's words), in the csv's technique column (English, the
+// one asked for even where a harder step came after it), in its heading.
+TEST(SheetFormats, APuzzleMadeForATechniqueNamesIt) {
+    BatchPuzzle p{grid_of(kSolution), grid_of(kPuzzle)};
+    p.rating = rating(Rating::Outcome::solved);
+    p.practised = Technique::swordfish;
+    std::vector<BatchPuzzle> one{p};
+    const std::string puzzle = kPuzzle;
+    EXPECT_EQ(line_document(one, form(Format::line, false, false), english_command_line),
+              puzzle + " extreme 1234 swordfish\n");
+    EXPECT_EQ(line_document(one, form(Format::line, false, false), german_command_line),
+              puzzle + " extrem 1234 schwertfisch\n");
+    EXPECT_EQ(csv_document(one, form(Format::csv, false, false)),
+              "puzzle,solution,free,level,score,technique,seed\n" + puzzle + ",,64,extreme,1234,swordfish,\n");
+    EXPECT_EQ(puzzle_heading(0, 2, p, german_command_line), cp437::from_utf8("Rätsel 1 von 2 · extrem · Schwertfisch"));
+}
+
+// A made puzzle let through with several solutions: "several" where a rated
+// puzzle's level stands, after the one solution shown; the same in csv.
+TEST(PuzzleFormats, AMadePuzzleWithSeveralSolutionsSaysSoWhereTheLevelStands) {
+    BatchPuzzle p{grid_of(kSolution), grid_of(kPuzzle)};
+    p.several = true;
+    std::vector<BatchPuzzle> one{p};
+    const std::string puzzle = kPuzzle, solution = kSolution;
+    EXPECT_EQ(line_document(one, form(Format::line, false, true), english_command_line),
+              puzzle + " " + solution + " several\n");
+    EXPECT_EQ(line_document(one, form(Format::line, false, false), german_command_line), puzzle + " mehrere\n");
+    EXPECT_EQ(csv_document(one, form(Format::csv, false, true)),
+              std::string(kCsvHeader) + puzzle + "," + solution + ",64,several,,,\n");
 }

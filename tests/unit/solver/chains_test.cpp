@@ -9,6 +9,7 @@
 #include "finder_case.h"
 #include "finder_grids.h"
 #include "solver/logic/chain_search.h"
+#include "solver/logic/explanation.h"
 
 using namespace solver::logic;
 using finder_case::Case;
@@ -19,18 +20,74 @@ TEST(Chains, FindTheirStepOnTheirGrid) {
     const Case cases[] = {
         {"X-chain", find_x_chain, Technique::x_chain, finder_grids::kXChain, "r3c5 r1c4 r9c4 r9c8 r4c8 r4c5", "5", "",
          "r3c5:5 r1c4:5 r9c4:5 r9c8:5 r4c8:5 r4c5:5", "r5c5<>5"},
-        {"XY-chain", find_xy_chain, Technique::xy_chain, finder_grids::kXyChain, "r4c3 r4c5 r5c5 r5c8", "1789", "",
-         "r4c3:8 r4c3:7 r4c5:7 r4c5:9 r5c5:9 r5c5:1 r5c8:1 r5c8:8", "r5c3<>8"},
+        {"XY-chain", find_xy_chain, Technique::xy_chain, finder_grids::kXyChain, "r3c9 r3c7 r3c1 r9c1", "2389", "",
+         "r3c9:9 r3c9:3 r3c7:3 r3c7:8 r3c1:8 r3c1:2 r9c1:2 r9c1:9", "r9c9<>9"},
         {"AIC, ends of one digit", find_alternating_chain, Technique::alternating_chain, finder_grids::kChainOneDigit,
-         "r4c3 r4c7 r9c7 r9c8", "78", "", "r4c3:7 r4c3:8 r4c7:8 r9c7:8 r9c7:7 r9c8:7", "r4c8<>7"},
+         "r2c1 r2c8 r4c8 r4c7", "69", "", "r2c1:6 r2c8:6 r2c8:9 r4c8:9 r4c7:9 r4c7:6", "r4c1<>6"},
         {"AIC, two digits in cells that see each other", find_alternating_chain, Technique::alternating_chain,
          finder_grids::kChainTwoDigitsInTwoCells, "r8c1 r9c2 r9c8 r8c8", "257", "",
          "r8c1:7 r9c2:7 r9c2:2 r9c8:2 r8c8:2 r8c8:5", "r8c1<>5"},
         {"AIC, two digits in one cell", find_alternating_chain, Technique::alternating_chain,
          finder_grids::kChainTwoDigitsInOneCell, "r9c1 r9c8 r7c7 r7c2", "59", "",
          "r9c1:5 r9c8:5 r7c7:5 r7c7:9 r7c2:9 r9c1:9", "r9c1<>3"},
+        // (7)r2c4=r9c4-r9c3=r12c3-r3c12=r3c7: column 3 holds 7 in r1c3,
+        // r2c3 and r9c3, row 3 in r3c1, r3c2 and r3c7.
+        {"grouped X-chain", find_grouped_x_chain, Technique::grouped_x_chain, finder_grids::kGroupedXChain,
+         "r2c4 r9c4 r9c3 r1c3 r2c3 r3c1 r3c2 r3c7", "7", "",
+         "r2c4:7 r9c4:7 r9c3:7 r1c3:7 r2c3:7 r3c1:7 r3c2:7 r3c7:7", "r2c7<>7"},
+        // (4)r9c4=(5)r9c4-r9c7=r8c7-(4)r8c7=r8c23: the end of the group
+        // r8c2, r8c3 rules out 4 where it sees both of them and r9c4.
+        {"grouped AIC", find_grouped_alternating_chain, Technique::grouped_alternating_chain,
+         finder_grids::kGroupedChain, "r9c4 r9c7 r8c7 r8c2 r8c3", "45", "",
+         "r9c4:4 r9c4:5 r9c7:5 r8c7:5 r8c7:4 r8c2:4 r8c3:4", "r9c2<>4 r9c3<>4"},
     };
     for (const Case& c : cases) finder_case::expect_step(c);
+}
+
+// The nodes of a grouped chain are its parts: each candidate, or each
+// group's cells.
+TEST(Chains, GroupedChainsNameTheirNodes) {
+    std::optional<Step> x = step_of(find_grouped_x_chain, Candidates::from_marks(finder_grids::kGroupedXChain));
+    ASSERT_TRUE(x);
+    std::vector<int> sizes;
+    for (const Part& p : x->parts) sizes.push_back(p.size);
+    EXPECT_EQ(sizes, (std::vector<int>{1, 1, 1, 2, 2, 1}));
+    EXPECT_EQ(explain(*x, Language::english), "grouped X-chain: (7)r2c4=r9c4-r9c3=r12c3-r3c12=r3c7, so r2c7 <> 7");
+    // A plain chain has no parts.
+    std::optional<Step> plain = step_of(find_x_chain, Candidates::from_marks(finder_grids::kXChain));
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->parts.empty());
+}
+
+// An open grid where 1 lies in row 1 only in r1c1, r1c2 (box 1) and r1c7,
+// in column 7 only in r1c7 and r4c7, in row 4 only in r4c1 and r4c7: two
+// conjugate pairs, no X-chain. The group r1c12 and r1c7 are a strong link
+// of row 1: (1)r4c1=r4c7-r1c7=r1c12, and r2c1, r3c1 see both ends' cells.
+TEST(Chains, AGroupLinksAsOneNode) {
+    Candidates grid = finder_case::open_grid_with(
+        1, {{0, {cell(1, 1), cell(1, 2), cell(1, 7)}}, {9 + 6, {cell(1, 7), cell(4, 7)}},
+            {3, {cell(4, 1), cell(4, 7)}}});
+    EXPECT_FALSE(step_of(find_x_chain, grid));
+    std::optional<Step> grouped = step_of(find_grouped_x_chain, grid);
+    ASSERT_TRUE(grouped);
+    EXPECT_EQ(explain(*grouped, Language::english),
+              "grouped X-chain: (1)r4c1=r4c7-r1c7=r1c12, so r2c1 <> 1, r3c1 <> 1");
+    // With r1c3 holding 1 too, the group is r1c123.
+    grid = finder_case::open_grid_with(1, {{0, {cell(1, 1), cell(1, 2), cell(1, 3), cell(1, 7)}},
+                                           {9 + 6, {cell(1, 7), cell(4, 7)}}, {3, {cell(4, 1), cell(4, 7)}}});
+    grouped = step_of(find_grouped_x_chain, grid);
+    ASSERT_TRUE(grouped);
+    EXPECT_EQ(explain(*grouped, Language::german),
+              "gruppierte X-Kette: (1)r4c1=r4c7-r1c7=r1c123, also r2c1 <> 1, r3c1 <> 1");
+}
+
+TEST(Chains, GroupedChainsFindNothingWhereNoneApplies) {
+    solver::Grid puzzle{};
+    const char* givens = "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..";
+    for (int i = 0; i < 81; ++i) puzzle[i] = givens[i] == '.' ? 0 : static_cast<std::uint8_t>(givens[i] - '0');
+    Candidates grid(puzzle);
+    EXPECT_FALSE(step_of(find_grouped_x_chain, grid));
+    EXPECT_FALSE(step_of(find_grouped_alternating_chain, grid));
 }
 
 TEST(Chains, AreAtMostEightStrongLinksLong) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "puzzle/batch_clock.h"
@@ -44,10 +45,12 @@ const Famous kFamous[] = {
 // Replays the steps on the puzzle's pencil marks: each is the cheapest
 // (no technique before it in the table finds a step there), each placement
 // and elimination is of a candidate that is there and agrees with the
-// solution, and the weights add up to the score.
+// solution, the weights add up to the score, and the level is the hardest
+// step's, or one above when the score passes its band.
 void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solver::Grid& solution) {
     Candidates grid(puzzle);
     int score = 0;
+    Level hardest = Level::easy;
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         const Step& step = r.steps[k];
         SCOPED_TRACE(std::string(info(step.technique).name) + ", step " + std::to_string(k));
@@ -68,11 +71,16 @@ void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solve
         }
         if (::testing::Test::HasFailure()) return;
         apply(step, grid);
-        score += info(step.technique).weight;
+        score += step_weight(info(step.technique), step);
+        hardest = std::max(hardest, info(step.technique).level);
     }
     EXPECT_TRUE(grid.solved());
     EXPECT_EQ(grid.values(), solution);
     EXPECT_EQ(score, r.score);
+    EXPECT_EQ(r.level, score_level(score) > hardest && hardest < Level::extreme
+                           ? static_cast<Level>(static_cast<int>(hardest) + 1)
+                           : hardest);
+    EXPECT_EQ(info(r.hardest).level, hardest);
 }
 
 }  // namespace
@@ -98,6 +106,26 @@ TEST(LogicalSolver, AnEasyPuzzleTakesSinglesOnlyAndNeedsNoCount) {
     EXPECT_EQ(full.score, 0);
     EXPECT_TRUE(full.steps.empty());
     EXPECT_EQ(full.solution, solution);
+}
+
+// The table is cheapest first: weights and levels never fall along it, so
+// the loop's first technique that makes progress is the cheapest and the
+// latest step is the hardest; every level has techniques, and the trial,
+// which needs no finder, is last.
+TEST(TechniqueTable, CheapestFirstLevelByLevel) {
+    std::span<const TechniqueInfo> table = techniques();
+    ASSERT_FALSE(table.empty());
+    int levels[kLevels] = {};
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        SCOPED_TRACE(table[k].name);
+        ++levels[static_cast<int>(table[k].level)];
+        EXPECT_EQ(table[k].find == nullptr, k + 1 == table.size());
+        if (k == 0) continue;
+        EXPECT_GE(table[k].weight, table[k - 1].weight);
+        EXPECT_GE(table[k].level, table[k - 1].level);
+    }
+    for (int level = 0; level < kLevels; ++level) EXPECT_GT(levels[level], 0) << level;
+    EXPECT_EQ(table.back().technique, Technique::trial);
 }
 
 // At the start of this puzzle a naked pair and singles apply: the single
@@ -133,7 +161,7 @@ TEST(LogicalSolver, FamousHardPuzzlesAreExpertOrExtreme) {
 // runs the count, and a puzzle with several solutions stops there.
 TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     const TechniqueInfo table[] = {
-        {Technique::hidden_single, Level::hard, 100, "hidden single", find_hidden_single, true},
+        {Technique::hidden_single, Level::hard, 20, "hidden single", find_hidden_single, true},
         {Technique::naked_single, Level::easy, 5, "naked single", find_naked_single, false},
         {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
     };
@@ -147,7 +175,7 @@ TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     EXPECT_EQ(r.level, Level::hard);
     EXPECT_EQ(r.hardest, Technique::hidden_single);
     int score = 0;
-    for (const Step& s : r.steps) score += s.technique == Technique::hidden_single ? 100 : 5;
+    for (const Step& s : r.steps) score += s.technique == Technique::hidden_single ? 20 : 5;
     EXPECT_EQ(r.score, score);
 
     // kEasy without two givens of rows 1 and 2 has several solutions, and
@@ -160,6 +188,42 @@ TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     EXPECT_TRUE(several.counted);
     EXPECT_TRUE(several.steps.empty());
     EXPECT_EQ(several.score, 0);
+}
+
+// The same easy puzzle (51 singles) with the singles weighing more: a score
+// past the easy band makes it medium, and however far past, no more.
+TEST(LogicalSolver, AScorePastTheBandRaisesTheLevelByOne) {
+    struct Case {
+        int weight;
+        Level level;
+    };
+    const Case cases[] = {{15, Level::easy}, {16, Level::medium}, {40, Level::medium}, {100, Level::medium}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        const TechniqueInfo table[] = {
+            {Technique::full_house, Level::easy, c.weight, "full house", find_full_house, false},
+            {Technique::naked_single, Level::easy, c.weight, "naked single", find_naked_single, false},
+            {Technique::hidden_single, Level::easy, c.weight, "hidden single", find_hidden_single, false},
+            {Technique::trial, Level::extreme, 1000, "trial", nullptr, true},
+        };
+        Rating r = rate(grid_of(kEasy), table, false);
+        ASSERT_EQ(r.outcome, Rating::Outcome::solved);
+        EXPECT_EQ(r.score, 51 * c.weight);
+        EXPECT_EQ(r.level, c.level);
+        EXPECT_EQ(info(r.hardest).level, Level::easy);
+    }
+}
+
+// The bands of the score: each level's highest score, extreme above.
+TEST(LogicalSolver, ScoreBands) {
+    struct Case {
+        int score;
+        Level level;
+    };
+    const Case cases[] = {{0, Level::easy},      {800, Level::easy},    {801, Level::medium}, {1000, Level::medium},
+                          {1001, Level::hard},   {1600, Level::hard},   {1601, Level::expert}, {1800, Level::expert},
+                          {1801, Level::extreme}, {100000, Level::extreme}};
+    for (const Case& c : cases) EXPECT_EQ(score_level(c.score), c.level) << c.score;
 }
 
 TEST(LogicalSolver, PuzzlesWithoutExactlyOneSolution) {
@@ -207,6 +271,7 @@ TEST(LogicalSolver, TheTrialEliminatesWhatContradictsElseFollowsTheSolution) {
     EXPECT_EQ(guess.placements, (std::vector<CellDigit>{at(1, 1, 8)}));
     EXPECT_TRUE(guess.eliminations.empty());
     EXPECT_EQ(guess.chain, guess.placements);
+    EXPECT_EQ(links(guess), 81) << "a guess counts the open cells it leaves to the solution";
 
     Candidates grid(grid_of(kInkala));
     auto singles = [&grid] {
@@ -224,6 +289,11 @@ TEST(LogicalSolver, TheTrialEliminatesWhatContradictsElseFollowsTheSolution) {
     EXPECT_TRUE(step.placements.empty());
     EXPECT_EQ(step.chain, step.eliminations) << "the digit tried";
     EXPECT_EQ(step.cells, (std::vector<std::uint8_t>{cell(7, 6)}));
+    // It counts the singles that led to the contradiction: some, fewer
+    // than the open cells, so it weighs less than the guess before it.
+    EXPECT_GT(links(step), 0);
+    EXPECT_LT(links(step), grid.open_cells());
+    EXPECT_LT(step_weight(info(Technique::trial), step), step_weight(info(Technique::trial), guess));
     // Sound: with that digit the puzzle has no solution.
     solver::Grid with = grid.values();
     with[cell(7, 6)] = 3;

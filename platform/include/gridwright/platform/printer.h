@@ -111,11 +111,13 @@ bool print_document(const std::string& destination, std::string_view text,
 // while it is made, so that no more than a piece is held: open names the
 // destination, write hands each piece on (converted as above), finish
 // completes it. A replaced file is written beside the old one and renamed
-// over it by finish; the spooler gets one job at finish, the document
-// waiting in a temporary file without a name until then. Each step waits
-// at most the printer's bound. A stream that is not finished (a step
-// failed, or the caller gave up) leaves a replaced file as it was and
-// spools nothing; bytes appended to a file or sent to a device stay.
+// over it by finish, or, where print_document would write it in place,
+// emptied by open and written in place; the spooler gets one job at
+// finish, the document waiting in a temporary file without a name until
+// then. Each step waits at most the printer's bound. A stream that is not
+// finished (a step failed, or the caller gave up) leaves a file replaced
+// through a temporary file as it was and spools nothing; bytes appended to
+// a file, written in place or sent to a device stay.
 class DocumentStream {
 public:
     DocumentStream();
