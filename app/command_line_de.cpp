@@ -184,14 +184,27 @@ const CommandLineTexts german_command_line = {
     .output_failed = "{0}: konnte nicht auf die Standardausgabe schreiben: {1}",
     .standard_input = "Standardeingabe",
     .read_failed = "{0}: {1} kann nicht gelesen werden: {2}",
-    .no_puzzle = "{0}: kein Rätsel in {1}",
-    .input_cells = "{0}: {1}, Zeile {2}: {3} Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81",
-    .input_grid_rows = "{0}: {1}, Zeile {2}: ein Gitter mit {3} Zeilen; ein Gitter hat 9",
-    .input_not_a_cell = "{0}: {1}, Zeile {2}: „{3}“ ist kein Feld: 1 bis 9 oder A bis I, und . oder 0 für ein freies Feld",
-    .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel",
-    .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte puzzle",
-    .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung",
+    .no_puzzle = "{0}: kein Rätsel in {1}: ein Rätsel ist 81 Felder in einer Zeile, eine CSV-Spalte mit der Überschrift "
+                 "puzzle, quizzes, grid, sudoku oder givens, oder ein Gitter aus 9 Zeilen; seine Felder 1 bis 9 oder A "
+                 "bis I, und . 0 - x X * _ ? für ein freies Feld (oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
+    .input_cells = "{0}: {1}, Zeile {2}: {3} Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81 (ein "
+                   "freies Feld ist . 0 - x X * _ ? oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
+    .input_grid_rows = "{0}: {1}, Zeile {2}: ein Gitter mit {3} Zeilen; ein Gitter hat 9 (ein freies Feld ist "
+                       ". 0 - x X * _ ? oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
+    .input_not_a_cell = "{0}: {1}, Zeile {2}: „{3}“ ist kein Feld: 1 bis 9 oder A bis I, und . 0 - x X * _ ? für ein "
+                        "freies Feld (oder ein Leerzeichen in einer Zeile aus 9 Zeichen)",
+    .input_mixed = "{0}: {1}, Zeile {2}: Ziffern und Buchstaben in einem Rätsel; seine Vorgaben sind 1 bis 9 oder A "
+                   "bis I, nicht beides",
+    .input_csv_column = "{0}: {1}, Zeile {2}: kein Rätsel in der Spalte {3}; 81 Felder erwartet, 1 bis 9 oder A bis "
+                        "I, und . 0 - x X * _ ? für ein freies Feld",
+    .has_no_solution = "{0}: {1}, Zeile {2}: das Rätsel hat keine Lösung ({3})",
     .has_several_solutions = "{0}: {1}, Zeile {2}: das Rätsel hat mehr als eine Lösung",
     .no_such_pick = "{0}: --pick {2}: {1} enthält {3} Rätsel",
     .no_such_pick_one = "{0}: --pick {2}: {1} enthält 1 Rätsel",
+    .reading_terminal = "{0}: Rätsel werden vom Terminal gelesen, eines je Zeile (81 Felder) oder als Gitter aus 9 "
+                        "Zeilen; Strg+D beendet die Eingabe",
+    .clash = "zweimal {1} in {2}: {3} und {4}",
+    .no_candidate = "{1} bleibt ohne Kandidaten",
+    .no_place = "für {1} bleibt in {2} kein Platz",
+    .none_fits = "kein Kandidat von {1} ({2}) führt zu einer Lösung",
 };

@@ -172,14 +172,26 @@ const CommandLineTexts english_command_line = {
     .output_failed = "{0}: could not write to standard output: {1}",
     .standard_input = "standard input",
     .read_failed = "{0}: cannot read {1}: {2}",
-    .no_puzzle = "{0}: no puzzle in {1}",
-    .input_cells = "{0}: {1}, line {2}: {3} cells; a grid row has 9, a puzzle on one line 81",
-    .input_grid_rows = "{0}: {1}, line {2}: a grid of {3} rows; a grid has 9",
-    .input_not_a_cell = "{0}: {1}, line {2}: \"{3}\" is no cell: 1 to 9 or A to I, and . or 0 for a free field",
-    .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle",
-    .input_csv_column = "{0}: {1}, line {2}: no puzzle in the puzzle column",
-    .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution",
+    .no_puzzle = "{0}: no puzzle in {1}: a puzzle is 81 cells on a line, a CSV column headed puzzle, quizzes, grid, "
+                 "sudoku or givens, or a grid of 9 rows; its cells 1 to 9 or A to I, and . 0 - x X * _ ? for a free "
+                 "field (or a blank in a row of 9 characters)",
+    .input_cells = "{0}: {1}, line {2}: {3} cells; a grid row has 9, a puzzle on one line 81 (a free field is "
+                   ". 0 - x X * _ ?, or a blank in a row of 9 characters)",
+    .input_grid_rows = "{0}: {1}, line {2}: a grid of {3} rows; a grid has 9 (a free field is . 0 - x X * _ ?, or a "
+                       "blank in a row of 9 characters)",
+    .input_not_a_cell = "{0}: {1}, line {2}: \"{3}\" is no cell: 1 to 9 or A to I, and . 0 - x X * _ ? for a free "
+                        "field (or a blank in a row of 9 characters)",
+    .input_mixed = "{0}: {1}, line {2}: digits and letters in one puzzle; its givens are 1 to 9 or A to I, not both",
+    .input_csv_column = "{0}: {1}, line {2}: no puzzle in the column {3}; 81 cells expected, 1 to 9 or A to I, and "
+                        ". 0 - x X * _ ? for a free field",
+    .has_no_solution = "{0}: {1}, line {2}: the puzzle has no solution ({3})",
     .has_several_solutions = "{0}: {1}, line {2}: the puzzle has more than one solution",
     .no_such_pick = "{0}: --pick {2}: {1} holds {3} puzzles",
     .no_such_pick_one = "{0}: --pick {2}: {1} holds 1 puzzle",
+    .reading_terminal = "{0}: reading puzzles from the terminal, one a line (81 cells) or as a grid of 9 rows; "
+                        "Ctrl+D ends",
+    .clash = "two {1}s in {2}: {3} and {4}",
+    .no_candidate = "{1} is left without a candidate",
+    .no_place = "no place is left for {1} in {2}",
+    .none_fits = "no candidate of {1} ({2}) leads to a solution",
 };

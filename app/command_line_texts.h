@@ -66,11 +66,20 @@ struct CommandLineTexts {
     const char* input_grid_rows;       // {3} the rows of the grid
     const char* input_not_a_cell;      // {3} the character
     const char* input_mixed;
-    const char* input_csv_column;
-    const char* has_no_solution;
+    const char* input_csv_column;      // {3} the column's header
+    const char* has_no_solution;       // {3} why (one of the four below)
     const char* has_several_solutions;
     const char* no_such_pick;          // {2} K, {3} the puzzles in the input
     const char* no_such_pick_one;      // {2} K, the input holding one puzzle
+    // --solve and --rate reading a terminal: how to type puzzles, how to end.
+    const char* reading_terminal;
+    // Why a puzzle has no solution (solver/logic/dead_end.h), cells and units
+    // as the steps name them: {1} the digit, {2} the unit, {3} and {4} the
+    // cells of the clash; {1} the cell, {2} its candidates.
+    const char* clash;
+    const char* no_candidate;          // {1} the cell
+    const char* no_place;              // {1} the digit, {2} the unit
+    const char* none_fits;
 
     // Sheets take the sheets' texts of a CommandLineTexts, and fill() finds
     // the program's name there.

@@ -61,8 +61,8 @@ std::optional<PlayStart> read(const CommandLine& line, const CommandLineTexts& t
     PlayStart start{chosen.cells, {}, line.batch.letters || chosen.letters, false, next_puzzle(line)};
     int solutions = solver::count_solutions(chosen.cells, 2, &start.solution);
     if (solutions != 1) {
-        say(fill(texts, solutions == 0 ? texts.has_no_solution : texts.has_several_solutions,
-                 {name, std::to_string(chosen.line)}));
+        say(solutions == 0 ? no_solution_message(name, chosen, line.batch.letters, texts)
+                           : fill(texts, texts.has_several_solutions, {name, std::to_string(chosen.line)}));
         return std::nullopt;
     }
     return start;

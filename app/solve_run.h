@@ -22,6 +22,11 @@
 int run_solve(const SolveOptions& solve, const BatchOptions& output, const Language& language,
               const CommandLineTexts& texts);
 
+// The line on stderr for a puzzle without a solution: where it stands
+// (the input's name, its line) and why, the digits in letters when letters.
+std::string no_solution_message(const std::string& name, const InputPuzzle& puzzle, bool letters,
+                                const CommandLineTexts& texts);
+
 // How messages name the input at path: standard input for "-".
 std::string input_name(const std::string& path, const CommandLineTexts& texts);
 // The puzzles of path ("-" standard input), each problem of the input said

@@ -69,7 +69,7 @@ void givens(const Cairo& c, cairo_t* cr, const GridPlace& p, const Cells& cells,
 }
 
 void grid(const Cairo& c, cairo_t* cr, const Sheet& sheet, const GridPlace& p) {
-    const SheetPuzzle& puzzle = sheet.puzzles[p.puzzle];
+    const SheetPuzzle puzzle = sheet.puzzle(p.puzzle);
     lines(c, cr, p, false);
     lines(c, cr, p, true);
     givens(c, cr, p, p.answer ? *puzzle.answer : puzzle.cells, sheet.letters || puzzle.letters);

@@ -84,48 +84,65 @@ PagePlan page_frame(const Sheet& sheet, bool answers, unsigned number) {
     return page;
 }
 
-// The pages of one kind, each with up to columns x rows of the puzzles.
-void add_pages(std::vector<PagePlan>& pages, const Sheet& sheet, const std::vector<std::size_t>& puzzles,
-               bool answers) {
+// Page number (from 1) of one kind, with up to columns x rows of the
+// puzzles: those of puzzles from the page's first on. An answer page of
+// fewer keys lays them out larger, a last row not filled centred.
+PagePlan page_of(const Sheet& sheet, const std::vector<std::size_t>* puzzles, std::size_t count, bool answers,
+                 bool notes, unsigned number) {
     const Arrangement full = arrangement(answers, sheet.per_page);
     const unsigned per_page = full.columns * full.rows;
     double width = sheet.paper.width - 2 * page_margin;
     double height = sheet.paper.height - 2 * page_margin - footer_size * line_height - footer_gap;
-    bool notes = std::any_of(sheet.puzzles.begin(), sheet.puzzles.end(),
-                             [](const SheetPuzzle& p) { return !p.note.empty(); });
-    for (std::size_t first = 0; first < puzzles.size(); first += per_page) {
-        PagePlan page = page_frame(sheet, answers, static_cast<unsigned>(first / per_page) + 1);
-        const std::size_t last = std::min(puzzles.size(), first + per_page);
-        const Arrangement a = arrangement(answers, sheet.per_page, last - first);
-        double slot_width = (width - (a.columns - 1) * column_gap) / a.columns;
-        double slot_height = (height - (a.rows - 1) * row_gap) / a.rows;
-        for (std::size_t k = first; k < last; ++k) {
-            auto at = static_cast<unsigned>(k - first);
-            // Answer keys of a last row not filled stand centred under the others.
-            std::size_t in_row = std::min<std::size_t>(a.columns, last - first - at / a.columns * a.columns);
-            double shift = answers ? (a.columns - in_row) * (slot_width + column_gap) / 2 : 0;
-            Box slot{page_margin + shift + (at % a.columns) * (slot_width + column_gap),
-                     page_margin + (at / a.columns) * (slot_height + row_gap), slot_width, slot_height};
-            GridPlace place = place_in(slot, a, notes ? 2 : 1);
-            place.puzzle = puzzles[k];
-            place.answer = answers;
-            page.grids.push_back(place);
-        }
-        pages.push_back(page);
+    PagePlan page = page_frame(sheet, answers, number);
+    const std::size_t first = std::size_t{number - 1} * per_page;
+    const std::size_t last = std::min(count, first + per_page);
+    if (last <= first) return page;
+    const Arrangement a = arrangement(answers, sheet.per_page, last - first);
+    double slot_width = (width - (a.columns - 1) * column_gap) / a.columns;
+    double slot_height = (height - (a.rows - 1) * row_gap) / a.rows;
+    for (std::size_t k = first; k < last; ++k) {
+        auto at = static_cast<unsigned>(k - first);
+        // Answer keys of a last row not filled stand centred under the others.
+        std::size_t in_row = std::min<std::size_t>(a.columns, last - first - at / a.columns * a.columns);
+        double shift = answers ? (a.columns - in_row) * (slot_width + column_gap) / 2 : 0;
+        Box slot{page_margin + shift + (at % a.columns) * (slot_width + column_gap),
+                 page_margin + (at / a.columns) * (slot_height + row_gap), slot_width, slot_height};
+        GridPlace place = place_in(slot, a, notes ? 2 : 1);
+        place.puzzle = puzzles ? (*puzzles)[k] : k;
+        place.answer = answers;
+        page.grids.push_back(place);
     }
+    return page;
+}
+
+std::size_t pages_for(std::size_t count, bool answers, unsigned per_page) {
+    Arrangement a = arrangement(answers, per_page);
+    std::size_t on_a_page = a.columns * a.rows;
+    return (count + on_a_page - 1) / on_a_page;
 }
 
 }  // namespace
 
-std::vector<PagePlan> plan_pages(const Sheet& sheet) {
-    std::vector<std::size_t> all, answered;
-    for (std::size_t k = 0; k < sheet.puzzles.size(); ++k) {
-        all.push_back(k);
-        if (sheet.puzzles[k].answer) answered.push_back(k);
+PageSequence::PageSequence(const Sheet& sheet) : sheet_(sheet) {
+    for (std::size_t k = 0; k < sheet.puzzle_count(); ++k) {
+        SheetPuzzle p = sheet.puzzle(k);
+        if (p.answer) answered_.push_back(k);
+        notes_ = notes_ || !p.note.empty();
     }
+    puzzle_pages_ = pages_for(sheet.puzzle_count(), false, sheet.per_page);
+    size_ = puzzle_pages_ + pages_for(answered_.size(), true, sheet.per_page);
+}
+
+PagePlan PageSequence::page(std::size_t i) const {
+    if (i < puzzle_pages_)
+        return page_of(sheet_, nullptr, sheet_.puzzle_count(), false, notes_, static_cast<unsigned>(i + 1));
+    return page_of(sheet_, &answered_, answered_.size(), true, notes_, static_cast<unsigned>(i - puzzle_pages_ + 1));
+}
+
+std::vector<PagePlan> plan_pages(const Sheet& sheet) {
+    PageSequence sequence(sheet);
     std::vector<PagePlan> pages;
-    add_pages(pages, sheet, all, false);
-    add_pages(pages, sheet, answered, true);
+    for (std::size_t i = 0; i < sequence.size(); ++i) pages.push_back(sequence.page(i));
     return pages;
 }
 

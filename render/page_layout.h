@@ -67,6 +67,24 @@ struct PagePlan {
     double footer_line_height = 0;
 };
 
+// The pages of a sheet, planned one at a time as they are drawn: the
+// puzzle pages, then the answer pages of the puzzles with an answer. The
+// sheet is read once to find those; it must outlive the sequence.
+class PageSequence {
+public:
+    explicit PageSequence(const Sheet& sheet);
+    std::size_t size() const { return size_; }
+    PagePlan page(std::size_t i) const;
+
+private:
+    const Sheet& sheet_;
+    std::vector<std::size_t> answered_;
+    bool notes_ = false;  // a puzzle has a note: every slot leaves room for it
+    std::size_t puzzle_pages_ = 0;
+    std::size_t size_ = 0;
+};
+
+// Every page of the sheet at once.
 std::vector<PagePlan> plan_pages(const Sheet& sheet);
 
 }  // namespace render

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ struct Paper {
 
 struct Sheet {
     std::vector<SheetPuzzle> puzzles;
+    // In place of puzzles, for a long sheet: made_count puzzles, each made
+    // by make_puzzle(k) when its page is planned or drawn, so that no more
+    // than a page's puzzles are held at a time.
+    std::size_t made_count = 0;
+    std::function<SheetPuzzle(std::size_t)> make_puzzle;
+    std::size_t puzzle_count() const { return make_puzzle ? made_count : puzzles.size(); }
+    SheetPuzzle puzzle(std::size_t k) const { return make_puzzle ? make_puzzle(k) : puzzles[k]; }
     bool letters = false;   // every puzzle in letters
     unsigned per_page = 1;  // 1, 2, 4 or 6 puzzles on a page; answer keys always 9
     Paper paper;

@@ -95,43 +95,53 @@ std::vector<std::string> wrapped_command(std::string_view command, std::size_t w
     return lines;
 }
 
+void append_puzzle_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
+                        const SheetForm& form, const Language& language, const SheetTexts& texts) {
+    line(doc, puzzle_heading(k, total, p, texts));
+    doc += '\n';
+    grid(doc, p.puzzle, in_letters(p, form.letters));
+    const unsigned free = free_fields(p.puzzle);
+    doc += language.trailer_first;
+    doc += std::to_string(free);
+    doc += count_line_last(free, language.trailer_last, texts);
+    doc += '\n';
+    if (form.results && p.rating) {
+        doc += '\n';
+        line(doc, result_line(p, texts));
+    }
+    if (k == 0 && !form.remake.empty()) {
+        doc += '\n';
+        for (const std::string& part : wrapped_command(form.remake, page_width - indent)) line(doc, part);
+    }
+}
+
+void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
+                        const SheetForm& form, const SheetTexts& texts, std::span<const std::string> steps) {
+    std::string heading = solution_heading(k, total, p, texts);
+    doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
+    doc += heading;
+    doc += '\n';
+    grid(doc, *shown_solution(p), in_letters(p, form.letters));
+    if (!steps.empty()) {
+        doc += '\n';
+        for (const std::string& step : steps) line(doc, step);
+    }
+}
+
 std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
                   const SheetTexts& texts) {
     std::string doc;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
-        const BatchPuzzle& p = puzzles[k];
         new_page(doc);
-        line(doc, puzzle_heading(k, puzzles.size(), p, texts));
-        doc += '\n';
-        grid(doc, p.puzzle, in_letters(p, form.letters));
-        const unsigned free = free_fields(p.puzzle);
-        doc += language.trailer_first;
-        doc += std::to_string(free);
-        doc += count_line_last(free, language.trailer_last, texts);
-        doc += '\n';
-        if (form.results && p.rating) {
-            doc += '\n';
-            line(doc, result_line(p, texts));
-        }
-        if (k == 0 && !form.remake.empty()) {
-            doc += '\n';
-            for (const std::string& part : wrapped_command(form.remake, page_width - indent)) line(doc, part);
-        }
+        append_puzzle_page(doc, k, puzzles.size(), puzzles[k], form, language, texts);
     }
     if (!form.solutions) return doc;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
-        const solver::Grid* solution = shown_solution(puzzles[k]);
-        if (!solution) continue;
+        if (!shown_solution(puzzles[k])) continue;
         new_page(doc);
-        std::string heading = solution_heading(k, puzzles.size(), puzzles[k], texts);
-        doc.append(indent + (frame_width - std::min(frame_width, heading.size())) / 2, ' ');
-        doc += heading;
-        doc += '\n';
-        grid(doc, *solution, in_letters(puzzles[k], form.letters));
-        if (k < form.steps.size() && !form.steps[k].empty()) {
-            doc += '\n';
-            for (const std::string& step : form.steps[k]) line(doc, step);
-        }
+        append_answer_page(doc, k, puzzles.size(), puzzles[k], form, texts,
+                           k < form.steps.size() ? std::span<const std::string>(form.steps[k])
+                                                 : std::span<const std::string>());
     }
     return doc;
 }

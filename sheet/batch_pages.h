@@ -31,6 +31,16 @@
 std::string pages(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
                   const SheetTexts& texts);
 
+// One page of each kind appended to doc, without the form feed before it:
+// puzzle k's page (k from 0, of total on the sheet), and the answer page of
+// a puzzle with a solution to show (shown_solution), headed as one of its
+// solutions where it has several, in letters when the puzzle or the sheet
+// is, with the lines of its steps.
+void append_puzzle_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
+                        const SheetForm& form, const Language& language, const SheetTexts& texts);
+void append_answer_page(std::string& doc, std::size_t k, std::size_t total, const BatchPuzzle& p,
+                        const SheetForm& form, const SheetTexts& texts, std::span<const std::string> steps = {});
+
 // The form of a batch sheet as options ask for it: its pages end the first
 // with the command that makes it again; seed the one the puzzles were drawn
 // from.

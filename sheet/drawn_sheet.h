@@ -26,3 +26,9 @@ std::string sheet_title(std::size_t puzzles, const SheetTexts& texts);
 // and version, dated by SOURCE_DATE_EPOCH when it is set.
 render::Sheet drawn_sheet(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const Language& language,
                           const SheetTexts& texts);
+
+// The same sheet with each puzzle made when its page is drawn
+// (render::Sheet::make_puzzle), for a long run: puzzles, form, language and
+// texts must outlive it.
+render::Sheet drawn_sheet_on_demand(std::span<const BatchPuzzle> puzzles, const SheetForm& form,
+                                    const Language& language, const SheetTexts& texts);

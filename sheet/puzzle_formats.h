@@ -32,5 +32,12 @@ inline constexpr std::string_view kCsvHeader = "puzzle,solution,free,level,score
 // The 81 characters of a grid, "." for a free field.
 std::string line_of(const solver::Grid& grid, bool letters);
 
+// One puzzle's entry of each format, appended to out: its line (and the
+// lines of its steps below it), or its csv row. A document is its entries
+// in order, a csv document behind kCsvHeader.
+void append_line_entry(std::string& out, const BatchPuzzle& p, const SheetForm& form, const SheetTexts& texts,
+                       std::span<const std::string> steps = {});
+void append_csv_row(std::string& out, const BatchPuzzle& p, const SheetForm& form);
+
 std::string line_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const SheetTexts& texts);
 std::string csv_document(std::span<const BatchPuzzle> puzzles, const SheetForm& form);

@@ -34,18 +34,23 @@ bool bar(char32_t c) { return c == U'|' || c == U'│' || c == U'║'; }
 bool rule_char(char32_t c) { return c == U'-' || c == U'=' || c == U'+' || (c >= 0x2500 && c <= 0x257F); }
 bool separator(char32_t c) { return blank(c) || c == U',' || c == U';'; }
 
-// A cell as a character stands for it: a given, or a free field. In a grid,
-// "_" and "*" are free fields too.
+// A cell as a character stands for it: a given, or a free field. A blank
+// is a free field only in a row of nine characters (fixed_row); a "-" is a
+// rule unless the line holds other cells (classify).
 struct Cell {
     enum class Kind { digit, letter, free, none };
     Kind kind = Kind::none;
     std::uint8_t value = 0;
 };
 
-Cell cell_of(char32_t c, bool in_grid) {
+bool free_mark(char32_t c) {
+    return c == U'.' || c == U'0' || c == U'-' || c == U'x' || c == U'X' || c == U'*' || c == U'_' || c == U'?';
+}
+
+Cell cell_of(char32_t c) {
     if (c >= U'1' && c <= U'9') return {Cell::Kind::digit, static_cast<std::uint8_t>(c - U'0')};
     if (c >= U'A' && c <= U'I') return {Cell::Kind::letter, static_cast<std::uint8_t>(c - U'A' + 1)};
-    if (c == U'.' || c == U'0' || (in_grid && (c == U'_' || c == U'*'))) return {Cell::Kind::free, 0};
+    if (free_mark(c)) return {Cell::Kind::free, 0};
     return {};
 }
 
@@ -118,7 +123,7 @@ Line row_or_puzzle(Cells cells) {
 Line field_puzzle(std::string_view text, const std::vector<Char>& chars, std::size_t begin, std::size_t end) {
     Cells cells;
     for (std::size_t i = begin; i < end; ++i) {
-        Cell cell = cell_of(chars[i].c, false);
+        Cell cell = cell_of(chars[i].c);
         if (cell.kind == Cell::Kind::none) return problem(InputProblem::Kind::not_a_cell, 0, bytes_of(text, chars[i]));
         cells.add(cell);
     }
@@ -145,7 +150,7 @@ Line bar_line(const std::vector<Char>& chars) {
             unsigned held = 0;
             for (std::size_t i = bars[k] + 1; i < bars[k + 1]; ++i)
                 if (!blank(chars[i].c)) {
-                    cell = cell_of(chars[i].c, true);
+                    cell = cell_of(chars[i].c);
                     ++held;
                 }
             one_each = held <= 1;
@@ -159,7 +164,7 @@ Line bar_line(const std::vector<Char>& chars) {
     }
     Cells cells;
     for (const Char& ch : chars)
-        if (!blank(ch.c) && !bar(ch.c)) cells.add(cell_of(ch.c, true));
+        if (!blank(ch.c) && !bar(ch.c)) cells.add(cell_of(ch.c));
     // Bars that part the boxes of a spacer, as a rule parts the rows.
     if (cells.values.empty()) return {Line::Kind::rule};
     Line line = row_or_puzzle(std::move(cells));
@@ -169,7 +174,7 @@ Line bar_line(const std::vector<Char>& chars) {
 
 // The first character from i on that is no cell, blank or bar.
 std::size_t first_foreign(const std::vector<Char>& chars, std::size_t i) {
-    while (i < chars.size() && (blank(chars[i].c) || bar(chars[i].c) || cell_of(chars[i].c, true).kind != Cell::Kind::none))
+    while (i < chars.size() && (blank(chars[i].c) || bar(chars[i].c) || cell_of(chars[i].c).kind != Cell::Kind::none))
         ++i;
     return i;
 }
@@ -181,25 +186,40 @@ Line classify(std::string_view text) {
     if (first == chars.size()) return {};
 
     // A puzzle on one line: its first field. A long first field that begins
-    // with cells is meant as one.
+    // with cells is meant as one; a field of dashes alone is a rule.
     std::size_t field_end = first, leading = 0;
-    bool field_of_cells = true;
+    bool field_of_cells = true, dashes_only = true;
     for (; field_end < chars.size() && !separator(chars[field_end].c); ++field_end) {
-        bool cell = cell_of(chars[field_end].c, false).kind != Cell::Kind::none;
+        bool cell = cell_of(chars[field_end].c).kind != Cell::Kind::none;
         if (cell && field_of_cells) ++leading;
         field_of_cells &= cell;
+        dashes_only &= chars[field_end].c == U'-';
     }
+    if (dashes_only) field_of_cells = false, leading = 0;
     std::size_t field_length = field_end - first;
     if (field_of_cells && field_length == 81) return field_puzzle(text, chars, first, field_end);
 
+    // Dashes are free fields among other cells, unless other rule
+    // characters make the line a rule.
+    bool dashes = false, others_cells = false, other_rules = false;
+    for (std::size_t i = first; i < chars.size(); ++i) {
+        char32_t c = chars[i].c;
+        if (c == U'-')
+            dashes = true;
+        else if (rule_char(c))
+            other_rules = true;
+        else if (cell_of(c).kind != Cell::Kind::none)
+            others_cells = true;
+    }
+    bool dash_cells = dashes && others_cells && !other_rules;
     bool bars = false, rules = false, other = false;
     Cells cells;
     for (std::size_t i = first; i < chars.size(); ++i) {
         char32_t c = chars[i].c;
-        Cell cell = cell_of(c, true);
+        Cell cell = cell_of(c);
         if (bar(c))
             bars = true;
-        else if (rule_char(c))
+        else if (rule_char(c) && !(c == U'-' && dash_cells))
             rules = true;
         else if (cell.kind != Cell::Kind::none)
             cells.add(cell);
@@ -255,11 +275,46 @@ std::vector<std::string_view> csv_fields(std::string_view line) {
     }
 }
 
+// The header names of a puzzle column, in any case.
+constexpr std::string_view kPuzzleColumns[] = {"puzzle", "quizzes", "grid", "sudoku", "givens"};
+
 bool names_puzzle(std::string_view field) {
-    if (field.size() != 6) return false;
-    for (std::size_t i = 0; i < 6; ++i)
-        if ((field[i] | 0x20) != "puzzle"[i]) return false;
-    return true;
+    for (std::string_view name : kPuzzleColumns) {
+        if (field.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i) same = (field[i] | 0x20) == name[i];
+        if (same) return true;
+    }
+    return false;
+}
+
+// A row of nine characters or fewer (an editor drops the blanks at the end
+// of a line): every character a cell, a blank a free field, the missing
+// cells at the end free. How it was written tells how sure a row it is.
+struct FixedRow {
+    Cells cells;
+    std::size_t givens = 0;
+    bool blanks = false;      // a blank or a missing cell among its nine
+    bool dashes_only = false;
+};
+
+std::optional<FixedRow> fixed_row(std::string_view text) {
+    while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    std::vector<Char> chars = decoded(text);
+    if (chars.empty() || chars.size() > 9) return std::nullopt;
+    FixedRow row;
+    row.dashes_only = true;
+    for (const Char& ch : chars) {
+        Cell cell = ch.c == U' ' ? Cell{Cell::Kind::free, 0} : cell_of(ch.c);
+        if (cell.kind == Cell::Kind::none) return std::nullopt;
+        row.blanks |= ch.c == U' ';
+        row.givens += cell.kind == Cell::Kind::digit || cell.kind == Cell::Kind::letter;
+        row.dashes_only &= ch.c == U'-';
+        row.cells.add(cell);
+    }
+    row.blanks |= chars.size() < 9;
+    while (row.cells.values.size() < 9) row.cells.add({Cell::Kind::free, 0});
+    return row;
 }
 
 class Reader {
@@ -296,27 +351,54 @@ private:
             for (std::size_t k = 0; k < fields.size(); ++k)
                 if (names_puzzle(fields[k])) {
                     csv_column_ = k;
+                    csv_name_ = fields[k];
                     other_line();
                     return;
                 }
             if (csv_column_) {
                 Line line;
                 if (*csv_column_ >= fields.size() || fields[*csv_column_].empty()) {
-                    line = problem(InputProblem::Kind::csv_column, 0);
+                    line = problem(InputProblem::Kind::csv_column, 0, csv_name_);
                 } else {
                     std::string_view field = fields[*csv_column_];
                     std::vector<Char> chars = decoded(field);
                     line = field_puzzle(field, chars, 0, chars.size());
+                    // A field of another length is no puzzle of the column.
+                    if (line.kind == Line::Kind::problem && line.problem.kind == InputProblem::Kind::cells)
+                        line = problem(InputProblem::Kind::csv_column, 0, csv_name_);
                 }
                 take(number, line);
                 return;
             }
+            // Without a header: the first field of 81 cells.
+            for (std::string_view field : fields) {
+                std::vector<Char> chars = decoded(field);
+                if (chars.size() != 81) continue;
+                Line line = field_puzzle(field, chars, 0, chars.size());
+                bool dashes_only = field.find_first_not_of('-') == std::string_view::npos;
+                if (line.kind == Line::Kind::puzzle && !dashes_only) {
+                    take(number, line);
+                    return;
+                }
+            }
         }
-        // Blank lines may stand between the rows of a grid.
+        // Blank lines may stand between the rows of a grid; in a grid of
+        // rows of nine characters with blanks, one may be a row of blanks.
         if (trimmed(text).empty()) {
+            if (rows_ > 0 && style_ == Style::fixed && loose_) blank_rows_.push_back(number);
             close_block(false);
             return;
         }
+        // Nine dashes in a grid begun: a row of free fields.
+        if (rows_ > 0 && nine_dashes(text)) {
+            flush_blank_rows();
+            Cells free_row;
+            for (int c = 0; c < 9; ++c) free_row.add({Cell::Kind::free, 0});
+            ++block_rows_;
+            add_row(free_row, number);
+            return;
+        }
+        if (std::optional<FixedRow> row = fixed_row(text); row && take_fixed(number, *row, text)) return;
         Line line = classify(text);
         if (line.kind == Line::Kind::nothing) {
             other_line();
@@ -327,6 +409,53 @@ private:
         take(number, line);
     }
 
+    // A line of dashes and blanks with nine dashes.
+    static bool nine_dashes(std::string_view text) {
+        std::size_t dashes = 0;
+        for (char c : text) {
+            if (c == '-')
+                ++dashes;
+            else if (!blank(static_cast<unsigned char>(c)))
+                return false;
+        }
+        return dashes == 9;
+    }
+
+    // A row of nine characters: a row of a grid of such rows, or the first
+    // row of one. A row with blanks begins a grid only with three givens or
+    // more; a row of dashes alone is a rule. False: read the line as any
+    // other.
+    bool take_fixed(unsigned number, const FixedRow& row, std::string_view text) {
+        if (rows_ > 0 && style_ != Style::fixed) return false;
+        flush_blank_rows();
+        if (rows_ == 0) {
+            if (row.dashes_only || (row.blanks && row.givens < 3)) return false;
+            style_ = Style::fixed;
+            // A row with blanks alone is read as any other line would be.
+            if (row.blanks) {
+                alone_ = classify(text);
+                alone_->problem.line = number;
+            }
+        }
+        loose_ |= row.blanks;
+        ++block_rows_;
+        add_row(row.cells, number);
+        return true;
+    }
+
+    // The blank lines of a grid of rows with blanks, as rows of free fields
+    // before the next row; those past its ninth row were only blank lines.
+    void flush_blank_rows() {
+        std::vector<unsigned> lines;
+        lines.swap(blank_rows_);
+        Cells free_row;
+        for (int c = 0; c < 9; ++c) free_row.add({Cell::Kind::free, 0});
+        for (unsigned line : lines) {
+            if (rows_ == 0) return;
+            add_row(free_row, line);
+        }
+    }
+
     void take(unsigned number, Line& line) {
         switch (line.kind) {
             case Line::Kind::nothing: break;
@@ -335,6 +464,7 @@ private:
                 if (free_lines_++ == 0) free_line_ = number;
                 break;
             case Line::Kind::row:
+                flush_blank_rows();
                 ++block_rows_;
                 add_row(line.cells, number);
                 break;
@@ -369,11 +499,14 @@ private:
         if (end < text.size() && !separator(static_cast<unsigned char>(text[end]))) return false;
         Cells cells;
         cells.values.reserve(81);
+        bool dashes_only = true;
         for (std::size_t i = first; i < end; ++i) {
-            Cell cell = cell_of(static_cast<unsigned char>(text[i]), false);
+            Cell cell = cell_of(static_cast<unsigned char>(text[i]));
             if (cell.kind == Cell::Kind::none) return false;
+            dashes_only &= text[i] == '-';
             cells.add(cell);
         }
+        if (dashes_only) return false;
         other_line();
         finish(cells, number);
         return true;
@@ -413,7 +546,16 @@ private:
 
     void end_grid() {
         if (rows_ == 0) return;
-        if (!broken_) out_.problems.push_back({InputProblem::Kind::grid_rows, grid_line_, rows_, {}});
+        // Blank lines at its end make up the rows it lacks.
+        if (rows_ + blank_rows_.size() >= 9) {
+            flush_blank_rows();
+            if (rows_ == 0) return;
+        }
+        if (rows_ == 1 && alone_) {
+            if (alone_->kind == Line::Kind::problem) out_.problems.push_back(alone_->problem);
+        } else if (!broken_) {
+            out_.problems.push_back({InputProblem::Kind::grid_rows, grid_line_, rows_, {}});
+        }
         reset_grid();
     }
 
@@ -421,6 +563,10 @@ private:
         rows_ = 0;
         broken_ = false;
         skip_grid_ = false;
+        style_ = Style::other;
+        loose_ = false;
+        alone_.reset();
+        blank_rows_.clear();
     }
 
     void finish(const Cells& cells, unsigned number) {
@@ -447,6 +593,16 @@ private:
     bool broken_ = false;
     // An answer page's heading was read: its grid is passed over.
     bool skip_grid_ = false;
+    // Whether the grid's rows are rows of nine characters (fixed_row), with
+    // blanks among them (loose); its first row read as a line of its own,
+    // for a grid that ends after it; its blank lines since the last row.
+    enum class Style { fixed, other };
+    Style style_ = Style::other;
+    bool loose_ = false;
+    std::optional<Line> alone_;
+    std::vector<unsigned> blank_rows_;
+    // The header of the puzzle column, as it stands.
+    std::string csv_name_;
     // The block of bar lines since the last rule or other line: whether it
     // began at a rule, its lines of nine blank cells (the first one's
     // number) and its rows.

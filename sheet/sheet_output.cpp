@@ -1,5 +1,5 @@
 // A run's document in its format, and its way to standard output or the
-// printer; drawn pages rendered first, then delivered file by file.
+// printer; drawn pages delivered file by file as they are drawn.
 #include "sheet/sheet_output.h"
 
 #include <sys/ioctl.h>
@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "sheet/drawn_delivery.h"
 #include "sheet/drawn_sheet.h"
 #include "sheet/grid_format.h"
 #include "sheet/puzzle_formats.h"
@@ -51,9 +52,9 @@ int write_to_standard_output(const std::string& bytes, const SheetTexts& texts) 
     return 1;
 }
 
-// A failure of the printer in one line; a drawing refused by a terminal is
-// a wrong destination (2).
-int failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts) {
+}  // namespace
+
+int delivery_failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts) {
     if (failure.kind == platform::PrinterFailure::Kind::terminal) {
         say(fill(texts, texts.not_to_terminal, {format_name(format)}));
         return 2;
@@ -63,6 +64,8 @@ int failed(const platform::PrinterFailure& failure, Format format, const SheetTe
               platform::escaped(failure.reason, platform::TextEncoding::utf8_else_locale)}));
     return 1;
 }
+
+namespace {
 
 render::Surface surface_of(Format format) {
     switch (format) {
@@ -80,30 +83,41 @@ const char* media_type(Format format) {
     }
 }
 
+// The sheet drawn straight to where it goes: each puzzle made when its page
+// is drawn, each file's bytes handed on as cairo makes them, so that only a
+// page's worth is held.
 int write_drawn(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
                 const Language& language, const SheetTexts& texts) {
-    render::Rendering drawing = render::render_sheet(drawn_sheet(puzzles, form, language, texts), surface_of(options.format));
-    if (!drawing.ok()) {
-        say(fill(texts, texts.draw_failed, {drawing.failure}));
+    render::Sheet sheet = drawn_sheet_on_demand(puzzles, form, language, texts);
+    render::Surface surface = surface_of(options.format);
+    if (options.output == "-") {
+        std::size_t files = render::file_count(sheet, surface);
+        if (files != 1) {
+            say(fill(texts, texts.one_file_only, {format_name(options.format), std::to_string(files)}));
+            return 2;
+        }
+        PagesToStandardOutput out;
+        std::string failure = render::render_sheet_to(sheet, surface, out);
+        if (failure.empty()) return 0;
+        if (out.error()) {
+            say(fill(texts, texts.write_failed, {*out.error() != 0 ? platform::system_reason(*out.error()) : "?"}));
+            return 1;
+        }
+        say(fill(texts, texts.draw_failed, {failure}));
         return 1;
     }
-    if (options.output == "-") {
-        if (drawing.files.size() == 1) return write_to_standard_output(drawing.files.front().bytes, texts);
-        say(fill(texts, texts.one_file_only, {format_name(options.format), std::to_string(drawing.files.size())}));
-        return 2;
-    }
-    platform::DocumentJob job{
-        .title = sheet_title(puzzles.size(), texts),
-        .names_are_paths = true,
-        .replace_file = true,
-        .format = media_type(options.format),
-    };
-    for (const render::RenderedFile& file : drawing.files) {
-        platform::PrinterFailure failure;
-        if (!platform::print_document(file_name(options.output, file.suffix, options.format), file.bytes, &failure, job))
-            return failed(failure, options.format, texts);
-    }
-    return 0;
+    PagesToDestination out(options.output, options.format,
+                           platform::DocumentJob{
+                               .title = sheet_title(puzzles.size(), texts),
+                               .names_are_paths = true,
+                               .replace_file = true,
+                               .format = media_type(options.format),
+                           });
+    std::string failure = render::render_sheet_to(sheet, surface, out);
+    if (failure.empty()) return 0;
+    if (out.failure()) return delivery_failed(*out.failure(), options.format, texts);
+    say(fill(texts, texts.draw_failed, {failure}));
+    return 1;
 }
 
 }  // namespace
@@ -142,7 +156,13 @@ int deliver(const BatchOptions& options, const std::string& document, std::size_
             const SheetTexts& texts) {
     if (options.output == "-" && options.format == Format::grid) return write_to_standard_output(in_locale(document), texts);
     if (options.output == "-") return write_to_standard_output(cp437::to_utf8(document, true), texts);
-    platform::DocumentJob job{
+    platform::PrinterFailure failure;
+    if (platform::print_document(options.output, document, &failure, text_job(options, puzzles, texts))) return 0;
+    return delivery_failed(failure, options.format, texts);
+}
+
+platform::DocumentJob text_job(const BatchOptions& options, std::size_t puzzles, const SheetTexts& texts) {
+    return {
         .title = sheet_title(puzzles, texts),
         .names_are_paths = true,
         .replace_file = !options.append,
@@ -150,9 +170,6 @@ int deliver(const BatchOptions& options, const std::string& document, std::size_
         .pages = options.format == Format::page,
         .head = options.format == Format::csv ? kCsvHeader.size() : 0,
     };
-    platform::PrinterFailure failure;
-    if (platform::print_document(options.output, document, &failure, job)) return 0;
-    return failed(failure, options.format, texts);
 }
 
 int write_out(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,

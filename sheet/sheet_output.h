@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "gridwright/platform/printer.h"
 #include "sheet/batch_pages.h"
 #include "sheet/sheet_options.h"
 #include "sheet/sheet_texts.h"
@@ -37,13 +38,26 @@ bool output_takes(const BatchOptions& options, const SheetTexts& texts);
 int deliver(const BatchOptions& options, const std::string& document, std::size_t puzzles,
             const SheetTexts& texts);
 
+// How a text document of that many puzzles goes where options.output names
+// (not "-"), as deliver sends it: the spooler's title, a file replaced
+// unless options.append, lines and rows appended without a form feed or a
+// second csv header.
+platform::DocumentJob text_job(const BatchOptions& options, std::size_t puzzles, const SheetTexts& texts);
+
+// Says in one line on stderr why the document did not reach its
+// destination; 2 for a drawing refused by a terminal, else 1.
+int delivery_failed(const platform::PrinterFailure& failure, Format format, const SheetTexts& texts);
+
 // Writes the puzzles in form's format where options.output says: a text
 // document delivered as above, or the drawn pages (drawn_sheet.h): a PDF
 // as one document (to lp as one job of application/pdf), SVG and PNG a
 // file per page, named NAME-1.svg, NAME-2.svg, ..., NAME-1-solution.svg
-// beside the given NAME.svg when there are several. Returns 0; 1 after a
-// line on stderr when the pages could not be drawn or delivered; 2 when
-// several files were to go to standard output, or a drawing to a terminal.
+// beside the given NAME.svg when there are several. The pages go out as
+// they are drawn (drawn_delivery.h); a file they replace stays as it was
+// until its new content is whole. Returns 0; 1 after a line on stderr when
+// the pages could not be drawn or delivered (a failed write ends the
+// drawing); 2 when several files were to go to standard output, or a
+// drawing to a terminal.
 int write_out(std::span<const BatchPuzzle> puzzles, const SheetForm& form, const BatchOptions& options,
               const Language& language, const SheetTexts& texts);
 

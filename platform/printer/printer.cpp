@@ -117,4 +117,47 @@ bool print_document(const std::string& destination, std::string_view text, Print
     return false;
 }
 
+struct DocumentStream::State {
+    printer_target::Target target;
+    bool open = false;  // begun, and no step has failed since
+};
+
+DocumentStream::DocumentStream() : state_(std::make_unique<State>()) {}
+
+DocumentStream::~DocumentStream() {
+    if (state_->open) printer_target::abandon(state_->target);
+}
+
+bool DocumentStream::open(const std::string& destination, PrinterFailure* failure, const DocumentJob& job) {
+    if (state_->open) printer_target::abandon(state_->target);
+    state_->open = false;
+    PrinterFailure why;
+    if (printer_target::open(destination, job, state_->target, why) && printer_target::begin(state_->target, true, why)) {
+        state_->open = true;
+        return true;
+    }
+    printer_target::abandon(state_->target);
+    if (failure) *failure = why;
+    return false;
+}
+
+bool DocumentStream::write(std::string_view piece, PrinterFailure* failure) {
+    PrinterFailure why{PrinterFailure::Kind::system, "", system_reason(EBADF)};
+    if (state_->open && printer_target::write(state_->target, piece, why)) return true;
+    if (state_->open) printer_target::abandon(state_->target);
+    state_->open = false;
+    if (failure) *failure = why;
+    return false;
+}
+
+bool DocumentStream::finish(PrinterFailure* failure) {
+    PrinterFailure why{PrinterFailure::Kind::system, "", system_reason(EBADF)};
+    bool done = state_->open && printer_target::finish(state_->target, why);
+    if (state_->open && !done) printer_target::abandon(state_->target);
+    state_->open = false;
+    if (done) return true;
+    if (failure) *failure = why;
+    return false;
+}
+
 }  // namespace gridwright::platform

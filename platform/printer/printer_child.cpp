@@ -90,19 +90,24 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildResult run_child(const std::vector<std::string>& argv, const std::vector<std::string>& env_overrides,
-                      std::string_view input, bool collect_stdout, const Deadline& deadline) {
+namespace {
+
+ChildResult run(const std::vector<std::string>& argv, const std::vector<std::string>& env_overrides,
+                std::string_view input, int input_fd, bool collect_stdout, const Deadline& deadline) {
     ChildResult result;
-    int in[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) {
+    // The input from a socket we feed, or a descriptor the child reads itself.
+    int in[2] = {-1, input_fd};
+    if (input_fd < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) {
         result.start_error = errno;
         return result;
     }
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
         result.start_error = errno;
-        ::close(in[0]);
-        ::close(in[1]);
+        if (input_fd < 0) {
+            ::close(in[0]);
+            ::close(in[1]);
+        }
         return result;
     }
     int to_child = in[0], from_child = out[0];
@@ -119,10 +124,10 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::vector<st
         rc = ::posix_spawnp(&pid, args[0].c_str(), &spawn.actions, &spawn.attr, arg_pointers.data(),
                             env_pointers.data());
     }
-    ::close(in[1]);
+    if (input_fd < 0) ::close(in[1]);
     ::close(out[1]);
     if (rc != 0) {
-        ::close(to_child);
+        close_if_open(to_child);
         ::close(from_child);
         result.start_error = rc;
         return result;
@@ -130,7 +135,7 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::vector<st
 
     // Feed the input and read the output at the same time, so neither side
     // can block the other, until both are done or the deadline comes.
-    ::fcntl(to_child, F_SETFL, ::fcntl(to_child, F_GETFL) | O_NONBLOCK);
+    if (to_child >= 0) ::fcntl(to_child, F_SETFL, ::fcntl(to_child, F_GETFL) | O_NONBLOCK);
     if (input.empty()) close_if_open(to_child);
     while (to_child >= 0 || from_child >= 0) {
         if (deadline.passed()) {
@@ -191,6 +196,18 @@ ChildResult run_child(const std::vector<std::string>& argv, const std::vector<st
     while (::waitpid(pid, &result.status, 0) < 0 && errno == EINTR) {
     }
     return result;
+}
+
+}  // namespace
+
+ChildResult run_child(const std::vector<std::string>& argv, const std::vector<std::string>& env_overrides,
+                      std::string_view input, bool collect_stdout, const Deadline& deadline) {
+    return run(argv, env_overrides, input, -1, collect_stdout, deadline);
+}
+
+ChildResult run_child_on_file(const std::vector<std::string>& argv, const std::vector<std::string>& env_overrides,
+                              int input_fd, bool collect_stdout, const Deadline& deadline) {
+    return run(argv, env_overrides, {}, input_fd, collect_stdout, deadline);
 }
 
 }  // namespace gridwright::platform::printer_delivery

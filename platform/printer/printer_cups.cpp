@@ -2,7 +2,12 @@
 // first line on standard error is the reason when it fails), lpstat -d names
 // the default destination, lpstat -p whether a queue exists. Each runs under
 // the deadline of its step.
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -34,13 +39,17 @@ constexpr std::string_view kDefaultIs = "system default destination: ";
 
 }  // namespace
 
-SpoolResult spool(const std::string& queue, const std::string& title, std::string_view document,
-                  const std::string& format, const Deadline& deadline) {
+namespace {
+
+std::vector<std::string> lp_arguments(const std::string& queue, const std::string& title, const std::string& format) {
     std::vector<std::string> argv{"lp"};
     if (!queue.empty()) argv.insert(argv.end(), {"-d", queue});
     if (!title.empty()) argv.insert(argv.end(), {"-t", title});
     if (!format.empty()) argv.insert(argv.end(), {"-o", "document-format=" + format});
-    ChildResult run = run_child(argv, {}, document, false, deadline);
+    return argv;
+}
+
+SpoolResult spooled(const ChildResult& run) {
     if (run.start_error != 0)
         return {false, false,
                 in_message_language("lp lässt sich nicht starten: ", "cannot start lp: ") + system_reason(run.start_error)};
@@ -53,6 +62,30 @@ SpoolResult spool(const std::string& queue, const std::string& title, std::strin
     if (!line.empty()) return {false, false, line};
     if (!exited_ok) return {false, false, exit_reason(run.status)};
     return {false, false, system_reason(run.write_error)};
+}
+
+}  // namespace
+
+SpoolResult spool(const std::string& queue, const std::string& title, std::string_view document,
+                  const std::string& format, const Deadline& deadline) {
+    return spooled(run_child(lp_arguments(queue, title, format), {}, document, false, deadline));
+}
+
+SpoolResult spool_file(const std::string& queue, const std::string& title, int document_fd,
+                       const std::string& format, const Deadline& deadline) {
+    return spooled(run_child_on_file(lp_arguments(queue, title, format), {}, document_fd, false, deadline));
+}
+
+int anonymous_file() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = folder && *folder ? folder : "/tmp";
+    int fd = ::open(path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    // A file system without O_TMPFILE: a named file, unlinked at once.
+    std::string name = path + "/gridwright.XXXXXX";
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+    return fd;
 }
 
 QueueKnown queue_known(const std::string& queue, const Deadline& deadline) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,30 @@ int follow_links(const std::string& path, std::string& target);
 int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
                  const std::function<void()>& before_rename = {});
 
+// The same replacement made piece by piece: begin opens the old file as
+// ">" would (refused with its errno, untouched) and creates the temporary
+// file with the old owner, or else empties the old file to be written in
+// place (0, or the errno); write adds a piece (the first failure stays);
+// commit flushes, gives the mode and renames as above, or closes the file
+// written in place. Until commit has renamed it, the temporary file is
+// removed when the Replacement ends, and by the signals above; a file
+// written in place keeps what was written.
+class Replacement {
+public:
+    Replacement();
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    int begin(const std::string& path);
+    int write(std::string_view bytes, const Deadline& deadline);
+    int commit(const std::function<void()>& before_rename = {});
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 struct ChildResult {
     int start_error = 0;   // posix_spawnp's error: the program did not start
     bool timed_out = false;  // ended by us at the deadline
@@ -80,6 +105,10 @@ struct ChildResult {
 // other discarded. At the deadline the whole process group is killed.
 ChildResult run_child(const std::vector<std::string>& argv, const std::vector<std::string>& env_overrides,
                       std::string_view input, bool collect_stdout, const Deadline& deadline);
+// The same with input_fd (a file, read from where it stands) as the child's
+// standard input.
+ChildResult run_child_on_file(const std::vector<std::string>& argv, const std::vector<std::string>& env_overrides,
+                              int input_fd, bool collect_stdout, const Deadline& deadline);
 
 struct SpoolResult {
     bool ok = false;
@@ -93,6 +122,14 @@ struct SpoolResult {
 // lp's standard output (the request id) is discarded.
 SpoolResult spool(const std::string& queue, const std::string& title, std::string_view document,
                   const std::string& format, const Deadline& deadline);
+// The same with the document in a file, lp's standard input read from where
+// document_fd stands.
+SpoolResult spool_file(const std::string& queue, const std::string& title, int document_fd,
+                       const std::string& format, const Deadline& deadline);
+
+// A temporary file without a name (in TMPDIR, else /tmp) for a document on
+// its way to lp: gone with its descriptor. The descriptor, or -1 with errno.
+int anonymous_file();
 
 // Whether the scheduler knows the queue, as lpstat -p says: unknown when
 // lpstat did not answer in time; no when it fails or cannot be started.

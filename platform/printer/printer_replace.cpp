@@ -1,18 +1,20 @@
 // Replacing a regular file with a printout, as a shell's ">" would but never
 // leaving half a file: only a file the user may open for writing is
 // replaced, and the new content goes into a temporary file beside the old
-// one, given the old owner and mode, and renamed over it only once it is
-// whole on disk. Where no such file can be made or keep the old owner (the
-// folder is not ours to write, the old file another user's), the old file is
-// written in place as ">" does. The temporary file is removed on every
-// failure, and by each signal that ends the program from outside (the file
-// size limit too), whose handlers remove it and end the program as the
-// signal would.
+// one (all at once, or piece by piece as it is made), given the old owner
+// and mode, and renamed over it only once it is whole on disk. Where no such
+// file can be made or keep the old owner (the folder is not ours to write,
+// the old file another user's), the old file is emptied and written in place
+// as ">" does. The temporary file is removed on every failure, and by each
+// signal that ends the program from outside (the file size limit too),
+// whose handlers remove it and end the program as the signal would.
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include <fcntl.h>
@@ -127,71 +129,129 @@ int open_old(const std::string& path) {
     }
 }
 
-// What becomes of the old file when the temporary one cannot take its place.
+
+// What becomes of the old file when no temporary file can take its place.
 constexpr int kWriteInPlace = -1;
-
-// Writes bytes into a temporary file beside path and renames it over path:
-// 0, the errno of the step that failed, or kWriteInPlace when there is an
-// old file (old) and no temporary file can be made that keeps its owner.
-int through_temporary(const std::string& path, const struct stat* old, std::string_view bytes,
-                      const Deadline& deadline, const std::function<void()>& before_rename) {
-    CleanupOnSignal cleanup;
-    std::string name;
-    // Created no more open than the old file (or 0666, both less the umask).
-    int fd = create_temporary(path, old ? old->st_mode & 0777 : 0666, name);
-    if (fd < 0) return old ? kWriteInPlace : errno;
-    cleanup.arm(name);
-
-    // The old owner first (root may give any, a user a group of their own):
-    // where it cannot be had, nothing has been written yet.
-    struct stat made {};
-    if (old && ::fstat(fd, &made) == 0 && (made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-        ::fchown(fd, old->st_uid, old->st_gid) != 0) {
-        cleanup.block();
-        close_fd(fd);
-        ::unlink(name.c_str());
-        return kWriteInPlace;
-    }
-    int error = write_all(fd, bytes, deadline);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    // The whole old mode, after the writes (a write clears set-user-ID bits).
-    if (error == 0 && old && ::fchmod(fd, old->st_mode & 07777) != 0) error = errno;
-    int close_error = close_fd(fd);
-    if (error == 0) error = close_error;
-    if (error == 0 && before_rename) before_rename();
-    cleanup.block();
-    if (error == 0 && ::rename(name.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(name.c_str());
-    return error;
-}
-
-// The old file emptied and written again through its own descriptor, as ">"
-// writes it.
-int write_in_place(int fd, std::string_view bytes, const Deadline& deadline) {
-    if (::ftruncate(fd, 0) != 0) return errno;
-    return write_all(fd, bytes, deadline);
-}
 
 }  // namespace
 
-int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
-                 const std::function<void()>& before_rename) {
-    int old_fd = open_old(path);
-    if (old_fd < 0 && errno != ENOENT) return errno;  // refused as ">" refuses, the file untouched
-    struct stat old {};
-    if (old_fd >= 0 && ::fstat(old_fd, &old) != 0) {
-        int error = errno;
-        close_fd(old_fd);
-        return error;
+struct Replacement::State {
+    std::string path;
+    int old_fd = -1;        // the old file as ">" opens it; -1: there was none
+    struct stat old {};     // its status, when it is there
+    bool regular = false;   // the old file is a regular one
+    std::optional<CleanupOnSignal> cleanup;  // while there is a temporary file
+    std::string name;       // the temporary file; empty when written in place or renamed
+    int fd = -1;            // where the pieces go: the temporary file, or old_fd
+    int error = 0;          // the first failed write
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // Closes what is open; a temporary file not renamed is removed.
+    ~State() {
+        if (cleanup) cleanup->block();
+        if (fd >= 0 && fd != old_fd) close_fd(fd);
+        if (!name.empty()) ::unlink(name.c_str());
+        if (old_fd >= 0) close_fd(old_fd);
     }
-    const bool regular = old_fd >= 0 && S_ISREG(old.st_mode);
+
+    // Makes the temporary file beside path, with the old file's owner before
+    // anything is written: 0, the errno when there is no old file, or
+    // kWriteInPlace when there is one and no temporary file can keep its owner.
+    int make_temporary() {
+        const struct stat* kept = regular ? &old : nullptr;
+        cleanup.emplace();
+        // Created no more open than the old file (or 0666, both less the umask).
+        int made_fd = create_temporary(path, kept ? kept->st_mode & 0777 : 0666, name);
+        if (made_fd < 0) {
+            int error = errno;
+            name.clear();
+            cleanup.reset();
+            return kept ? kWriteInPlace : error;
+        }
+        cleanup->arm(name);
+        // The old owner first (root may give any, a user a group of their own):
+        // where it cannot be had, nothing has been written yet.
+        struct stat made {};
+        if (kept && ::fstat(made_fd, &made) == 0 && (made.st_uid != kept->st_uid || made.st_gid != kept->st_gid) &&
+            ::fchown(made_fd, kept->st_uid, kept->st_gid) != 0) {
+            cleanup->block();
+            close_fd(made_fd);
+            ::unlink(name.c_str());
+            name.clear();
+            cleanup.reset();
+            return kWriteInPlace;
+        }
+        fd = made_fd;
+        return 0;
+    }
+};
+
+Replacement::Replacement() = default;
+
+Replacement::~Replacement() = default;
+
+int Replacement::begin(const std::string& path) {
+    state_.reset();
+    auto s = std::make_unique<State>();
+    s->path = path;
+    s->old_fd = open_old(path);
+    if (s->old_fd < 0 && errno != ENOENT) return errno;  // refused as ">" refuses, the file untouched
+    if (s->old_fd >= 0 && ::fstat(s->old_fd, &s->old) != 0) return errno;
+    s->regular = s->old_fd >= 0 && S_ISREG(s->old.st_mode);
     int error = kWriteInPlace;
-    if (old_fd < 0 || regular) error = through_temporary(path, regular ? &old : nullptr, bytes, deadline, before_rename);
-    if (error == kWriteInPlace) error = write_in_place(old_fd, bytes, deadline);
-    if (old_fd >= 0) {
-        int close_error = close_fd(old_fd);
+    if (s->old_fd < 0 || s->regular) error = s->make_temporary();
+    if (error == kWriteInPlace) {
+        // Emptied now and written piece by piece through its own descriptor,
+        // as ">" writes it.
+        if (::ftruncate(s->old_fd, 0) != 0) return errno;
+        s->fd = s->old_fd;
+        error = 0;
+    }
+    if (error != 0) return error;
+    state_ = std::move(s);
+    return 0;
+}
+
+int Replacement::write(std::string_view bytes, const Deadline& deadline) {
+    if (!state_) return EBADF;
+    if (state_->error == 0) state_->error = write_all(state_->fd, bytes, deadline);
+    return state_->error;
+}
+
+int Replacement::commit(const std::function<void()>& before_rename) {
+    if (!state_) return EBADF;
+    std::unique_ptr<State> s = std::move(state_);  // done with, whatever happens here
+    int error = s->error;
+    if (!s->name.empty()) {
+        if (error == 0 && ::fsync(s->fd) != 0) error = errno;
+        // The whole old mode, after the writes (a write clears set-user-ID bits).
+        if (error == 0 && s->regular && ::fchmod(s->fd, s->old.st_mode & 07777) != 0) error = errno;
+        int close_error = close_fd(s->fd);
+        s->fd = -1;
+        if (error == 0) error = close_error;
+        if (error == 0 && before_rename) before_rename();
+        s->cleanup->block();
+        if (error == 0 && ::rename(s->name.c_str(), s->path.c_str()) != 0) error = errno;
+        if (error == 0) s->name.clear();  // renamed: nothing left to remove
+    }
+    if (s->old_fd >= 0) {
+        int close_error = close_fd(s->old_fd);
+        s->old_fd = -1;
+        s->fd = -1;
         if (error == 0) error = close_error;
     }
+    return error;  // the end of s removes a temporary file not renamed
+}
+
+int replace_file(const std::string& path, std::string_view bytes, const Deadline& deadline,
+                 const std::function<void()>& before_rename) {
+    Replacement replacement;
+    int error = replacement.begin(path);
+    if (error == 0) error = replacement.write(bytes, deadline);
+    if (error == 0) error = replacement.commit(before_rename);
     return error;
 }
 

@@ -162,75 +162,157 @@ bool open(std::string_view setting, const DocumentJob& job, Target& target, Prin
     return true;
 }
 
-bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure) {
-    Deadline deadline;
-    int error = 0;
+namespace {
+
+// What lp's failure says; a bare word that is no queue may have meant a file.
+PrinterFailure spool_failure(const Target& target, const printer_delivery::SpoolResult& spooled) {
+    if (spooled.timed_out) return failed(target.destination, printer_delivery::kTimedOut);
+    PrinterFailure failure{PrinterFailure::Kind::system, target.destination, spooled.reason};
+    if (target.bare_word && printer_delivery::queue_known(target.queue, Deadline{}) == printer_delivery::QueueKnown::no)
+        failure.reason += in_message_language(" (eine Datei braucht einen Pfad wie ./",
+                                              " (a file needs a path such as ./") + target.queue + ")";
+    return failure;
+}
+
+// A piece of the printout as the target takes it.
+std::string converted(Target& target, std::string_view bytes) {
     const bool document = !target.format.empty();
     switch (target.kind) {
-        case Target::Kind::capture:
-            target.capture->append(document ? std::string(bytes) : device_bytes(bytes, text_mode));
-            return true;
+        case Target::Kind::capture: return document ? std::string(bytes) : device_bytes(bytes, target.text_mode);
+        case Target::Kind::file:
+            if (document) return std::string(bytes);
+            if (!target.regular) return device_bytes(bytes, target.text_mode);
+            if (target.skip > 0) {
+                std::size_t dropped = std::min(target.skip, bytes.size());
+                bytes.remove_prefix(dropped);
+                target.skip -= dropped;
+            }
+            return utf8_text(bytes);
+        case Target::Kind::text:
+        case Target::Kind::replace:
+        case Target::Kind::spooler: break;
+    }
+    return readable(target, bytes);
+}
+
+}  // namespace
+
+bool begin(Target& target, bool text_mode, PrinterFailure& failure) {
+    Deadline deadline;
+    target.text_mode = text_mode;
+    const bool document = !target.format.empty();
+    int error = 0;
+    switch (target.kind) {
+        case Target::Kind::capture: return true;
         case Target::Kind::file: {
             long long size = 0;
-            std::string data;
-            if (printer_delivery::is_regular_file(target.fd, nullptr)) {
-                // The size is read under the lock, so that a printout of
-                // another program cannot come between it and the write.
-                error = printer_delivery::lock_file(target.fd, deadline);
-                bool behind = error == 0 && printer_delivery::is_regular_file(target.fd, &size) && size > 0;
-                if (document)
-                    data = bytes;
-                else if (behind && !target.pages)
-                    data = utf8_text(bytes.substr(std::min(target.head, bytes.size())));
-                else
-                    data.append(behind ? "\f" : "").append(utf8_text(bytes));
-            } else
-                data = document ? std::string(bytes) : device_bytes(bytes, text_mode);
-            if (error == 0) error = printer_delivery::write_all(target.fd, data, deadline);
-            int close_error = printer_delivery::close_fd(target.fd);
-            target.fd = -1;
-            if (error == 0) error = close_error;
+            target.regular = printer_delivery::is_regular_file(target.fd, nullptr);
+            if (!target.regular) return true;
+            // The size is read under the lock, so that a printout of another
+            // program cannot come between it and the write.
+            error = printer_delivery::lock_file(target.fd, deadline);
+            if (error != 0) break;
+            target.behind = printer_delivery::is_regular_file(target.fd, &size) && size > 0;
+            if (document || !target.behind) return true;
+            if (!target.pages) {
+                target.skip = target.head;
+                return true;
+            }
+            error = printer_delivery::write_all(target.fd, "\f", deadline);
             break;
         }
-        case Target::Kind::text: {
+        case Target::Kind::text:
             if (document && ::isatty(target.fd) == 1) {
-                if (target.owns_fd) printer_delivery::close_fd(target.fd);
-                target.fd = -1;
                 failure = {PrinterFailure::Kind::terminal, target.destination,
                            in_message_language("ein Terminal nimmt nur Text an", "a terminal takes text only")};
                 return false;
             }
+            return true;
+        case Target::Kind::replace:
+            target.replacement = std::make_unique<printer_delivery::Replacement>();
+            error = target.replacement->begin(target.path);
+            break;
+        case Target::Kind::spooler:
+            target.spool_fd = printer_delivery::anonymous_file();
+            if (target.spool_fd < 0) error = errno;
+            break;
+    }
+    if (error == 0) return true;
+    failure = failed(target.destination, error);
+    return false;
+}
+
+bool write(Target& target, std::string_view bytes, PrinterFailure& failure) {
+    Deadline deadline;
+    std::string data = converted(target, bytes);
+    int error = 0;
+    switch (target.kind) {
+        case Target::Kind::capture: target.capture->append(data); return true;
+        case Target::Kind::file: error = printer_delivery::write_all(target.fd, data, deadline); break;
+        case Target::Kind::text: {
             // Our own standard output waits for its reader as standard output
             // does (a pager); a terminal of its own is a device like any.
             Deadline wait = target.owns_fd ? deadline : Deadline(printer_wait::Clock::time_point::max());
-            error = printer_delivery::write_all(target.fd, readable(target, bytes), wait);
-            if (target.owns_fd) {
-                int close_error = printer_delivery::close_fd(target.fd);
-                if (error == 0) error = close_error;
-            }
-            target.fd = -1;
+            error = printer_delivery::write_all(target.fd, data, wait);
             break;
         }
+        case Target::Kind::replace: error = target.replacement->write(data, deadline); break;
+        case Target::Kind::spooler: error = printer_delivery::write_all(target.spool_fd, data, deadline); break;
+    }
+    if (error == 0) return true;
+    failure = failed(target.destination, error);
+    return false;
+}
+
+bool finish(Target& target, PrinterFailure& failure) {
+    int error = 0;
+    switch (target.kind) {
+        case Target::Kind::capture: return true;
+        case Target::Kind::file:
+        case Target::Kind::text:
+            if (target.owns_fd) error = printer_delivery::close_fd(target.fd);
+            target.fd = -1;
+            break;
         case Target::Kind::replace:
-            error = printer_delivery::replace_file(target.path, readable(target, bytes), deadline);
+            error = target.replacement->commit();
+            if (error == 0) target.replacement.reset();
             break;
         case Target::Kind::spooler: {
-            auto spooled =
-                printer_delivery::spool(target.queue, target.title, readable(target, bytes), target.format, deadline);
-            if (spooled.ok) return true;
-            if (spooled.timed_out) {
-                failure = failed(target.destination, printer_delivery::kTimedOut);
-                return false;
+            if (::lseek(target.spool_fd, 0, SEEK_SET) != 0) {
+                error = errno;
+                break;
             }
-            failure = {PrinterFailure::Kind::system, target.destination, spooled.reason};
-            if (target.bare_word && printer_delivery::queue_known(target.queue, deadline) == printer_delivery::QueueKnown::no)
-                failure.reason += in_message_language(" (eine Datei braucht einen Pfad wie ./",
-                                                      " (a file needs a path such as ./") + target.queue + ")";
+            auto spooled = printer_delivery::spool_file(target.queue, target.title, target.spool_fd, target.format, Deadline{});
+            printer_delivery::close_fd(target.spool_fd);
+            target.spool_fd = -1;
+            if (spooled.ok) return true;
+            failure = spool_failure(target, spooled);
             return false;
         }
     }
     if (error == 0) return true;
     failure = failed(target.destination, error);
+    return false;
+}
+
+void abandon(Target& target) {
+    if (target.fd >= 0 && target.owns_fd) printer_delivery::close_fd(target.fd);
+    target.fd = -1;
+    target.replacement.reset();
+    if (target.spool_fd >= 0) printer_delivery::close_fd(target.spool_fd);
+    target.spool_fd = -1;
+}
+
+bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure) {
+    if (target.kind == Target::Kind::spooler) {
+        // A whole printout goes to lp as it is, without a file between.
+        auto spooled = printer_delivery::spool(target.queue, target.title, readable(target, bytes), target.format, Deadline{});
+        if (spooled.ok) return true;
+        failure = spool_failure(target, spooled);
+        return false;
+    }
+    if (begin(target, text_mode, failure) && write(target, bytes, failure) && finish(target, failure)) return true;
+    abandon(target);
     return false;
 }
 

@@ -6,10 +6,12 @@
 // close).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "gridwright/platform/printer.h"
+#include "printer_delivery.h"
 #include "printer_wait.h"
 
 namespace gridwright::platform::printer_target {
@@ -34,6 +36,13 @@ struct Target {
     bool pages = true;               // file: appended behind a form feed, or
     std::size_t head = 0;            // without these first bytes (DocumentJob)
     std::string format;              // a document's MIME type; empty for text (DocumentJob)
+    // While a printout is delivered piece by piece (begin to finish):
+    bool text_mode = true;           // a device gets "\n" as CR LF
+    bool regular = false;            // file: a regular file, which gets UTF-8
+    bool behind = false;             // file: appended to what a regular file holds
+    std::size_t skip = 0;            // file: of the head, bytes still to leave out
+    std::unique_ptr<printer_delivery::Replacement> replacement;  // replace: the file being made
+    int spool_fd = -1;               // spooler: the document gathered for lp
 };
 
 // Chooses and opens the destination of setting (empty: the default printer)
@@ -50,5 +59,19 @@ bool open_default(const std::string& port, Target& target, PrinterFailure& failu
 // device gets "\n" as it is) as the target wants them, and closes it. A
 // document of target.format goes as it is; a terminal refuses it.
 bool deliver(Target& target, std::string_view bytes, bool text_mode, PrinterFailure& failure);
+
+// The same delivery piece by piece, for a printout made while it goes out:
+// begin once the target is open (a file is locked, a replacement's
+// temporary file made, a terminal refuses a document), write each piece as
+// deliver converts it, finish to close (a replacement renamed over its
+// file, the spooler given the whole document, which waits in a temporary
+// file meanwhile). Each step waits at most its own bound. After a failure,
+// or instead of finish, abandon: a file replaced through a temporary file
+// stays as it was, nothing is spooled; what was appended to a file, written
+// in place or sent to a device stays.
+bool begin(Target& target, bool text_mode, PrinterFailure& failure);
+bool write(Target& target, std::string_view bytes, PrinterFailure& failure);
+bool finish(Target& target, PrinterFailure& failure);
+void abandon(Target& target);
 
 }  // namespace gridwright::platform::printer_target

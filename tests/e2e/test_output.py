@@ -6,7 +6,8 @@ screen update (a key in the count field, the whole main-field grid) at most
 read once at the start, and the screen comes back by itself after a stop.
 
 And what --output does to a file that is there: an unprivileged user's run
-replaces only what ">" could write, every file keeps its owner and mode, and
+replaces only what ">" could write, every file keeps its owner and mode
+(text written whole and drawn pages streamed alike), and
 the file size limit, whether it ends the program or is ignored, leaves the
 old file and no temporary file beside it."""
 
@@ -165,7 +166,7 @@ SHEET_ARGS = ("--free", "30", "--count", "2", "--seed", "3")
 def run_sheet(args, cwd, preexec_fn=None, user=None):
     """gridwright with args in cwd, its own session and no terminal, run as
     user (a name) when given."""
-    env = dict(os.environ, SUDOKU_SOUND="off", **UTF8_ENV)
+    env = dict(os.environ, SUDOKU_SOUND="off", SOURCE_DATE_EPOCH="1700000000", PAPERSIZE="a4", **UTF8_ENV)
     return subprocess.run([program_path("gridwright"), *args], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
                           capture_output=True, timeout=60, preexec_fn=preexec_fn, user=user,
                           group=None if user is None else pwd.getpwnam(user).pw_gid,
@@ -224,27 +225,36 @@ class OutputOverAFile(unittest.TestCase):
         if reach.returncode != 0:
             self.skipTest("the build or the temporary folder is out of nobody's reach")
         root = pwd.getpwuid(0)
-        sheet = run_sheet(SHEET_ARGS, self.top).stdout
-        self.assertTrue(sheet)
+        # Text goes to the file whole, drawn pages piece by piece as cairo
+        # makes them: the same rules either way.
+        sheets = {".txt": run_sheet(SHEET_ARGS, self.top).stdout,
+                  ".pdf": run_sheet(SHEET_ARGS + ("--format", "pdf", "--output", "-"), self.top).stdout}
+        self.assertTrue(all(sheets.values()))
+        # Longer than a sheet, so a file written in place shows whether it was emptied first.
+        old = b"the old sheet\n" * 8000
         cases = [  # name, owner, mode, what becomes of it
-            ("own-read-only.txt", nobody, 0o444, "refused"),
-            ("roots.txt", root, 0o644, "refused"),
-            ("roots-writable.txt", root, 0o666, "written in place"),
-            ("own.txt", nobody, 0o640, "replaced"),
+            (name + ext, owner, mode, then)
+            for ext in (".txt", ".pdf")
+            for name, owner, mode, then in [
+                ("own-read-only", nobody, 0o444, "refused"),
+                ("roots", root, 0o644, "refused"),
+                ("roots-writable", root, 0o666, "written in place"),
+                ("own", nobody, 0o640, "replaced"),
+            ]
         ]
         for name, owner, mode, then in cases:
             with self.subTest(name):
-                before = self.make(name, owner, mode)
+                before = self.make(name, owner, mode, old)
                 result = run_sheet(SHEET_ARGS + ("--output", name), self.top, user="nobody")
                 after = os.stat(os.path.join(self.top, name))
                 if then == "refused":
                     self.assertEqual(result.returncode, 1)
                     self.assertEqual(result.stderr, b"gridwright: the sheet could not be printed on %s: "
                                                     b"Permission denied\n" % name.encode())
-                    self.assertEqual(self.read(name), b"the old sheet\n")
+                    self.assertEqual(self.read(name), old)
                 else:
                     self.assertEqual((result.returncode, result.stderr), (0, b""))
-                    self.assertEqual(self.read(name), sheet)
+                    self.assertEqual(self.read(name), sheets[os.path.splitext(name)[1]])
                 self.assertEqual((after.st_uid, after.st_gid), (before.st_uid, before.st_gid))
                 self.assertEqual(stat.S_IMODE(after.st_mode), mode)
                 self.assertEqual(after.st_ino == before.st_ino, then != "replaced")

@@ -12,10 +12,11 @@ import io
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 import unittest
 
-from harness import run_detached
+from harness import program_path, run_detached
 from test_batch import cells_of, count_solutions, is_solved
 
 LEVELS = {"gridwright": ("easy", "medium", "hard", "expert", "extreme"),
@@ -243,10 +244,12 @@ class Problems(Files):
     def test_puzzles_without_exactly_one_solution_are_named_and_end_with_status_1(self):
         text = "\n".join([self.GOOD, self.NONE, self.SEVERAL, self.GOOD]) + "\n"
         for program, none, several, words in (
-                ("gridwright", "gridwright: standard input, line 2: the puzzle has no solution",
+                ("gridwright", "gridwright: standard input, line 2: the puzzle has no solution "
+                               "(two 1s in row 1: r1c1 and r1c2)",
                  "gridwright: standard input, line 3: the puzzle has more than one solution",
                  ("no solution", "several solutions")),
-                ("feldwirk", "feldwirk: Standardeingabe, Zeile 2: das Rätsel hat keine Lösung",
+                ("feldwirk", "feldwirk: Standardeingabe, Zeile 2: das Rätsel hat keine Lösung "
+                             "(zweimal 1 in Zeile 1: r1c1 und r1c2)",
                  "feldwirk: Standardeingabe, Zeile 3: das Rätsel hat mehr als eine Lösung",
                  ("keine Lösung", "mehrere Lösungen"))):
             with self.subTest(program=program):
@@ -262,25 +265,59 @@ class Problems(Files):
     def test_a_line_that_begins_like_a_puzzle_but_is_none_is_named_and_wins_over_status_1(self):
         grid = "\n".join(" ".join(self.GOOD[9 * r:9 * r + 9]) for r in range(9))
         short_row = grid.replace("3 . . . 5 7 . 9 .", "3 . . 5 7 . 9 .")
-        lines = ["# puzzles from the paper", self.GOOD[:80], self.GOOD.replace("9", "x", 1), self.NONE, "",
+        lines = ["# puzzles from the paper", self.GOOD[:80], self.GOOD.replace("9", "y", 1), self.NONE, "",
                  short_row, "", grid]
         path = self.write("bad puzzles.txt", "\n".join(lines) + "\n")
         result = self.run_program("gridwright", "--solve", path, "--format", "line")
         self.assertEqual(result.returncode, 2)
         name = path  # a blank is shown as it is
+        free = "(a free field is . 0 - x X * _ ?, or a blank in a row of 9 characters)"
         self.assertEqual(result.stderr.decode("utf-8").splitlines(), [
-            "gridwright: %s, line 2: 80 cells; a grid row has 9, a puzzle on one line 81" % name,
-            "gridwright: %s, line 3: \"x\" is no cell: 1 to 9 or A to I, and . or 0 for a free field" % name,
-            "gridwright: %s, line 6: 8 cells; a grid row has 9, a puzzle on one line 81" % name,
-            "gridwright: %s, line 4: the puzzle has no solution" % name,
+            "gridwright: %s, line 2: 80 cells; a grid row has 9, a puzzle on one line 81 %s" % (name, free),
+            "gridwright: %s, line 3: \"y\" is no cell: 1 to 9 or A to I, and . 0 - x X * _ ? for a free field "
+            "(or a blank in a row of 9 characters)" % name,
+            "gridwright: %s, line 6: 8 cells; a grid row has 9, a puzzle on one line 81 %s" % (name, free),
+            "gridwright: %s, line 4: the puzzle has no solution (two 1s in row 1: r1c1 and r1c2)" % name,
         ])
         out = result.stdout.decode("utf-8").splitlines()
         self.assertEqual([l.split(" ")[0] for l in out], [self.NONE, self.GOOD], "the other puzzles are still solved")
 
         german = self.run_program("feldwirk", "--rate", path)
         self.assertEqual(german.returncode, 2)
-        self.assertIn("feldwirk: %s, Zeile 2: 80 Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81"
+        self.assertIn("feldwirk: %s, Zeile 2: 80 Felder; eine Zeile des Gitters hat 9, ein Rätsel in einer Zeile 81 "
+                      "(ein freies Feld ist . 0 - x X * _ ? oder ein Leerzeichen in einer Zeile aus 9 Zeichen)"
                       % name, german.stderr.decode("utf-8").splitlines())
+
+    def test_newspaper_grids_rows_with_blanks_and_csv_collections_are_read(self):
+        rows = [self.GOOD[9 * r:9 * r + 9] for r in range(9)]
+        dashes = "\n".join(" ".join(r.replace(".", "-")) for r in rows) + "\n"
+        blanks = "\n".join(r.replace(".", " ").rstrip() for r in rows) + "\n"
+        collection = "id,quizzes,solutions\n1,%s,\n2,%s,\n" % (self.GOOD.replace(".", "0"), self.GOOD)
+        for name, text in (("dash.txt", dashes), ("blanks.txt", blanks), ("collection.csv", collection)):
+            with self.subTest(name=name):
+                rows_read = self.solved_lines("gridwright", self.write(name, text))
+                self.assertEqual({r[0] for r in rows_read}, {self.GOOD})
+                self.assertEqual(len(rows_read), 2 if name == "collection.csv" else 1)
+
+    def test_a_terminal_on_standard_input_is_told_once_how_to_type_puzzles_and_end(self):
+        for program, hint in (
+                ("gridwright", "gridwright: reading puzzles from the terminal, one a line (81 cells) or as a grid "
+                               "of 9 rows; Ctrl+D ends"),
+                ("feldwirk", "feldwirk: Rätsel werden vom Terminal gelesen, eines je Zeile (81 Felder) oder als "
+                             "Gitter aus 9 Zeilen; Strg+D beendet die Eingabe")):
+            with self.subTest(program=program):
+                master, slave = os.openpty()
+                env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                process = subprocess.Popen([program_path(program), "--solve", "--format", "line"], stdin=slave,
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+                os.close(slave)
+                # Two puzzles typed, then Ctrl+D on a line of its own.
+                os.write(master, (self.GOOD + "\n" + self.GOOD + "\n").encode() + b"\x04")
+                out, err = process.communicate(timeout=60)
+                os.close(master)
+                self.assertEqual(process.returncode, 0, err)
+                self.assertEqual(err.decode("utf-8").splitlines(), [hint])
+                self.assertEqual([line.split(" ")[0] for line in out.decode("utf-8").splitlines()], [self.GOOD] * 2)
 
     def test_an_input_that_cannot_be_read_or_holds_no_puzzle_ends_with_status_2(self):
         missing = self.path("missing.txt")
@@ -290,8 +327,15 @@ class Problems(Files):
                 ("feldwirk", ("--rate", missing), None,
                  "feldwirk: %s kann nicht gelesen werden: Datei oder Verzeichnis nicht gefunden" % missing),
                 ("gridwright", ("--solve", self.top), None, "gridwright: cannot read %s: Is a directory" % self.top),
-                ("gridwright", ("--solve",), "Puzzle 1 of 1\n\n", "gridwright: no puzzle in standard input"),
-                ("feldwirk", ("--rate", "-"), "", "feldwirk: kein Rätsel in Standardeingabe")):
+                ("gridwright", ("--solve",), "Puzzle 1 of 1\n\n",
+                 "gridwright: no puzzle in standard input: a puzzle is 81 cells on a line, a CSV column headed puzzle, "
+                 "quizzes, grid, sudoku or givens, or a grid of 9 rows; its cells 1 to 9 or A to I, and . 0 - x X * _ "
+                 "? for a free field (or a blank in a row of 9 characters)"),
+                ("feldwirk", ("--rate", "-"), "",
+                 "feldwirk: kein Rätsel in Standardeingabe: ein Rätsel ist 81 Felder in einer Zeile, eine CSV-Spalte "
+                 "mit der Überschrift puzzle, quizzes, grid, sudoku oder givens, oder ein Gitter aus 9 Zeilen; seine "
+                 "Felder 1 bis 9 oder A bis I, und . 0 - x X * _ ? für ein freies Feld (oder ein Leerzeichen in einer "
+                 "Zeile aus 9 Zeichen)")):
             with self.subTest(args=args):
                 result = self.run_program(program, *args, text=text)
                 self.assertEqual(result.returncode, 2)

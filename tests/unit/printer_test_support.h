@@ -16,7 +16,10 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,6 +156,29 @@ inline const std::string kDocumentUtf8 = "╔═╗\nä\n\fpage 2\n";
 // A document of another format than text, with what text would lose or
 // change: a NUL, LF and CR LF, bytes that are no UTF-8, a form feed.
 inline const std::string kPdf("%PDF-1.5\n\0\r\n\xe2\xe3\xcf\xd3\f%%EOF\n", 23);
+
+// A file may not grow past a few bytes while it lives (for root too): the
+// write of the temporary file fails.
+class SmallFileLimit {
+public:
+    explicit SmallFileLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead of the end of the program
+    }
+    ~SmallFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
 
 // Whether the first parallel port is there for writing: then the default
 // printer is that, not what the tests arrange.

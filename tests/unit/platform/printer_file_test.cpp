@@ -171,29 +171,6 @@ TEST_F(CommandLineDestination, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
     EXPECT_EQ(failure.reason, platform::system_reason(ELOOP));
 }
 
-// A file may not grow past a few bytes while it lives (for root too): the
-// write of the temporary file fails.
-class SmallFileLimit {
-public:
-    explicit SmallFileLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit small = old_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead of the end of the program
-    }
-    ~SmallFileLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    SmallFileLimit(const SmallFileLimit&) = delete;
-    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 TEST_F(CommandLineDestination, AFailedReplaceLeavesTheOldFileWhole) {
     fs::path out = dir / "sheet.txt";
     write_file(out, "the old sheet\n");

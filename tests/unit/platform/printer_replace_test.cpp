@@ -3,7 +3,8 @@
 // open for writing is refused and left as it was; another user's writable
 // file, one whose group is not the user's and one in a folder the user may
 // not write are written in place, keeping their owner; the user's own file
-// is replaced whole. As root, a replaced file keeps its owner.
+// is replaced whole. The same whether the document is delivered at once or
+// streamed piece by piece. As root, a replaced file keeps its owner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <grp.h>
@@ -74,6 +76,26 @@ std::string as_user(const User& user, const std::function<std::string()>& body) 
     return out;
 }
 
+// The two ways a document reaches a file: whole, or streamed in pieces.
+enum class Way { whole, streamed };
+
+// Delivers kDocument to path the given way: empty when it was printed, else
+// the failure's reason.
+std::string deliver(const fs::path& path, Way way) {
+    platform::PrinterFailure failure;
+    bool printed = false;
+    if (way == Way::whole) {
+        printed = platform::print_document(path.string(), kDocument, &failure, kReplace);
+    } else {
+        platform::DocumentStream stream;
+        printed = stream.open(path.string(), &failure, kReplace);
+        for (std::size_t at = 0; printed && at < kDocument.size(); at += 4)
+            printed = stream.write(std::string_view(kDocument).substr(at, 4), &failure);
+        printed = printed && stream.finish(&failure);
+    }
+    return printed ? "" : failure.reason;
+}
+
 struct Owned {
     uid_t uid = 0;
     gid_t gid = 0;
@@ -87,8 +109,12 @@ Owned owned(const fs::path& p) {
     return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777), st.st_ino};
 }
 
+// Longer than the new document, so a file written in place shows whether
+// it was emptied first.
+const std::string kOldSheet = "the old sheet, longer than the new one\n";
+
 void make_file(const fs::path& p, uid_t uid, gid_t gid, mode_t mode) {
-    write_file(p, "the old sheet\n");
+    write_file(p, kOldSheet);
     ASSERT_EQ(::chown(p.c_str(), uid, gid), 0) << p;
     ASSERT_EQ(::chmod(p.c_str(), mode), 0) << p;
 }
@@ -127,70 +153,78 @@ TEST_F(ReplaceAsUser, OnlyWhatTheUserMayWriteIsReplacedAndEveryFileKeepsItsOwner
         {"own, in root's group", true, 0, 0664, Then::in_place},
         {"own", true, u.gid, 0640, Then::replaced},
     };
-    // The user's own file in a folder only root may write.
-    fs::create_directory(dir / "closed");
-    const fs::path closed = dir / "closed" / "own";
-    make_file(closed, u.uid, u.gid, 0644);
+    for (Way way : {Way::whole, Way::streamed}) {
+        SCOPED_TRACE(way == Way::whole ? "whole" : "streamed");
+        const fs::path top = dir / (way == Way::whole ? "whole" : "streamed");
+        fs::create_directory(top);
+        ASSERT_EQ(::chmod(top.c_str(), 0777), 0);
+        // The user's own file in a folder only root may write.
+        fs::create_directory(top / "closed");
+        const fs::path closed = top / "closed" / "own";
+        make_file(closed, u.uid, u.gid, 0644);
 
-    std::vector<Owned> before;
-    for (const Case& c : cases) {
-        make_file(dir / c.name, c.users ? u.uid : 0, c.gid, c.mode);
-        before.push_back(owned(dir / c.name));
-    }
-    const Owned closed_before = owned(closed);
-
-    std::string said = as_user(u, [&] {
-        std::string out;
-        std::vector<fs::path> paths{closed, dir / "new"};
-        for (const Case& c : cases) paths.push_back(dir / c.name);
-        for (const fs::path& p : paths) {
-            platform::PrinterFailure failure;
-            bool printed = platform::print_document(p.string(), kDocument, &failure, kReplace);
-            out += p.filename().string() + ": " + (printed ? "printed" : failure.reason) + "\n";
+        std::vector<Owned> before;
+        for (const Case& c : cases) {
+            make_file(top / c.name, c.users ? u.uid : 0, c.gid, c.mode);
+            before.push_back(owned(top / c.name));
         }
-        return out;
-    });
-    const std::string denied = platform::system_reason(EACCES);
-    EXPECT_EQ(said, "own: printed\nnew: printed\nown, read-only: " + denied + "\nroot's: " + denied +
-                        "\nroot's, writable by all: printed\nown, in root's group: printed\nown: printed\n");
+        const Owned closed_before = owned(closed);
 
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        const Owned now = owned(dir / c.name);
-        EXPECT_EQ(read_file(dir / c.name), c.then == Then::refused ? "the old sheet\n" : kDocumentUtf8);
-        EXPECT_EQ(now.uid, before[i].uid);
-        EXPECT_EQ(now.gid, before[i].gid);
-        EXPECT_EQ(now.mode, before[i].mode);
-        // Written in place or refused: the same file; replaced: a new one.
-        EXPECT_EQ(now.inode == before[i].inode, c.then != Then::replaced);
+        std::string said = as_user(u, [&] {
+            std::string out;
+            std::vector<fs::path> paths{closed, top / "new"};
+            for (const Case& c : cases) paths.push_back(top / c.name);
+            for (const fs::path& p : paths) {
+                std::string reason = deliver(p, way);
+                out += p.filename().string() + ": " + (reason.empty() ? "printed" : reason) + "\n";
+            }
+            return out;
+        });
+        const std::string denied = platform::system_reason(EACCES);
+        EXPECT_EQ(said, "own: printed\nnew: printed\nown, read-only: " + denied + "\nroot's: " + denied +
+                            "\nroot's, writable by all: printed\nown, in root's group: printed\nown: printed\n");
+
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.name);
+            const Owned now = owned(top / c.name);
+            EXPECT_EQ(read_file(top / c.name), c.then == Then::refused ? kOldSheet : kDocumentUtf8);
+            EXPECT_EQ(now.uid, before[i].uid);
+            EXPECT_EQ(now.gid, before[i].gid);
+            EXPECT_EQ(now.mode, before[i].mode);
+            // Written in place or refused: the same file; replaced: a new one.
+            EXPECT_EQ(now.inode == before[i].inode, c.then != Then::replaced);
+        }
+        EXPECT_EQ(read_file(closed), kDocumentUtf8);
+        EXPECT_EQ(owned(closed).inode, closed_before.inode);
+        const Owned made = owned(top / "new");
+        EXPECT_EQ(made.uid, u.uid);
+        EXPECT_EQ(made.gid, u.gid);
+
+        // Nothing else in the folders: no temporary file stayed behind.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(top)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"closed", "new", "own", "own, in root's group", "own, read-only",
+                                                   "root's", "root's, writable by all"}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(top / "closed"), fs::directory_iterator{}), 1);
     }
-    EXPECT_EQ(read_file(closed), kDocumentUtf8);
-    EXPECT_EQ(owned(closed).inode, closed_before.inode);
-    const Owned made = owned(dir / "new");
-    EXPECT_EQ(made.uid, u.uid);
-    EXPECT_EQ(made.gid, u.gid);
-
-    // Nothing else in the folders: no temporary file stayed behind.
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"closed", "new", "own", "own, in root's group", "own, read-only",
-                                               "root's", "root's, writable by all"}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "closed"), fs::directory_iterator{}), 1);
 }
 
 TEST_F(ReplaceAsUser, RootReplacingAnotherUsersFileKeepsTheirOwnerAndMode) {
-    const fs::path p = dir / "theirs";
-    make_file(p, user->uid, user->gid, 0604);
-    const Owned before = owned(p);
-    ASSERT_TRUE(platform::print_document(p.string(), kDocument, nullptr, kReplace));
-    const Owned now = owned(p);
-    EXPECT_EQ(read_file(p), kDocumentUtf8);
-    EXPECT_NE(now.inode, before.inode);
-    EXPECT_EQ(now.uid, before.uid);
-    EXPECT_EQ(now.gid, before.gid);
-    EXPECT_EQ(now.mode, 0604u);
+    for (Way way : {Way::whole, Way::streamed}) {
+        SCOPED_TRACE(way == Way::whole ? "whole" : "streamed");
+        const fs::path p = dir / "theirs";
+        make_file(p, user->uid, user->gid, 0604);
+        const Owned before = owned(p);
+        ASSERT_EQ(deliver(p, way), "");
+        const Owned now = owned(p);
+        EXPECT_EQ(read_file(p), kDocumentUtf8);
+        EXPECT_NE(now.inode, before.inode);
+        EXPECT_EQ(now.uid, before.uid);
+        EXPECT_EQ(now.gid, before.gid);
+        EXPECT_EQ(now.mode, 0604u);
+    }
 }
 
 }  // namespace

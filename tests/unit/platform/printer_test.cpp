@@ -350,6 +350,15 @@ TEST_F(Printer, DocumentFailureIsFilledIn) {
 // input, and acts as the script body says.
 class Spooler : public Printer {
 protected:
+    // The stream's title as at the program's start, whatever tests before
+    // this one (a run of the program) left.
+    void SetUp() override {
+        Printer::SetUp();
+        old_title_ = platform::printout_title();
+        platform::set_printout_title("");
+    }
+    void TearDown() override { platform::set_printout_title(old_title_); }
+
     void fake_lp(const std::string& body) {
         programs.add("lp", "printf '%s\\n' \"$@\" > '" + args_file().string() + "'\n" + body);
     }
@@ -359,6 +368,7 @@ protected:
     std::string keep_stdin() const { return "cat > '" + stdin_file().string() + "'\n"; }
 
     FakePrograms programs{dir / "bin"};
+    std::string old_title_;
 };
 
 TEST_F(Spooler, LpGetsUtf8WithLfAndTheQueueAsOneArgument) {

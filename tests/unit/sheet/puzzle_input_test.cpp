@@ -135,6 +135,80 @@ TEST(PuzzleInput, EveryFormGivesTheSameCells) {
     }
 }
 
+// The puzzle with its fifth row all free, as some newspapers print them.
+std::string with_empty_row() {
+    std::string puzzle = kPuzzle;
+    puzzle.replace(36, 9, ".........");
+    return puzzle;
+}
+
+// Rows of nine characters, a blank for a free field, the blanks at the end
+// of each row cut as an editor cuts them.
+std::string cut_short(std::string_view cells) {
+    std::string line = written(" ", false, cells);
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+TEST(PuzzleInput, TheBlanksPeopleUseGiveTheSameCells) {
+    struct Case {
+        const char* form;
+        std::string text;
+        std::string puzzle = kPuzzle;
+    };
+    const std::string empty_row = with_empty_row();
+    const Case cases[] = {
+        {"81 cells with -", written("-") + "\n"},
+        {"81 cells with x", written("x") + "\n"},
+        {"81 cells with X, * and ?", written("X").replace(1, 2, "*?") + "\n"},
+        {"81 cells with _ after a tab", "\t" + written("_") + "\n"},
+        {"rows of 9 with -", grid_text([](std::string_view row) { return written("-", false, row); })},
+        {"rows of 9 with blanks, cut short", grid_text(cut_short)},
+        {"rows of 9 with blanks, kept", grid_text([](std::string_view row) { return written(" ", false, row); })},
+        {"rows of 9 with blanks, a blank line for the empty row", grid_text(cut_short, {}, empty_row), empty_row},
+        {"rows of 9 with -, nine dashes for the empty row",
+         grid_text([](std::string_view row) { return written("-", false, row); }, {}, empty_row), empty_row},
+        {"rows with blanks and -", grid_text(spaced("-"))},
+        {"rows with blanks and x", grid_text(spaced("x"))},
+        {"rows with blanks and -, nine dashes for the empty row", grid_text(spaced("-"), {}, empty_row), empty_row},
+        {"rows with x between bars, dashed rules", grid_text(spaced("x", "|"), "------+-------+------")},
+        {"CSV by its quizzes column", "id,quizzes,solutions\n1," + std::string(kPuzzle) + "," + kSolution + "\n"},
+        {"CSV by its Grid column", "name,Grid\nno. 5," + written("0") + "\n"},
+        {"CSV by its GIVENS column", "n,GIVENS\n1,\"" + written("-") + "\"\n"},
+        {"CSV without a header, the first field of 81 cells",
+         "17," + std::string(kPuzzle) + "," + kSolution + ",hard\n"},
+    };
+    for (const Case& k : cases) {
+        PuzzleInput input = read_puzzles(k.text);
+        EXPECT_TRUE(input.problems.empty()) << k.form << ": " << read_back(input);
+        ASSERT_EQ(input.puzzles.size(), 1u) << k.form;
+        EXPECT_EQ(input.puzzles[0].cells, grid_of(k.puzzle)) << k.form;
+    }
+}
+
+TEST(PuzzleInput, GridsOfRowsWithBlanksOneAfterAnother) {
+    const std::string empty_row = with_empty_row();
+    std::string text = "Puzzle 1\n" + grid_text(cut_short) + "\nPuzzle 2\n\n" + grid_text(cut_short, {}, empty_row) +
+                       "\n\n" + grid_text(cut_short) + "\n";
+    PuzzleInput input = read_puzzles(text);
+    EXPECT_TRUE(input.problems.empty()) << read_back(input);
+    ASSERT_EQ(input.puzzles.size(), 3u);
+    EXPECT_EQ(input.puzzles[0].cells, grid_of(kPuzzle));
+    EXPECT_EQ(input.puzzles[1].cells, grid_of(empty_row));
+    EXPECT_EQ(input.puzzles[2].cells, grid_of(kPuzzle));
+    EXPECT_EQ(input.puzzles[2].line, 25u);
+}
+
+TEST(PuzzleInput, DashesAloneAreRulesAndHeadingsStayText) {
+    const std::string text = "------------------ Puzzle 1 ------------------\n"
+                             "---------\n" +
+                             std::string(81, '-') + "\n" + std::string(kPuzzle) + "\n- - - - - - - - -\n" +
+                             "x-ray, 3 x 4\n";
+    PuzzleInput input = read_puzzles(text);
+    EXPECT_TRUE(input.problems.empty()) << read_back(input);
+    ASSERT_EQ(input.puzzles.size(), 1u);
+    EXPECT_EQ(input.puzzles[0].line, 4u);
+}
+
 // This program's sheets read back in both languages, an answer page passed
 // over, and a row of nine free fields between the rules read as a row.
 TEST(PuzzleInput, SheetsReadBackWithoutTheirAnswers) {
@@ -185,7 +259,7 @@ TEST(PuzzleInput, ALineThatBeginsLikeAPuzzleButIsNoneIsNamedWithItsLine) {
     std::string short_row = grid_text(spaced("."));
     short_row.replace(short_row.find("2 . . . . . 6"), 13, "2 . . . . 6");  // row 4 loses a cell
     std::string broken_row = grid_text(spaced(".", "|"));
-    broken_row.replace(broken_row.find("| 6 . 3 |"), 9, "| 6 x 3 |");  // in row 7
+    broken_row.replace(broken_row.find("| 6 . 3 |"), 9, "| 6 y 3 |");  // in row 7
     struct Case {
         const char* fault;
         std::string text;  // the faulty puzzle stands on line 2
@@ -197,11 +271,11 @@ TEST(PuzzleInput, ALineThatBeginsLikeAPuzzleButIsNoneIsNamedWithItsLine) {
     const Case cases[] = {
         {"80 cells", std::string(kPuzzle).substr(1), Kind::cells, 2, 80, ""},
         {"82 cells with trailing fields", std::string(kPuzzle) + "5 hard", Kind::cells, 2, 82, ""},
-        {"a stray character", changed(written("."), 30, 'x'), Kind::not_a_cell, 2, 0, "x"},
+        {"a stray character", changed(written("."), 30, 'y'), Kind::not_a_cell, 2, 0, "y"},
         {"a letter beyond I", changed(written(".", true), 30, 'J'), Kind::not_a_cell, 2, 0, "J"},
         {"digits and letters", changed(written("."), 0, 'D'), Kind::mixed_symbols, 2, 0, ""},
         {"a row of 8 cells", short_row, Kind::cells, 5, 8, ""},
-        {"a row with a stray character", broken_row, Kind::not_a_cell, 8, 0, "x"},
+        {"a row with a stray character", broken_row, Kind::not_a_cell, 8, 0, "y"},
         {"a grid of 5 rows", grid_text(spaced(".")).substr(0, 5 * 19) + "That is all.", Kind::grid_rows, 2, 5, ""},
         {"a bar line with text", "│ 4 │ a │", Kind::not_a_cell, 2, 0, "a"},
         {"three digits", "1 2 3", Kind::cells, 2, 3, ""},

@@ -1,6 +1,7 @@
 // Drawn pages on their way out: the names of the files of a drawing beside
 // the given name, each file delivered whole in its format, a PDF in one, and
-// the refusals and failures on the way, each a line on stderr.
+// the refusals and failures on the way (a write that fails while the pages
+// are drawn among them), each a line on stderr.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "sheet/sheet_output.h"
 #include "gridwright/platform/printer.h"
 #include "gridwright/platform/test_host.h"
+#include "message_test_support.h"
 #include "printer_test_support.h"
 #include "puzzle_text_support.h"
 
@@ -104,6 +106,30 @@ TEST_F(DrawnOutput, SeveralFilesForStandardOutputOrAFolderThatIsNotThereAreRefus
     std::string nowhere = (dir_ / "no-such-folder" / "sheet.svg").string();
     EXPECT_EQ(write(options(Format::svg, nowhere), &said), 1);
     EXPECT_TRUE(said.starts_with("gridwright: the sheet could not be printed on " + dir_.path().string())) << said;
+}
+
+// A drawing goes out as it is drawn: a write that fails ends it with the
+// destination's reason, and a file it was to replace stays as it was, with
+// no temporary file beside it.
+TEST_F(DrawnOutput, AFailedWriteEndsTheDrawingAndLeavesTheOldFileWhole) {
+    message_test::MessageLanguageSetting english(platform::MessageLanguage::english);
+    std::string said;
+    fs::path sheet = dir_ / "sheet.pdf";
+    ASSERT_EQ(write(options(Format::pdf, sheet.string()), &said), 0) << said;
+    const std::string drawn = read_file(sheet);
+    write_file(sheet, "the old sheet\n");
+    {
+        SmallFileLimit limit(drawn.size() / 2);
+        EXPECT_EQ(write(options(Format::pdf, sheet.string()), &said), 1);
+    }
+    EXPECT_EQ(said, "gridwright: the sheet could not be printed on " + sheet.string() + ": File too large\n");
+    EXPECT_EQ(read_file(sheet), "the old sheet\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"sheet.pdf"});
+
+    EXPECT_EQ(write(options(Format::pdf, "/dev/full"), &said), 1);
+    EXPECT_EQ(said, "gridwright: the sheet could not be printed on /dev/full: No space left on device\n");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,35 @@ struct DocumentJob {
 // Under a host that captures printouts the document goes there, as for fopen.
 bool print_document(const std::string& destination, std::string_view text,
                     PrinterFailure* failure, const DocumentJob& job = {});
+
+// A document delivered as print_document delivers it, but piece by piece
+// while it is made, so that no more than a piece is held: open names the
+// destination, write hands each piece on (converted as above), finish
+// completes it. A replaced file is written beside the old one and renamed
+// over it by finish, or, where print_document would write it in place,
+// emptied by open and written in place; the spooler gets one job at
+// finish, the document waiting in a temporary file without a name until
+// then. Each step waits at most the printer's bound. A stream that is not
+// finished (a step failed, or the caller gave up) leaves a file replaced
+// through a temporary file as it was and spools nothing; bytes appended to
+// a file, written in place or sent to a device stay.
+class DocumentStream {
+public:
+    DocumentStream();
+    ~DocumentStream();
+    DocumentStream(const DocumentStream&) = delete;
+    DocumentStream& operator=(const DocumentStream&) = delete;
+
+    // Each false with *failure filled when the step failed; after that the
+    // stream takes nothing more.
+    bool open(const std::string& destination, PrinterFailure* failure, const DocumentJob& job = {});
+    bool write(std::string_view piece, PrinterFailure* failure);
+    bool finish(PrinterFailure* failure);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace gridwright::platform
 
