@@ -121,9 +121,10 @@ private:
 // start, the last line where endwin leaves the cursor). ncurses takes that
 // size from LINES and COLUMNS, set for the call only. Without a size from
 // the terminal, ncurses asks for it as ever (and falls back to terminfo's).
-SCREEN* start_narrow(const char* term, FILE* out, FILE* in) {
-    winsize ws{};
+// ws: the terminal's size, zero when unknown.
+SCREEN* start_narrow(const char* term, FILE* out, FILE* in, winsize& ws) {
     if (ioctl(fileno(out), TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) {
+        ws = winsize{};
         use_env(FALSE);
         use_tioctl(TRUE);
         return newterm(term, out, in);
@@ -168,7 +169,8 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
     // The type's name as the user gave it, every byte visible.
     const std::string shown = escaped(name ? name : "");
     bool caught = catch_resizes();
-    SCREEN* sp = start_narrow(term, out, in);
+    winsize ws{};
+    SCREEN* sp = start_narrow(term, out, in, ws);
     if (!sp) {
         if (caught) default_resizes();
         if (error)
@@ -186,10 +188,11 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
                      in_message_language("“ (TERM) kann den Cursor nicht setzen", "\" (TERM) cannot position the cursor");
         return nullptr;
     }
-    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in), signal_keys, caught));
+    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in), signal_keys, caught, ws.ws_col, ws.ws_row));
 }
 
-CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys, bool caught_resizes)
+CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys, bool caught_resizes,
+                       int cols, int rows)
     : sp_(sp),
       out_fd_(out_fd),
       in_fd_(in_fd),
@@ -198,15 +201,10 @@ CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys si
       continues_(restore::continues()),
       signal_keys_(signal_keys) {
     set_term(sp_);
-    // The terminal's size; ncurses' own is narrow (see start_narrow).
-    winsize ws{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-        cols_ = ws.ws_col;
-        rows_ = ws.ws_row;
-    } else {
-        cols_ = COLS;
-        rows_ = LINES;
-    }
+    // The terminal's size as ncurses started (its own is narrow, see
+    // start_narrow), else the size ncurses found.
+    cols_ = cols > 0 ? cols : COLS;
+    rows_ = rows > 0 ? rows : LINES;
     raw();
     noecho();
     nonl();

@@ -85,7 +85,9 @@ public:
     ColourDepth depth() const { return depth_; }
 
 private:
-    CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys, bool caught_resizes);
+    // cols, rows: the terminal's size, 0 when ncurses found it.
+    CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys, bool caught_resizes, int cols,
+               int rows);
     void draw(const ConsoleModel& model);
     void draw_notice(const ConsoleModel& model);
     // UTF-8 text into the frame from (x, y) on, in the terminal's own colours.
