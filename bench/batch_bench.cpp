@@ -1,6 +1,7 @@
 // Speed of the batch mode: one unique puzzle at 40 to 62 free fields in the
-// program's ways (median and worst of 100 puzzles each, each from its own
-// seed, each bounded by the default 60 s), the three ways to a unique puzzle
+// program's ways (median and worst of 100 puzzles each: repetition k makes
+// the puzzle `--seed k --free N --unique` makes, bounded by the default
+// 60 s), the three ways to a unique puzzle
 // side by side, a puzzle without --unique, and the solver counting the
 // solutions of one puzzle.
 //
@@ -16,7 +17,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "puzzle/batch_clock.h"
@@ -27,14 +31,19 @@ namespace {
 
 double maximum(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-// One puzzle per repetition, each from its own seed.
+// One puzzle per repetition; repetition k (1, 2, ...) of a benchmark draws
+// from seed k, as the program does for --seed k.
 void per_puzzle(benchmark::internal::Benchmark* b, int puzzles) {
     b->Iterations(1)->Repetitions(puzzles)->ComputeStatistics("max", maximum)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
 void hundred_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 100); }
 void twenty_puzzles(benchmark::internal::Benchmark* b) { per_puzzle(b, 20); }
 
-std::uint64_t next_seed = 1;
+// The seed of the next repetition of the benchmark with these arguments.
+std::uint64_t seed_for(std::int64_t free, std::int64_t way) {
+    static std::map<std::pair<std::int64_t, std::int64_t>, std::uint64_t> repetitions;
+    return ++repetitions[{free, way}];
+}
 
 // The ways to a unique puzzle, as range(1) picks them.
 enum Way { program_default, redrawing, one_at_a_time, walking };
@@ -59,8 +68,10 @@ PuzzleSearch search_by(Way way) {
 
 // range(0): free fields; range(1): the way. The counter "found" is 1 when the
 // puzzle was found within the 60 s (its mean the share of puzzles found).
+// The program's own run seeds the clock once and makes the puzzle with the
+// whole pattern free to choose (no --symmetry).
 void BM_unique_puzzle(benchmark::State& state) {
-    ClockHost host(next_seed++);
+    ClockHost host(seed_for(state.range(0), state.range(1)));
     std::uint64_t tries = 0;
     bool found = false;
     for (auto _ : state) {

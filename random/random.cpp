@@ -6,27 +6,29 @@ namespace gridwright {
 std::uint32_t randtab[55];
 std::uint32_t j = 0;
 
-unsigned char mult(unsigned char p, unsigned char q) {
+namespace {
+
+constexpr unsigned char digit_product(unsigned char p, unsigned char q) {
     unsigned p1 = p / 10u, p0 = p % 10u;
     unsigned q1 = q / 10u, q0 = q % 10u;
     return static_cast<unsigned char>((((p0 * q1 + p1 * q0) % 10u) * 10u + p0 * q0) % 100u);
 }
 
-namespace {
-
 // Entries 1 to 54 of a seeded table depend only on the seed's low byte, so
 // each of the 256 chains is worked out once, by the seeding rule itself;
 // seeding then copies one. The batch mode seeds for every digit it draws.
+// The chains are worked out by the compiler: a constant table costs the
+// program's start nothing, where one filled at start-up writes 14 kB.
 struct Chains {
     unsigned char entry[256][54];
 };
 
-const Chains chains = [] {
+constexpr Chains chains = [] {
     Chains c{};
     for (unsigned low = 0; low < 256; ++low) {
         unsigned previous = low;
         for (int k = 0; k < 54; ++k) {
-            previous = (mult(static_cast<unsigned char>(previous), 31) + 1u) % 100u;
+            previous = (digit_product(static_cast<unsigned char>(previous), 31) + 1u) % 100u;
             c.entry[low][k] = static_cast<unsigned char>(previous);
         }
     }
@@ -34,6 +36,8 @@ const Chains chains = [] {
 }();
 
 }  // namespace
+
+unsigned char mult(unsigned char p, unsigned char q) { return digit_product(p, q); }
 
 void randinit(unsigned long seed) {
     randtab[0] = static_cast<std::uint32_t>(seed);

@@ -11,6 +11,8 @@ struct Libraries {
     std::string cairo = "libcairo.so.2";
     std::string cairo_package = "libcairo2";
     std::string fontconfig = "libfontconfig.so.1";
+    std::string paper = "libpaper.so.1";
+    std::string paper_package = "libpaper1";
     std::string font_family = "DejaVu Sans";
     std::string font_package = "fonts-dejavu-core";  // the Debian package that brings the font
 };

@@ -1,48 +1,50 @@
-// The paper sizes read with libpaper's own calls.
+// The paper sizes read with libpaper's own calls, libpaper loaded at the
+// first of them.
 #include "paper.h"
 
-#include <paper.h>
-
 #include <cstdlib>
+
+#include "paper_library.h"
 
 namespace render {
 
 namespace {
 
-// paperinit reads the system's settings once; paperdone is left to the
-// program's end, as the sizes table stays valid until then.
-void init_once() {
-    static const bool done = (paperinit(), true);
-    (void)done;
+const PaperLibrary* library() {
+    std::string reason;
+    return load_paper(Libraries{}, &reason);
 }
 
-Paper from(const struct paper* p) { return {papername(p), paperpswidth(p), paperpsheight(p)}; }
+Paper from(const PaperLibrary& l, const struct paper* p) { return {l.name(p), l.pswidth(p), l.psheight(p)}; }
 
 }  // namespace
 
 std::optional<Paper> paper_named(std::string_view name) {
-    init_once();
-    const struct paper* p = paperinfo(std::string(name).c_str());
+    const PaperLibrary* l = library();
+    if (!l) return std::nullopt;
+    const struct paper* p = l->info(std::string(name).c_str());
     if (!p) return std::nullopt;
-    return from(p);
+    return from(*l, p);
 }
 
 Paper system_paper() {
-    init_once();
+    const PaperLibrary* l = library();
+    if (!l) return {"a4", 210 / 25.4 * 72, 297 / 25.4 * 72};
     // systempapername reads PAPERSIZE and the files each time, and returns a
     // string of its own allocation.
-    char* name = systempapername();
-    const struct paper* p = name ? paperinfo(name) : nullptr;
+    char* name = l->system_name();
+    const struct paper* p = name ? l->info(name) : nullptr;
     std::free(name);
-    if (!p) p = paperinfo(defaultpapername());
-    if (!p) p = paperfirst();
-    return from(p);
+    if (!p) p = l->info(l->default_name());
+    if (!p) p = l->first();
+    return from(*l, p);
 }
 
 std::vector<std::string> paper_names() {
-    init_once();
     std::vector<std::string> names;
-    for (const struct paper* p = paperfirst(); p; p = papernext(p)) names.emplace_back(papername(p));
+    const PaperLibrary* l = library();
+    if (!l) return names;
+    for (const struct paper* p = l->first(); p; p = l->next(p)) names.emplace_back(l->name(p));
     return names;
 }
 

@@ -1,6 +1,8 @@
 // Paper sizes through libpaper, as Debian programs take them: the system's
 // paper (PAPERSIZE, then the file PAPERCONF names, then /etc/papersize, then
 // libpaper's default) or one named by the user (a4, letter, ...; any case).
+// libpaper is loaded when the first size is asked for; where it cannot be
+// loaded no name is known and the system's paper is A4.
 #pragma once
 
 #include <optional>

@@ -4,9 +4,10 @@
 #include "png_resolution.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "nearest_whole.h"
 
 namespace render {
 
@@ -42,7 +43,7 @@ std::string with_resolution(std::string png, double dpi) {
     if (png.size() < ihdr_end || std::string_view(png).substr(0, 8) != signature ||
         std::string_view(png).substr(12, 4) != "IHDR")
         return png;
-    auto per_metre = static_cast<std::uint32_t>(std::lround(dpi / 0.0254));
+    auto per_metre = static_cast<std::uint32_t>(nearest_whole(dpi / 0.0254));
     std::string body = "pHYs";
     put32(body, per_metre);
     put32(body, per_metre);

@@ -5,11 +5,11 @@
 // there leaves nothing behind.
 #include "render.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
 #include "draw_page.h"
+#include "nearest_whole.h"
 #include "page_layout.h"
 #include "png_resolution.h"
 
@@ -126,8 +126,8 @@ std::string svg(const Cairo& c, const Sheet& sheet, const PagePlan& page, Render
 std::string png(const Cairo& c, const Sheet& sheet, const PagePlan& page, RenderOutput& out) {
     double scale = png_dpi / 72;
     cairo_surface_t* surface =
-        c.image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(sheet.paper.width * scale)),
-                               static_cast<int>(std::lround(sheet.paper.height * scale)));
+        c.image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(nearest_whole(sheet.paper.width * scale)),
+                               static_cast<int>(nearest_whole(sheet.paper.height * scale)));
     // Written before the surface is finished: a finished image has no pixels to give.
     cairo_status_t written = CAIRO_STATUS_SUCCESS;
     std::string bytes;

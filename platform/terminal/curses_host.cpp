@@ -91,6 +91,71 @@ TermStrings term_strings() {
     return s;
 }
 
+// An environment variable set for the object's lifetime, then put back as it was.
+class EnvironmentFor {
+public:
+    EnvironmentFor(const char* name, const std::string& value) : name_(name) {
+        const char* was = std::getenv(name);
+        if (was) was_ = was;
+        had_ = was != nullptr;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentFor() {
+        if (had_)
+            setenv(name_, was_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    EnvironmentFor(const EnvironmentFor&) = delete;
+    EnvironmentFor& operator=(const EnvironmentFor&) = delete;
+
+private:
+    const char* name_;
+    std::string was_;
+    bool had_ = false;
+};
+
+// newterm on a screen of the terminal's rows and one column. ncurses keeps
+// three windows of its screen's size (28 bytes a cell: 300 kB at 82 x 44)
+// that this host never draws into, since the screen writer keeps the frame;
+// of its size only the line count counts (the scroll region it sets at the
+// start, the last line where endwin leaves the cursor). ncurses takes that
+// size from LINES and COLUMNS, set for the call only. Without a size from
+// the terminal, ncurses asks for it as ever (and falls back to terminfo's).
+// ws: the terminal's size, zero when unknown.
+SCREEN* start_narrow(const char* term, FILE* out, FILE* in, winsize& ws) {
+    if (ioctl(fileno(out), TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) {
+        ws = winsize{};
+        use_env(FALSE);
+        use_tioctl(TRUE);
+        return newterm(term, out, in);
+    }
+    use_env(TRUE);
+    use_tioctl(FALSE);
+    EnvironmentFor lines("LINES", std::to_string(ws.ws_row));
+    EnvironmentFor columns("COLUMNS", "1");
+    return newterm(term, out, in);
+}
+
+// SIGWINCH's handler while the host runs: none of ncurses' (which would
+// resize its windows to the terminal's width), only the read it interrupts
+// (no SA_RESTART); read_key then takes the new size from the terminal.
+void interrupt_read(int) {}
+
+// Installs interrupt_read where SIGWINCH has its default action, as ncurses
+// would install its own; true when it did.
+bool catch_resizes() {
+    struct sigaction was{};
+    if (sigaction(SIGWINCH, nullptr, &was) != 0 || (was.sa_flags & SA_SIGINFO) || was.sa_handler != SIG_DFL)
+        return false;
+    struct sigaction sa{};
+    sa.sa_handler = interrupt_read;
+    sigemptyset(&sa.sa_mask);
+    return sigaction(SIGWINCH, &sa, nullptr) == 0;
+}
+
+void default_resizes() { std::signal(SIGWINCH, SIG_DFL); }
+
 }  // namespace
 
 std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* term, std::string* error,
@@ -99,18 +164,16 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
     SignalKeys signal_keys;
     termios modes{};
     if (control_keys == ControlKeys::signals && tcgetattr(fileno(in), &modes) == 0) signal_keys = SignalKeys(modes);
-    // The size from the terminal (at start and after every resize), never
-    // from LINES/COLUMNS; without use_tioctl, ncurses would fall back to
-    // terminfo's size.
-    use_env(FALSE);
-    use_tioctl(TRUE);
     // newterm is the one read of the terminal's description; what it lacks
     // is found out from it.
     const char* name = term ? term : std::getenv("TERM");
     // The type's name as the user gave it, every byte visible.
     const std::string shown = escaped(name ? name : "");
-    SCREEN* sp = newterm(term, out, in);
+    bool caught = catch_resizes();
+    winsize ws{};
+    SCREEN* sp = start_narrow(term, out, in, ws);
     if (!sp) {
+        if (caught) default_resizes();
         if (error)
             *error = in_message_language("unbekannter Terminaltyp „", "unknown terminal type \"") + shown +
                      in_message_language("“ (TERM); er muss ein Terminal nennen, das den Cursor setzen kann",
@@ -120,22 +183,29 @@ std::unique_ptr<CursesHost> CursesHost::open(FILE* out, FILE* in, const char* te
     if (terminfo_string("cup").empty()) {
         reset_shell_mode();  // newterm changed the modes; nothing was written yet
         delscreen(sp);
+        if (caught) default_resizes();
         if (error)
             *error = in_message_language("der Terminaltyp „", "the terminal type \"") + shown +
                      in_message_language("“ (TERM) kann den Cursor nicht setzen", "\" (TERM) cannot position the cursor");
         return nullptr;
     }
-    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in), signal_keys));
+    return std::unique_ptr<CursesHost>(new CursesHost(sp, fileno(out), fileno(in), signal_keys, caught, ws.ws_col, ws.ws_row));
 }
 
-CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys)
+CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys, bool caught_resizes,
+                       int cols, int rows)
     : sp_(sp),
       out_fd_(out_fd),
       in_fd_(in_fd),
+      caught_resizes_(caught_resizes),
       glyphs_(GlyphSet::for_current_locale()),
       continues_(restore::continues()),
       signal_keys_(signal_keys) {
     set_term(sp_);
+    // The terminal's size as ncurses started (its own is narrow, see
+    // start_narrow), else the size ncurses found.
+    cols_ = cols > 0 ? cols : COLS;
+    rows_ = rows > 0 ? rows : LINES;
     raw();
     noecho();
     nonl();
@@ -165,8 +235,8 @@ CursesHost::CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys si
 
 CursesHost::~CursesHost() { give_back(); }
 
-int CursesHost::term_cols() const { return COLS; }
-int CursesHost::term_rows() const { return LINES; }
+int CursesHost::term_cols() const { return cols_; }
+int CursesHost::term_rows() const { return rows_; }
 
 std::string CursesHost::leave_bytes() const {
     std::string bytes =
@@ -207,17 +277,18 @@ void CursesHost::give_back() {
     if (asked_to_grow_) write_tty(size_request(user_cols_, user_rows_));
     delscreen(sp_);
     sp_ = nullptr;
+    if (caught_resizes_) default_resizes();
     restore::finished();
     restore::unblock(old);
 }
 
 void CursesHost::draw(const ConsoleModel& model) {
-    int cols = std::min(model.cols(), COLS);
-    int rows = std::min(model.rows(), LINES);
+    int cols = std::min(model.cols(), cols_);
+    int rows = std::min(model.rows(), rows_);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             const Cell& c = model.cell(x, y);
-            TermCell& cell = frame_[static_cast<std::size_t>(y * COLS + x)];
+            TermCell& cell = frame_[static_cast<std::size_t>(y * cols_ + x)];
             Glyph g = glyphs_.of(c.ch);
             cell.ch = g.ch;
             cell.line_drawing = g.line_drawing;
@@ -227,19 +298,19 @@ void CursesHost::draw(const ConsoleModel& model) {
 }
 
 void CursesHost::draw_notice(const ConsoleModel& model) {
-    std::string text = in_locale(enlarge_notice(model.cols(), model.rows(), COLS, LINES, notice_format_));
+    std::string text = in_locale(enlarge_notice(model.cols(), model.rows(), cols_, rows_, notice_format_));
     int y = 0;
-    for (const std::string& line : notice_lines(text, COLS)) {
-        if (y >= LINES) break;
+    for (const std::string& line : notice_lines(text, cols_)) {
+        if (y >= rows_) break;
         put_text(0, y++, line);
     }
 }
 
 void CursesHost::put_text(int x, int y, std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size() && x < COLS;) {
+    for (std::size_t i = 0; i < utf8.size() && x < cols_;) {
         long c = cp437::decode_utf8(utf8, i);
         if (c < 0x20) continue;
-        TermCell& cell = frame_[static_cast<std::size_t>(y * COLS + x++)];
+        TermCell& cell = frame_[static_cast<std::size_t>(y * cols_ + x++)];
         cell.ch = static_cast<wchar_t>(c);
     }
 }
@@ -253,24 +324,24 @@ void CursesHost::show(const ConsoleModel& model) {
         writer_->forget();
         shown_model_ = nullptr;
     }
-    if (shown_model_ == &model && model.generation() == shown_generation_ && COLS == shown_cols_ &&
-        LINES == shown_rows_)
+    if (shown_model_ == &model && model.generation() == shown_generation_ && cols_ == shown_cols_ &&
+        rows_ == shown_rows_)
         return;
     shown_model_ = &model;
     shown_generation_ = model.generation();
-    shown_cols_ = COLS;
-    shown_rows_ = LINES;
+    shown_cols_ = cols_;
+    shown_rows_ = rows_;
     // The frame is the whole terminal; what the model does not cover is blank
     // in the terminal's own colours.
-    frame_.assign(static_cast<std::size_t>(COLS) * static_cast<std::size_t>(std::max(LINES, 0)), TermCell{});
+    frame_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(std::max(rows_, 0)), TermCell{});
     bool fits = !too_small(model);
     if (fits)
         draw(model);
     else
         draw_notice(model);
     Position p = model.console_cursor();
-    bool visible = fits && model.cursor_visible() && p.x < COLS && p.y < LINES;
-    write_tty(writer_->update(frame_, COLS, LINES, p.x, p.y, visible));
+    bool visible = fits && model.cursor_visible() && p.x < cols_ && p.y < rows_;
+    write_tty(writer_->update(frame_, cols_, rows_, p.x, p.y, visible));
 }
 
 void CursesHost::end_of_input() {
@@ -295,16 +366,19 @@ bool CursesHost::signal_key(unsigned char byte, const ConsoleModel& model) {
     return true;
 }
 
-void CursesHost::follow_resize() {
-    // With LINES/COLUMNS ignored, ncurses 6.4 reports the resize but keeps
-    // the old size: take the terminal's own.
+bool CursesHost::follow_resize() {
     winsize ws{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return;
-    if (ws.ws_col != COLS || ws.ws_row != LINES) resizeterm(ws.ws_row, ws.ws_col);
+    if (ioctl(out_fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return false;
+    if (ws.ws_col == cols_ && ws.ws_row == rows_) return false;
+    cols_ = ws.ws_col;
+    rows_ = ws.ws_row;
+    // ncurses keeps the width it started with and learns the line count.
+    resize_term(rows_, COLS);
+    return true;
 }
 
 bool CursesHost::too_small(const ConsoleModel& model) const {
-    return COLS < model.cols() || LINES < model.rows();
+    return cols_ < model.cols() || rows_ < model.rows();
 }
 
 namespace {
@@ -340,14 +414,17 @@ int CursesHost::read_key() {
             queued_.pop_front();
             return code;
         }
-        // ncurses notices a resize between two reads only when it redraws,
-        // and it never does here: the size is checked before each read.
-        follow_resize();
+        // A resize interrupts the read (see interrupt_read), and one that came
+        // between two reads shows only here: the size is checked before each
+        // read, and a program that asked for them gets each change as a key.
+        bool resized = follow_resize();
         const ConsoleModel& model = model_ ? *model_ : screen();
         bool resumed = restore::continues() != continues_;
         show(model);
         std::vector<int> codes;
-        if (resumed && decoder_.pending())
+        if (resized && report_resizes_)
+            codes = {0, resize_scan};
+        else if (resumed && decoder_.pending())
             codes = decoder_.feed(TermInput::timeout());  // a key typed after a stop is no Alt combination
         else if (!read_codes(model, codes))
             continue;
@@ -371,6 +448,17 @@ bool CursesHost::read_codes(const ConsoleModel& model, std::vector<int>& codes) 
     if (ch != ERR) after_again_ = false;
     if (ch == ERR) {
         bool resumed = restore::continues() != continues_;
+        if (errno == EINTR && !resumed) {
+            // A resize (or another signal that returns): ncurses keeps the
+            // interrupted read's ERR and hands it out once more at the next
+            // read, without errno.
+            interrupted_ = true;
+            return false;
+        }
+        if (interrupted_ && errno == 0) {
+            interrupted_ = false;
+            return false;
+        }
         if (errno == EINTR || resumed || after_stop_ > 0) {
             // A signal, or back from a stop (ncurses then reports the
             // interrupted read once more): show() again, read again.
@@ -395,6 +483,8 @@ bool CursesHost::read_codes(const ConsoleModel& model, std::vector<int>& codes) 
         // The Esc delay is over (a real end shows at the next, blocking read).
         codes = decoder_.feed(TermInput::timeout());
     } else if (ch == KEY_RESIZE) {
+        // From ncurses' own handler, where the program had one of its own
+        // for SIGWINCH before the host started (ncurses then installs none).
         follow_resize();
         if (!report_resizes_) return false;  // the next show() draws for the new size
         codes = {0, resize_scan};
@@ -428,12 +518,12 @@ void CursesHost::wait_clock_moves(std::int64_t reading) { wait_real_clock_moves(
 
 void CursesHost::mode(int cols, int rows) {
     if (!live_) return;
-    if (COLS >= cols && LINES >= rows) return;
-    int want_cols = std::max(cols, COLS);
-    int want_rows = std::max(rows, LINES);
+    if (cols_ >= cols && rows_ >= rows) return;
+    int want_cols = std::max(cols, cols_);
+    int want_rows = std::max(rows, rows_);
     if (!asked_to_grow_) {
-        user_cols_ = COLS;
-        user_rows_ = LINES;
+        user_cols_ = cols_;
+        user_rows_ = rows_;
         asked_to_grow_ = true;
     }
     if (want_cols == asked_cols_ && want_rows == asked_rows_) return;

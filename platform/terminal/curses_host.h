@@ -44,6 +44,10 @@ public:
     // terminal cannot be used. With ControlKeys::signals, the signal keys of
     // in's modes as they are now raise their signals when read (for the
     // program to be given back and ended, or stopped, by terminal_restore).
+    // It sets LINES and COLUMNS for the moment of ncurses' start and puts
+    // them back: open the terminal before threads that read the environment
+    // start. Where SIGWINCH has its default action, a resize interrupts the
+    // read until give_back.
     static std::unique_ptr<CursesHost> open(FILE* out, FILE* in, const char* term = nullptr,
                                             std::string* error = nullptr,
                                             ControlKeys control_keys = ControlKeys::keys);
@@ -81,12 +85,15 @@ public:
     ColourDepth depth() const { return depth_; }
 
 private:
-    CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys);
+    // cols, rows: the terminal's size, 0 when ncurses found it.
+    CursesHost(struct ::screen* sp, int out_fd, int in_fd, SignalKeys signal_keys, bool caught_resizes, int cols,
+               int rows);
     void draw(const ConsoleModel& model);
     void draw_notice(const ConsoleModel& model);
     // UTF-8 text into the frame from (x, y) on, in the terminal's own colours.
     void put_text(int x, int y, std::string_view utf8);
-    void follow_resize();
+    // Takes the terminal's size; true when it changed.
+    bool follow_resize();
     bool too_small(const ConsoleModel& model) const;
     [[noreturn]] void end_of_input();
     [[noreturn]] void leave_from_notice();
@@ -100,6 +107,9 @@ private:
     struct ::screen* sp_;
     int out_fd_;
     int in_fd_;
+    bool caught_resizes_;  // SIGWINCH is ours until give_back
+    int cols_ = 0;         // the terminal's size
+    int rows_ = 0;
     bool live_ = true;
     ColourDepth depth_ = ColourDepth::none;
     std::array<TermStyle, 256> styles_{};  // per PC attribute, at depth_
@@ -112,6 +122,7 @@ private:
     std::int64_t esc_deadline_ = 0;  // steady clock, ms: when a pending Esc stands alone
     bool after_again_ = false;       // the last read found a non-blocking tty empty
     int after_stop_ = 0;             // failed reads still to come after a stop
+    bool interrupted_ = false;       // a signal interrupted the last read
     int continues_ = 0;              // restore::continues() at the last show()
     SignalKeys signal_keys_;
 

@@ -198,12 +198,14 @@ TEST(CursesHost, NonBlockingTerminalStillWaitsForKeys) {
 }
 
 // The size is the terminal's, at the start and after a resize, whatever
-// LINES and COLUMNS say.
+// LINES and COLUMNS say; the start leaves them as they were.
 TEST(CursesHost, SizeComesFromTheTerminalNotFromLinesAndColumns) {
     ScopedEnv lines("LINES", "30");
     ScopedEnv columns("COLUMNS", "80");
     Running t(100, 50, "xterm-256color");
     ASSERT_TRUE(t.host);
+    EXPECT_STREQ(std::getenv("LINES"), "30");
+    EXPECT_STREQ(std::getenv("COLUMNS"), "80");
     EXPECT_EQ(t.host->term_cols(), 100);
     EXPECT_EQ(t.host->term_rows(), 50);
     t.pty.resize(120, 60);
@@ -212,6 +214,45 @@ TEST(CursesHost, SizeComesFromTheTerminalNotFromLinesAndColumns) {
     EXPECT_EQ(t.host->read_key(), 'a');
     EXPECT_EQ(t.host->term_cols(), 120);
     EXPECT_EQ(t.host->term_rows(), 60);
+}
+
+TEST(CursesHost, StartLeavesLinesAndColumnsUnsetWhereTheyWereUnset) {
+    ASSERT_EQ(unsetenv("LINES"), 0);
+    ASSERT_EQ(unsetenv("COLUMNS"), 0);
+    Running t(100, 50, "xterm-256color");
+    ASSERT_TRUE(t.host);
+    EXPECT_EQ(std::getenv("LINES"), nullptr);
+    EXPECT_EQ(std::getenv("COLUMNS"), nullptr);
+}
+
+// A resize while the read waits ends the wait: the next key is read at the
+// new size, a program that asked for resizes gets one, and the end leaves
+// the cursor on the new last line (a terminal without an alternate screen
+// shows the shell's prompt there).
+TEST(CursesHost, ResizeDuringTheReadIsFollowedToTheEnd) {
+    Running t(82, 44, "vt100");
+    ASSERT_TRUE(t.host);
+    ConsoleModel m(20, 5);
+    t.host->show(m);
+    t.host->report_resizes(true);
+    pthread_t reader = pthread_self();
+    std::thread resizing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the read waits by then
+        t.pty.resize(90, 30);
+        pthread_kill(reader, SIGWINCH);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        t.pty.type("a");
+    });
+    std::vector<int> first = read_codes(*t.host);
+    int next = t.host->read_key();
+    resizing.join();
+    EXPECT_EQ(first, (std::vector<int>{0, platform::resize_scan}));
+    EXPECT_EQ(next, 'a');
+    EXPECT_EQ(t.host->term_cols(), 90);
+    EXPECT_EQ(t.host->term_rows(), 30);
+    t.pty.take_output();
+    t.host->give_back();
+    EXPECT_NE(t.pty.take_output().find("\x1b[30;1H"), std::string::npos);
 }
 
 // While a window edge is dragged, resizes come every few milliseconds; an

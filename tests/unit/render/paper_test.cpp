@@ -1,12 +1,15 @@
 // Paper sizes through libpaper: names in any case, unknown names refused,
-// and the system's paper from PAPERSIZE, else from the file PAPERCONF names.
+// the system's paper from PAPERSIZE, else from the file PAPERCONF names, and
+// a libpaper that cannot be loaded named with its package.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "gridwright/platform/printer.h"
+#include "message_test_support.h"
 #include "printer_test_support.h"
 #include "render/paper.h"
+#include "render/paper_library.h"
 
 namespace {
 
@@ -49,6 +52,38 @@ TEST(Paper, TheSystemsFromPapersizeElseFromPaperconf) {
     EXPECT_EQ(render::system_paper().name, "legal");
     printer_test::write_file(dir / "papersize", "a3\n");
     EXPECT_EQ(render::system_paper().name, "a3");
+}
+
+TEST(Paper, LibraryLoadedOnceAndKept) {
+    std::string reason;
+    const render::PaperLibrary* first = render::load_paper(render::Libraries{}, &reason);
+    ASSERT_NE(first, nullptr) << reason;
+    EXPECT_EQ(render::load_paper(render::Libraries{}, &reason), first);
+    const struct paper* a4 = first->info("a4");
+    ASSERT_NE(a4, nullptr);
+    EXPECT_NEAR(first->pswidth(a4), 595.276, 0.01);
+}
+
+TEST(Paper, LibraryThatCannotBeLoadedIsNamedWithItsPackageInTheMessageLanguage) {
+    render::Libraries missing;
+    missing.paper = "libgridwright-test-no-paper.so.1";
+    struct Case {
+        platform::MessageLanguage language;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {platform::MessageLanguage::german,
+         "die Bibliothek der Papierformate lässt sich nicht laden: libgridwright-test-no-paper.so.1 (Debian-Paket "
+         "libpaper1)"},
+        {platform::MessageLanguage::english,
+         "cannot load the paper size library: libgridwright-test-no-paper.so.1 (Debian package libpaper1)"},
+    };
+    for (const Case& c : cases) {
+        message_test::MessageLanguageSetting language(c.language);
+        std::string reason;
+        EXPECT_EQ(render::load_paper(missing, &reason), nullptr);
+        EXPECT_EQ(reason, c.reason);
+    }
 }
 
 }  // namespace
