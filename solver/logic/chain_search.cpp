@@ -269,9 +269,12 @@ public:
             if (link == links) break;
             if (!advance(level_[2 * link - 1], level_[2 * link], reached_false, false)) return false;
         }
+        // Of the ends, the one that rules out the most, the first of those.
         bool found = false;
         level_[2 * links - 1].for_each([&](int end) {
-            if (!found) found = end_step(start, end, links, step);
+            if (!end_step(start, end, links, trying_)) return;
+            if (!found || trying_.eliminations.size() > step.eliminations.size()) std::swap(step, trying_);
+            found = true;
         });
         return found;
     }
@@ -399,6 +402,7 @@ private:
     const Graph<Words>& graph_;
     const DigitCells& where_;
     std::array<Level, kLevels> level_;
+    Step trying_;  // a chain beside the best one so far
 };
 
 // The searches from all starts at once, one strong link at a time, each
@@ -424,17 +428,20 @@ bool search_all(const Candidates& grid, const ChainKind& kind, const Numbering& 
         live.add(i);
     }
     Level on;
+    Step trying;
     for (int links = 1; links <= kMostStrongLinks && !live.empty(); ++links) {
+        // Of the shortest chains, the one that rules out the most: a person
+        // who sees one chain of that length sees the others as easily.
         bool found = false;
         Level searching = live;
         searching.for_each([&](int i) {
-            if (found) return;
             State& s = state[i];
             bool goes_on = search.advance(s.level, on, s.reached_true, true);
-            if (goes_on && links >= 2 && search.any_rules_out(i, on) && search.from(i, links, step)) {
+            if (goes_on && links >= 2 && search.any_rules_out(i, on) && search.from(i, links, trying)) {
+                if (!found || trying.eliminations.size() > step.eliminations.size()) std::swap(step, trying);
                 found = true;
-                return;
             }
+            if (found) return;
             if (!goes_on || links == kMostStrongLinks || !search.advance(on, s.level, s.reached_false, false))
                 live.remove(i);
         });

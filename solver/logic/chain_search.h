@@ -40,9 +40,9 @@ struct ChainKind {
 inline constexpr int kMostStrongLinks = 8;
 
 // The shortest chain of that kind that eliminates a candidate not on it;
-// among equally short ones the first by its start (cell, then digit; the
-// groups after the cells), then by the search's order; true when there is
-// one. Its step: the chain (a group as its cells, lowest first); cells: the
+// among equally short ones the one that eliminates the most, of those the
+// first by its start (cell, then digit; the groups after the cells), then
+// by the search's order; true when there is one. Its step: the chain (a group as its cells, lowest first); cells: the
 // chain's cells in order, each once; digits: the chain's digits;
 // eliminations; for a grouped kind, parts: each node's number of cells and
 // its digit, one part per node.
