@@ -20,7 +20,7 @@ struct Rating {
     enum class Outcome { solved, no_solution, several_solutions };
     Outcome outcome = Outcome::no_solution;
     Level level = Level::easy;                   // solved only
-    int score = 0;                               // solved only
+    int score = 0;                               // solved only: the steps' weights, the heaviest twice
     Technique hardest = Technique::full_house;   // solved only: the hardest technique used
     Grid solution{};                             // solved only
     std::vector<Step> steps;                     // solved, and asked for

@@ -15,9 +15,12 @@
 // the hard level the weights rise a little from one row to the next.
 //
 // A puzzle's level is the level of its hardest step, or one above it when
-// its score passes the band of that level (kScoreBands): a long path of
-// hard steps is as tiring as an expert one. The score says how long a path
-// is, not which techniques it needs, so it raises a level by one at most.
+// its steps' weights add up past the band of that level (kScoreBands): a
+// long path of hard steps is as tiring as an expert one. The sum says how
+// long a path is, not which techniques it needs, so it raises a level by
+// one at most. The puzzle's score is that sum and the weight of its
+// heaviest step once more: the graders that rate a puzzle by its hardest
+// step alone rank puzzles by it, and the sum tells two paths apart.
 #include "solver/logic/techniques.h"
 
 #include <algorithm>
@@ -97,7 +100,7 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::trial, Level::extreme, 700, "trial", nullptr, true, 20},
 };
 
-// The most score of a puzzle of each level below extreme.
+// The most the steps of a puzzle of each level below extreme weigh together.
 constexpr int kScoreBands[] = {800, 1000, 1600, 1800};
 static_assert(std::size(kScoreBands) == kLevels - 1);
 
