@@ -1,8 +1,9 @@
 // The logical solver: solves a puzzle as a person does, with pencil marks,
 // one step at a time, always by the cheapest technique that makes progress,
-// and rates it by the sum of the weights of all its steps (its score) and
-// the hardest step it needed, one level higher when the score passes that
-// level's band (its level; see techniques.h).
+// and rates it by the hardest step it needed, one level higher when the
+// weights of all its steps add up past that level's band (its level; see
+// techniques.h), and by that sum with the heaviest step's weight once more
+// (its score).
 #pragma once
 
 #include <functional>
