@@ -1,5 +1,5 @@
 // The finders that keep what they found from one call to the next (per
-// digit, or per grid): asked on grids one after another, among them grids
+// digit, or a list per grid): asked on grids one after another, among them grids
 // that differ from the one before in one candidate of the step's digit or
 // of another digit, each answers as a fresh search on a thread of its own.
 #include <gtest/gtest.h>
@@ -44,7 +44,10 @@ const Finder kKept[] = {find_x_wing,
                         find_unique_rectangle_3,
                         find_unique_rectangle_5,
                         find_unique_rectangle_6,
-                        find_hidden_rectangle};
+                        find_hidden_rectangle,
+                        find_unique_loop_1,
+                        find_unique_loop_4,
+                        find_unique_loop_3};
 
 // Each finder's grid, and beside every grid where a kept finder finds a
 // step that grid without its first elimination (the step's digit changes)
@@ -56,7 +59,8 @@ std::vector<Candidates> grids() {
           finder_grids::kColourWrap, finder_grids::kColourTrap, finder_grids::kFinnedXWing,
           finder_grids::kFinnedSwordfish, finder_grids::kFinnedJellyfish, finder_grids::kUniqueRectangle2,
           finder_grids::kUniqueRectangle4, finder_grids::kUniqueRectangle3, finder_grids::kUniqueRectangle5,
-          finder_grids::kUniqueRectangle6, finder_grids::kHiddenRectangle, finder_grids::kXyWing}) {
+          finder_grids::kUniqueRectangle6, finder_grids::kHiddenRectangle, finder_grids::kUniqueLoop1,
+          finder_grids::kUniqueLoop3, finder_grids::kUniqueLoop4, finder_grids::kXyWing}) {
         const Candidates grid = Candidates::from_marks(marks);
         out.push_back(grid);
         for (Finder find : kKept) {
