@@ -47,7 +47,9 @@ const Finder kKept[] = {find_x_wing,
                         find_hidden_rectangle,
                         find_unique_loop_1,
                         find_unique_loop_4,
-                        find_unique_loop_3};
+                        find_unique_loop_3,
+                        find_cell_forcing_chain,
+                        find_unit_forcing_chain};
 
 // Each finder's grid, and beside every grid where a kept finder finds a
 // step that grid without its first elimination (the step's digit changes)
