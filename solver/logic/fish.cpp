@@ -107,15 +107,18 @@ public:
     // band or stack, then the cover lines; true when both kinds are found.
     bool find() {
         for (int i = 0; i < 9; ++i) {
-            std::uint16_t places = all_[base_ + i][digit_ - 1];
+            std::uint16_t places = places_[i] = all_[base_ + i][digit_ - 1];
             // At most n cells in the cover lines and three fins.
-            if (places != 0 && count(places) <= n_ + 3) line_[lines_++] = static_cast<std::uint8_t>(i);
+            if (places != 0 && count(places) <= n_ + 3) {
+                line_places_[lines_] = places;
+                line_[lines_++] = static_cast<std::uint8_t>(i);
+            }
         }
         return choose_lines(0, 0, 0, 0);
     }
 
 private:
-    std::uint16_t places(int line) const { return all_[base_ + line][digit_ - 1]; }
+    std::uint16_t places(int line) const { return places_[line]; }
 
     // The places of the lines chosen so far only grow with more lines: once
     // they lie outside every third in more than n positions, no fish holds
@@ -131,7 +134,7 @@ private:
         if (picked == n_) return with_lines(chosen, all_places);
         for (int k = from; k + (n_ - picked) <= lines_; ++k)
             if (choose_lines(k + 1, picked + 1, static_cast<std::uint16_t>(chosen | 1u << line_[k]),
-                             static_cast<std::uint16_t>(all_places | places(line_[k]))))
+                             static_cast<std::uint16_t>(all_places | line_places_[k])))
                 return true;
         return false;
     }
@@ -212,7 +215,9 @@ private:
     int digit_, base_, n_;
     Step (&fish_)[2];
     bool (&found_)[2];
-    std::uint8_t line_[9]{};  // the lines that may be base lines
+    std::uint16_t places_[9]{};       // each line's places of the digit
+    std::uint8_t line_[9]{};          // the lines that may be base lines
+    std::uint16_t line_places_[9]{};  // their places
     int lines_ = 0;
 };
 
