@@ -6,11 +6,30 @@
 // with groups (a digit's places in one box and one line as one node).
 #include "solver/logic/chain_search.h"
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
+#include "solver/logic/kept_steps.h"
 
 namespace solver::logic {
 
+// An X-chain stays on one digit, and the search from a start follows that
+// digit's places alone, so each digit's shortest chain is kept while its
+// places stay as they were. The step is the shortest of them, of equally
+// short ones the one whose start comes first (by cell, then digit): the
+// chain a search over every digit at once finds.
 bool find_x_chain(const Candidates& grid, Step& step) {
-    return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true}, step);
+    thread_local KeptByDigit kept;
+    const Step* best = nullptr;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const Step* found = kept.of(places_of(grid), digit, [&](int d, Step& chain) {
+            return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true, .digit = d}, chain);
+        });
+        if (found && (!best || found->chain.size() < best->chain.size() ||
+                      (found->chain.size() == best->chain.size() && found->chain[0].cell < best->chain[0].cell)))
+            best = found;
+    }
+    if (!best) return false;
+    step = *best;
+    return true;
 }
 
 bool find_xy_chain(const Candidates& grid, Step& step) {

@@ -21,22 +21,28 @@ public:
     // (all: places_of the grid) are those it was found for.
     template <class Search>
     bool first(const UnitPlaces& all, Search&& search, Step& step) {
-        for (int digit = 1; digit <= 9; ++digit) {
-            Entry& kept = entry_[digit - 1];
-            std::array<std::uint16_t, 9> rows;
-            for (int r = 0; r < 9; ++r) rows[r] = all[r][digit - 1];
-            if (!kept.valid || kept.rows != rows) {
-                kept.valid = false;
-                kept.found = search(digit, kept.step);
-                kept.rows = rows;
-                kept.valid = true;
-            }
-            if (kept.found) {
-                step = kept.step;
+        for (int digit = 1; digit <= 9; ++digit)
+            if (const Step* found = of(all, digit, search)) {
+                step = *found;
                 return true;
             }
-        }
         return false;
+    }
+
+    // The digit's step (null for none), searched only when the digit's
+    // places are not those of the kept answer.
+    template <class Search>
+    const Step* of(const UnitPlaces& all, int digit, Search&& search) {
+        Entry& kept = entry_[digit - 1];
+        std::array<std::uint16_t, 9> rows;
+        for (int r = 0; r < 9; ++r) rows[r] = all[r][digit - 1];
+        if (!kept.valid || kept.rows != rows) {
+            kept.valid = false;
+            kept.found = search(digit, kept.step);
+            kept.rows = rows;
+            kept.valid = true;
+        }
+        return kept.found ? &kept.step : nullptr;
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "finder_case.h"
+#include "solver/logic/chain_search.h"
 #include "finder_grids.h"
 
 using namespace solver::logic;
@@ -39,6 +40,7 @@ const Finder kKept[] = {find_x_wing,
                         find_two_string_kite,
                         find_empty_rectangle,
                         find_simple_colouring,
+                        find_x_chain,
                         find_unique_rectangle_2,
                         find_unique_rectangle_4,
                         find_unique_rectangle_3,
@@ -57,7 +59,7 @@ const Finder kKept[] = {find_x_wing,
 std::vector<Candidates> grids() {
     std::vector<Candidates> out;
     for (const char* marks :
-         {finder_grids::kSkyscraper, finder_grids::kTwoStringKite, finder_grids::kEmptyRectangle,
+         {finder_grids::kXChain, finder_grids::kChainOneDigit, finder_grids::kSkyscraper, finder_grids::kTwoStringKite, finder_grids::kEmptyRectangle,
           finder_grids::kColourWrap, finder_grids::kColourTrap, finder_grids::kFinnedXWing,
           finder_grids::kFinnedSwordfish, finder_grids::kFinnedJellyfish, finder_grids::kUniqueRectangle2,
           finder_grids::kUniqueRectangle4, finder_grids::kUniqueRectangle3, finder_grids::kUniqueRectangle5,
@@ -105,4 +107,20 @@ TEST(KeptAnswers, AreThoseOfFreshSearches) {
     }
     // The grids give every finder something to keep.
     EXPECT_GT(found, 40);
+}
+
+TEST(KeptAnswers, XChainsByDigitAreTheSearchOverEveryDigit) {
+    // The X-chain finder searches each digit alone and takes the shortest
+    // chain, of equally short ones the first by its start: the chain of one
+    // search over all digits.
+    const Finder over_every_digit = [](const Candidates& grid, Step& step) {
+        return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true}, step);
+    };
+    int found = 0;
+    for (const Candidates& grid : grids()) {
+        std::string all = fresh_answer(over_every_digit, grid);
+        found += all != "none";
+        EXPECT_EQ(answer(find_x_chain, grid), all);
+    }
+    EXPECT_GT(found, 5);
 }
