@@ -38,13 +38,31 @@ const UnitPlaces& places_of(const Candidates& grid) {
     return places;
 }
 
+namespace {
+
+// digit_cells(), from the rows' places: row r's nine places are cells 9r
+// to 9r + 8 of the set's bits (row 7 straddles its two words).
+DigitCells cells_of(const UnitPlaces& places) {
+    DigitCells where;
+    for (int digit = 1; digit <= 9; ++digit) {
+        CellSet& cells = where[digit];
+        for (int row = 0; row < 7; ++row) cells.low |= std::uint64_t{places[row][digit - 1]} << 9 * row;
+        cells.low |= std::uint64_t{places[7][digit - 1]} << 63;
+        cells.high = std::uint64_t{places[7][digit - 1]} >> 1 | std::uint64_t{places[8][digit - 1]} << 8;
+    }
+    return where;
+}
+
+}  // namespace
+
 const GridFacts& facts_of(const Candidates& grid) {
     thread_local Candidates last;
     thread_local GridFacts facts{digit_cells(last), conjugate_pairs(places_of(last)), {}};
     if (!(grid == last)) {
         last = grid;
-        facts.where = digit_cells(grid);
-        facts.pairs = conjugate_pairs(places_of(grid));
+        const UnitPlaces& places = places_of(grid);
+        facts.where = cells_of(places);
+        facts.pairs = conjugate_pairs(places);
         facts.bivalue = {};
         for (int cell = 0; cell < 81; ++cell)
             if (count(grid.candidates(cell)) == 2) facts.bivalue.add(cell);

@@ -78,7 +78,8 @@ TEST(Candidates, OpenCellsPerUnitAndEveryDigitsPlaces) {
         for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(c.all_places(unit)[digit - 1], c.places(unit, digit));
     }
     // The grid facts' places of every unit, made in one pass over the
-    // cells, are those places too, on each grid asked about in turn.
+    // cells, are those places too, on each grid asked about in turn, and
+    // their digits' cells those of the candidates.
     Candidates e = c;  // one candidate fewer
     for (int cell = 0; cell < 81; ++cell)
         if (count(e.candidates(cell)) >= 2) {
@@ -88,6 +89,10 @@ TEST(Candidates, OpenCellsPerUnitAndEveryDigitsPlaces) {
     for (const Candidates* grid : {&c, &e, &d}) {
         const UnitPlaces& kept = places_of(*grid);
         for (int unit = 0; unit < 27; ++unit) EXPECT_EQ(kept[unit], grid->all_places(unit)) << "unit " << unit;
+        // Each digit's cells, made from the rows' places (row 7 straddles
+        // the set's two words).
+        const DigitCells where = digit_cells(*grid);
+        for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(facts_of(*grid).where[digit], where[digit]) << digit;
     }
     EXPECT_EQ(count(0x1FF), 9);
     EXPECT_EQ(count(bit(3) | bit(9)), 2);
