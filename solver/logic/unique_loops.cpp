@@ -133,14 +133,18 @@ struct LoopSearch {
 template <class Found>
 bool for_each_loop(const Candidates& grid, Roofs roofs, Found&& found) {
     const GridFacts& facts = facts_of(grid);
+    // The cells a pair's loop may take: with type 2's one digit more, only
+    // cells of two or three candidates.
+    CellSet usable = CellSet::all();
+    if (roofs.one_same) {
+        usable = facts.bivalue;
+        for (int cell = 0; cell < 81; ++cell)
+            if (count(grid.candidates(cell)) == 3) usable.add(cell);
+    }
     for (int a = 1; a <= 9; ++a)
         for (int b = a + 1; b <= 9; ++b) {
-            CellSet both = facts.where[a] & facts.where[b], cells, bare;
-            both.for_each([&](int cell) {
-                int n = count(grid.candidates(cell));
-                if (n == 2) bare.add(cell);
-                if (n == 2 || !roofs.one_same || n == 3) cells.add(cell);
-            });
+            CellSet both = facts.where[a] & facts.where[b];
+            CellSet cells = both & usable, bare = both & facts.bivalue;
             if (cells.size() < 6 || bare.size() < 6 - roofs.most) continue;
             LoopSearch<Found> search{grid, cells, roofs, found, {}, {}};
             search.loop.pair = static_cast<Mask>(bit(a) | bit(b));
