@@ -111,7 +111,8 @@ struct Numbering {
             }
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)
-                for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
+                if (kind.digit == 0 || digit == kind.digit)
+                    for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
         if (kind.grouped && kind.strong_in_units) group_links(where, strong_keys);
         for (int cell = 0; cell < 81; ++cell)
             for (Mask rest = linked_digits[cell]; rest != 0; rest &= static_cast<Mask>(rest - 1)) {

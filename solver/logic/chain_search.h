@@ -31,6 +31,9 @@ struct ChainKind {
     // cell that sees all of its cells. Only ends that are single cells rule
     // out candidates of two digits.
     bool grouped = false;
+    // Only this digit's candidates (0: every digit's), for a kind whose
+    // links stay on one digit.
+    int digit = 0;
 };
 
 // At least two strong links, at most this many (a chain of up to 16
