@@ -15,7 +15,7 @@ namespace {
 Step step_of(Technique t, std::vector<std::uint8_t> cells, Mask digits, std::vector<std::uint8_t> units,
              std::vector<CellDigit> chain, std::vector<CellDigit> placements, std::vector<CellDigit> eliminations) {
     return Step{t, std::move(cells), digits, std::move(units), std::move(chain), std::move(placements),
-                std::move(eliminations), {}};
+                std::move(eliminations), {}, {}};
 }
 
 Step with_parts(Step step, std::vector<Part> parts) {
