@@ -19,6 +19,7 @@
 // followed once per grid and kept for the other two finders.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,32 @@ constexpr int cell_of_fact(int f) { return f / 18; }
 constexpr int digit_of_fact(int f) { return f / 2 % 9 + 1; }
 constexpr bool true_fact(int f) { return f % 2 == 0; }
 
+// A cell's place in each of its three units (row, column, box), as
+// kUnits numbers them.
+inline constexpr auto kPlaceIn = [] {
+    std::array<std::array<std::uint8_t, 3>, 81> at{};
+    for (int cell = 0; cell < 81; ++cell)
+        at[cell] = {static_cast<std::uint8_t>(column_of(cell)), static_cast<std::uint8_t>(row_of(cell)),
+                    static_cast<std::uint8_t>(row_of(cell) % 3 * 3 + column_of(cell) % 3)};
+    return at;
+}();
+
+// For a box and a row or column that cross (either way round), the places
+// of the first unit that lie in the second; 0 where they do not cross.
+inline constexpr auto kCrossing = [] {
+    std::array<std::array<std::uint16_t, 27>, 27> in{};
+    for (int a = 0; a < 27; ++a)
+        for (int b = 0; b < 27; ++b) {
+            if ((a < 18) == (b < 18)) continue;
+            for (int k = 0; k < 9; ++k) {
+                int cell = kUnits[a][k];
+                bool inside = b < 9 ? row_of(cell) == b : b < 18 ? column_of(cell) == b - 9 : box_unit(cell) == b;
+                if (inside) in[a][b] |= static_cast<std::uint16_t>(1u << k);
+            }
+        }
+    return in;
+}();
+
 // One branch: its consequences in the order drawn, each with the earlier
 // ones it rests on; a contradiction is an entry of fact -1.
 struct Branch {
@@ -51,6 +78,8 @@ struct Branch {
     std::vector<Entry> log;
     std::vector<std::int16_t> reasons;
     int contradiction = -1;  // the log entry of the contradiction, or -1
+    // The facts drawn, as a set of the 1458 (fact / 64, fact % 64).
+    std::array<std::uint64_t, 23> drawn{};
 
     // The entry of a fact, or -1.
     int entry_of(int f) const {
@@ -60,12 +89,33 @@ struct Branch {
     }
 };
 
+// The grid as every branch starts from: each cell's candidates, each
+// unit's places of each digit and its digits placed.
+struct Start {
+    std::array<Mask, 81> cand;
+    std::array<std::array<std::uint16_t, 9>, 27> places;
+    std::array<Mask, 27> done;
+
+    explicit Start(const Candidates& grid) {
+        for (int cell = 0; cell < 81; ++cell) cand[cell] = grid.candidates(cell);
+        for (int unit = 0; unit < 27; ++unit) {
+            std::array<std::uint16_t, 9> where = grid.all_places(unit);
+            std::copy(where.begin(), where.end(), places[unit].begin());
+            done[unit] = 0;
+            for (std::uint8_t c : kUnits[unit])
+                if (grid.value(c) != 0) done[unit] |= bit(grid.value(c));
+        }
+    }
+};
+
 // Follows one assumption on a copy of the grid.
 class Propagation {
 public:
-    Propagation(const Candidates& grid, Branch& branch) : grid_(grid), branch_(branch) {
-        for (int cell = 0; cell < 81; ++cell) cand_[cell] = grid.candidates(cell);
+    Propagation(const Candidates& grid, const Start& start, Branch& branch)
+        : grid_(grid), branch_(branch), cand_(start.cand), places_(start.places), done_(start.done) {
         at_.fill(-1);
+        branch_.log.reserve(512);
+        branch_.reasons.reserve(1024);
         branch_.log.clear();
         branch_.reasons.clear();
         branch_.contradiction = -1;
@@ -81,6 +131,9 @@ public:
             else
                 on_false(cell_of_fact(f), digit_of_fact(f));
         }
+        branch_.drawn.fill(0);
+        for (const Branch::Entry& e : branch_.log)
+            if (e.fact >= 0) branch_.drawn[static_cast<std::size_t>(e.fact / 64)] |= std::uint64_t{1} << (e.fact % 64);
     }
 
 private:
@@ -95,7 +148,26 @@ private:
             branch_.contradiction = record(-1, both, 2);
             return;
         }
-        if (!true_fact(f)) cand_[cell_of_fact(f)] &= static_cast<Mask>(~bit(digit_of_fact(f)));
+        int cell = cell_of_fact(f), digit = digit_of_fact(f);
+        for (int k = 0; k < 3; ++k) {
+            int unit = kCellUnits[cell][k];
+            if (true_fact(f))
+                done_[unit] |= bit(digit);
+            else
+                places_[unit][digit - 1] &= static_cast<std::uint16_t>(~(1u << kPlaceIn[cell][k]));
+        }
+        if (!true_fact(f)) cand_[cell] &= static_cast<Mask>(~bit(digit));
+    }
+
+    // The eliminations of digit (as reasons) at the grid's places in unit
+    // among those of mask.
+    int eliminated(int unit, int digit, std::uint16_t mask, std::int16_t* out) const {
+        int n = 0;
+        for (std::uint16_t m = grid_.places(unit, digit) & mask; m != 0; m &= static_cast<std::uint16_t>(m - 1)) {
+            std::int16_t i = at_[fact(kUnits[unit][std::countr_zero(m)], digit, false)];
+            if (i >= 0) out[n++] = i;
+        }
+        return n;
     }
 
     int record(int f, const std::int16_t* reasons, int n) {
@@ -108,19 +180,6 @@ private:
 
     void contradiction(const std::int16_t* reasons, int n) {
         if (branch_.contradiction < 0) branch_.contradiction = record(-1, reasons, n);
-    }
-
-    // The eliminations of digit in the grid's places among cells, skipping
-    // those in skip (as reasons).
-    int eliminated(const std::array<std::uint8_t, 9>& cells, int digit, std::int16_t* out,
-                   const std::array<std::uint8_t, 9>* skip = nullptr) const {
-        int n = 0;
-        for (std::uint8_t c : cells) {
-            if (!grid_.has(c, digit)) continue;
-            if (skip && std::find(skip->begin(), skip->end(), c) != skip->end()) continue;
-            if (at_[fact(c, digit, false)] >= 0) out[n++] = at_[fact(c, digit, false)];
-        }
-        return n;
     }
 
     void on_true(int i, int cell, int digit) {
@@ -144,19 +203,12 @@ private:
             if (branch_.contradiction >= 0) return;
         }
         for (std::uint8_t unit : kCellUnits[cell]) {
-            int places = 0, last = -1;
-            bool placed = false;
-            for (std::uint8_t c : kUnits[unit])
-                if ((cand_[c] & bit(digit)) != 0) {
-                    ++places;
-                    last = c;
-                    placed = placed || at_[fact(c, digit, true)] >= 0;
-                }
-            if (placed) continue;
-            if (places <= 1) {
-                int n = eliminated(kUnits[unit], digit, why);
-                if (places == 0) return contradiction(why, n);
-                add(fact(last, digit, true), why, n);
+            if (done_[unit] & bit(digit)) continue;
+            std::uint16_t where = places_[unit][digit - 1];
+            if (where == 0) return contradiction(why, eliminated(unit, digit, 0x1FF, why));
+            if ((where & (where - 1)) == 0) {
+                int n = eliminated(unit, digit, 0x1FF, why);
+                add(fact(kUnits[unit][std::countr_zero(where)], digit, true), why, n);
                 if (branch_.contradiction >= 0) return;
             }
         }
@@ -175,52 +227,34 @@ private:
         }
         for (int line : {row_unit(cell), column_unit(cell)})
             for (int b = 18; b < 27; ++b)
-                if (b != box && crosses(b, line)) confine(line, b, digit);
-    }
-
-    static bool crosses(int box, int line) {
-        int top = row_of(kUnits[box][0]), left = column_of(kUnits[box][0]);
-        return line < 9 ? top <= line && line < top + 3 : left <= line - 9 && line - 9 < left + 3;
-    }
-
-    static bool in_unit(int cell, int unit) {
-        return unit < 9 ? row_of(cell) == unit : unit < 18 ? column_of(cell) == unit - 9 : box_unit(cell) == unit;
+                if (b != box && kCrossing[line][b] != 0) confine(line, b, digit);
     }
 
     // When digit's places in from all lie in to, it goes from to's other
     // cells.
     void confine(int from, int to, int digit) {
-        if (branch_.contradiction >= 0) return;
-        int inside = 0;
-        for (std::uint8_t c : kUnits[from])
-            if ((cand_[c] & bit(digit)) != 0) {
-                if (!in_unit(c, to)) return;
-                if (at_[fact(c, digit, true)] >= 0) return;  // placed: its peers go anyway
-                ++inside;
-            }
-        if (inside == 0) return;  // no place: the unit's check finds it
-        bool gains = false;
-        for (std::uint8_t c : kUnits[to])
-            gains = gains || (!in_unit(c, from) && (cand_[c] & bit(digit)) != 0);
-        if (!gains) return;
+        if (branch_.contradiction >= 0 || (done_[from] & bit(digit))) return;
+        std::uint16_t where = places_[from][digit - 1], inside = kCrossing[from][to];
+        if (where == 0 || (where & ~inside) != 0) return;  // no place: the unit's check finds it
+        std::uint16_t gone = places_[to][digit - 1] & static_cast<std::uint16_t>(~kCrossing[to][from]);
+        if (gone == 0) return;
         std::int16_t why[9];
-        int n = 0;
-        for (std::uint8_t c : kUnits[from])
-            if (!in_unit(c, to) && grid_.has(c, digit) && at_[fact(c, digit, false)] >= 0)
-                why[n++] = at_[fact(c, digit, false)];
-        for (std::uint8_t c : kUnits[to])
-            if (!in_unit(c, from) && (cand_[c] & bit(digit)) != 0) add(fact(c, digit, false), why, n);
+        int n = eliminated(from, digit, static_cast<std::uint16_t>(~inside & 0x1FF), why);
+        for (; gone != 0; gone &= static_cast<std::uint16_t>(gone - 1))
+            add(fact(kUnits[to][std::countr_zero(gone)], digit, false), why, n);
     }
 
     const Candidates& grid_;
     Branch& branch_;
     std::array<Mask, 81> cand_;
-    std::array<std::int16_t, 2 * 729> at_;
+    std::array<std::array<std::uint16_t, 9>, 27> places_;  // each unit's places of each digit
+    std::array<Mask, 27> done_;                            // each unit's digits placed
+    std::array<std::int16_t, 2 * 729> at_;                 // each fact's log entry, or -1
 };
 
 // What a conclusion rests on in a branch: the entries it was drawn from,
-// and theirs, in the order drawn. Empty when more than kLongest.
-std::vector<int> rests_on(const Branch& branch, int entry) {
+// and theirs, in the order drawn. Empty when more than limit.
+std::vector<int> rests_on(const Branch& branch, int entry, int limit = kLongest) {
     thread_local std::vector<std::uint8_t> seen;
     seen.assign(branch.log.size(), 0);
     std::vector<int> stack{entry}, out;
@@ -230,7 +264,7 @@ std::vector<int> rests_on(const Branch& branch, int entry) {
         stack.pop_back();
         if (branch.log[static_cast<std::size_t>(i)].fact >= 0) {
             out.push_back(i);
-            if (static_cast<int>(out.size()) > kLongest) return {};
+            if (static_cast<int>(out.size()) > limit) return {};
         }
         const Branch::Entry& e = branch.log[static_cast<std::size_t>(i)];
         for (int r = e.first; r < e.first + e.n; ++r) {
@@ -257,10 +291,11 @@ const Branches& branches_of(const Candidates& grid) {
     if (!all.valid || !(grid == all.grid)) {
         all.grid = grid;
         all.valid = true;
+        const Start start(grid);
         for (int cell = 0; cell < 81; ++cell)
             for (Mask m = grid.candidates(cell); m != 0; m &= static_cast<Mask>(m - 1)) {
                 int d = first_digit(m);
-                Propagation(grid, all.of[candidate(cell, d)]).run(fact(cell, d, true));
+                Propagation(grid, start, all.of[candidate(cell, d)]).run(fact(cell, d, true));
             }
     }
     return all;
@@ -294,35 +329,40 @@ void write_branches(const Branches& all, const Net& net, Step& step) {
 // assumption): the facts all their branches draw, on candidates still
 // open; the shortest replaces best when shorter.
 void conclude(const Candidates& grid, const Branches& all, const std::vector<int>& starts, int unit, Net& best) {
-    for (int k : starts)
-        if (all.of[static_cast<std::size_t>(k)].contradiction >= 0) return;  // the digit forcing net's
-    const Branch& first = all.of[static_cast<std::size_t>(starts[0])];
+    std::array<std::uint64_t, 23> common;
+    common.fill(~std::uint64_t{0});
+    for (int k : starts) {
+        const Branch& branch = all.of[static_cast<std::size_t>(k)];
+        if (branch.contradiction >= 0) return;  // the digit forcing net's
+        for (std::size_t w = 0; w < common.size(); ++w) common[w] &= branch.drawn[w];
+    }
     std::vector<std::vector<int>> rest(starts.size());
     // Placements first: of equally short nets, one that places a digit.
     for (int pass = 0; pass < 2; ++pass)
-        for (const Branch::Entry& e : first.log) {
-            int f = e.fact;
-            if (f < 0 || true_fact(f) != (pass == 0)) continue;
-            int cell = cell_of_fact(f), digit = digit_of_fact(f);
-            if (!grid.has(cell, digit)) continue;
-            if (true_fact(f) && count(grid.candidates(cell)) == 1) continue;
-            int length = 0;
-            bool all_lead = true;
-            for (std::size_t b = 0; b < starts.size() && all_lead; ++b) {
-                const Branch& branch = all.of[static_cast<std::size_t>(starts[b])];
-                int entry = branch.entry_of(f);
-                if (entry < 0) {
-                    all_lead = false;
-                    break;
+        for (std::size_t w = 0; w < common.size(); ++w)
+            for (std::uint64_t bits = common[w]; bits != 0; bits &= bits - 1) {
+                int f = static_cast<int>(64 * w) + std::countr_zero(bits);
+                if (true_fact(f) != (pass == 0)) continue;
+                int cell = cell_of_fact(f), digit = digit_of_fact(f);
+                if (!grid.has(cell, digit) || (true_fact(f) && count(grid.candidates(cell)) == 1)) continue;
+                int length = 0;
+                bool all_lead = true;
+                for (std::size_t b = 0; b < starts.size() && all_lead; ++b) {
+                    const Branch& branch = all.of[static_cast<std::size_t>(starts[b])];
+                    // Each later branch takes one at least.
+                    int limit = kLongest;
+                    if (best.target >= 0)
+                        limit = std::min(limit, best.length - 1 - length - static_cast<int>(starts.size() - b - 1));
+                    if (limit < 1) {
+                        all_lead = false;
+                        break;
+                    }
+                    rest[b] = rests_on(branch, branch.entry_of(f), limit);
+                    length += static_cast<int>(rest[b].size());
+                    all_lead = !rest[b].empty() && (best.target < 0 || length < best.length);
                 }
-                rest[b] = rests_on(branch, entry);
-                all_lead = !rest[b].empty();
-                length += static_cast<int>(rest[b].size());
-                if (best.target >= 0 && length >= best.length) all_lead = false;
+                if (all_lead) best = {starts, f, unit, length, rest};
             }
-            if (!all_lead) continue;
-            best = {starts, f, unit, length, rest};
-        }
 }
 
 bool cell_net(const Candidates& grid, Step& step) {
@@ -378,7 +418,8 @@ bool digit_net(const Candidates& grid, Step& step) {
         if (!grid.has(k / 9, k % 9 + 1)) continue;
         const Branch& branch = all.of[static_cast<std::size_t>(k)];
         if (branch.contradiction < 0) continue;
-        std::vector<int> rest = rests_on(branch, branch.contradiction);
+        std::vector<int> rest =
+            rests_on(branch, branch.contradiction, best.target < 0 ? kLongest : std::min(kLongest, best.length - 1));
         if (rest.empty()) continue;
         int length = static_cast<int>(rest.size());
         if (best.target >= 0 && length >= best.length) continue;
