@@ -97,9 +97,9 @@ constexpr TechniqueInfo kTable[] = {
     // locked candidates it makes, so they come after the static chains;
     // a contradiction net, one candidate that cannot be, the last of them,
     // just before the trial, which does the same with singles only.
-    {Technique::cell_forcing_net, Level::extreme, 600, "cell forcing net", find_cell_forcing_net, false, 10},
-    {Technique::unit_forcing_net, Level::extreme, 650, "unit forcing net", find_unit_forcing_net, false, 10},
-    {Technique::digit_forcing_net, Level::extreme, 680, "digit forcing net", find_digit_forcing_net, false, 10},
+    {Technique::cell_forcing_net, Level::extreme, 600, "cell forcing net", find_cell_forcing_net, false, 20},
+    {Technique::unit_forcing_net, Level::extreme, 650, "unit forcing net", find_unit_forcing_net, false, 20},
+    {Technique::digit_forcing_net, Level::extreme, 680, "digit forcing net", find_digit_forcing_net, false, 20},
     // The trial runs when nothing above makes progress; it needs the
     // solution, so the counting search runs before its first step. It
     // follows a digit with singles to a contradiction, a chain that uses
