@@ -112,7 +112,7 @@ struct Start {
 class Propagation {
 public:
     Propagation(const Candidates& grid, const Start& start, Branch& branch)
-        : grid_(grid), branch_(branch), cand_(start.cand), places_(start.places), done_(start.done) {
+        : grid_(grid), start_(start), branch_(branch), cand_(start.cand), places_(start.places), done_(start.done) {
         at_.fill(-1);
         branch_.log.reserve(512);
         branch_.reasons.reserve(1024);
@@ -163,7 +163,7 @@ private:
     // among those of mask.
     int eliminated(int unit, int digit, std::uint16_t mask, std::int16_t* out) const {
         int n = 0;
-        for (std::uint16_t m = grid_.places(unit, digit) & mask; m != 0; m &= static_cast<std::uint16_t>(m - 1)) {
+        for (std::uint16_t m = start_.places[unit][digit - 1] & mask; m != 0; m &= static_cast<std::uint16_t>(m - 1)) {
             std::int16_t i = at_[fact(kUnits[unit][std::countr_zero(m)], digit, false)];
             if (i >= 0) out[n++] = i;
         }
@@ -245,6 +245,7 @@ private:
     }
 
     const Candidates& grid_;
+    const Start& start_;
     Branch& branch_;
     std::array<Mask, 81> cand_;
     std::array<std::array<std::uint16_t, 9>, 27> places_;  // each unit's places of each digit
