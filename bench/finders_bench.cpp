@@ -38,6 +38,20 @@
 // inference chain 9.8, death blossom 40, against 4.6 for the alternating
 // inference chain and 143 for the ALS-XY-wing.
 //
+// More finders keep what they found since: per digit the basic fish, the
+// skyscraper, kite, empty rectangle, simple colouring and X-chain; one list
+// per grid for the unique rectangles of types 2 to 6 with the hidden
+// rectangle, and for the unique loops of types 1, 4 and 3; the forcing
+// chains what each assumption leads to. BM_finder_fresh (two grids in turn,
+// so nothing kept applies; medians of 3, Release, one core, under load),
+// before and after, us: the grid's facts 0.81 / 0.56, skyscraper 1.06 /
+// 1.03, simple colouring 1.93 / 1.63, finned X-wing 2.98 / 2.28, finned
+// swordfish 4.57 / 3.42, finned jellyfish 5.61 / 4.22, unique rectangle
+// type 2 (makes the list) 1.05 / 0.80, unique loop type 1 (makes the list)
+// 0.87 / 0.99, X-chain (each digit alone) 2.26 / 2.75, alternating inference
+// chain 6.8 / 5.0, unit forcing chain 316 / 181; the round of six finned
+// fish 14.0 / 10.9. Inside rate() the kept answers save more: see README.
+//
 // The forcing nets follow every candidate's branch once per grid (kept for
 // the other two): medians of 3 (Release, one core, under load), in us,
 // BM_finder_fresh cell / unit / digit forcing net 512 / 576 / 491 (against

@@ -50,6 +50,8 @@ public:
 
     std::uint8_t value(int cell) const { return values_[cell]; }
     Mask candidates(int cell) const { return candidates_[cell]; }
+    // Every cell's candidates, in cell order.
+    const std::array<Mask, 81>& all_candidates() const { return candidates_; }
     bool has(int cell, int digit) const { return (candidates_[cell] & bit(digit)) != 0; }
     const Grid& values() const { return values_; }
 

@@ -1,7 +1,7 @@
 // The chain search: the candidates and their links as a graph, then
 // breadth-first searches from every candidate over the states "assumed
 // false" and "assumed true", deepening one strong link at a time, so the
-// first chain found is one of the shortest. The searches are bit-parallel:
+// chains come shortest first. The searches are bit-parallel:
 // the candidates are numbered, a level of a search is a set of those
 // numbers in a few words (as few as the graph needs, fixed when the code is
 // compiled so that their loops unroll), and one link step ORs the link sets
@@ -111,7 +111,8 @@ struct Numbering {
             }
         if (kind.strong_in_units)
             for (int digit = 1; digit <= 9; ++digit)
-                for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
+                if (kind.digit == 0 || digit == kind.digit)
+                    for (const ConjugatePair& pair : pairs[digit]) strong_link(pair.a, digit, pair.b, digit);
         if (kind.grouped && kind.strong_in_units) group_links(where, strong_keys);
         for (int cell = 0; cell < 81; ++cell)
             for (Mask rest = linked_digits[cell]; rest != 0; rest &= static_cast<Mask>(rest - 1)) {
@@ -245,8 +246,8 @@ private:
     std::vector<Set<Words>> strong_, weak_;
 };
 
-// Breadth-first searches from a start, and the step at the first end that
-// eliminates something.
+// Breadth-first searches from a start, and the step at the end that
+// eliminates the most.
 template <int Words>
 class Search {
 public:
@@ -255,8 +256,8 @@ public:
     Search(const Candidates& grid, const ChainKind& kind, const Graph<Words>& graph, const DigitCells& where)
         : grid_(grid), kind_(kind), graph_(graph), where_(where) {}
 
-    // The first chain from start with exactly links strong links that
-    // eliminates something, its levels kept for finding the chain.
+    // The chain from start with exactly links strong links that eliminates
+    // the most (the first of those), its levels kept for finding the chain.
     bool from(int start, int links, Step& step) {
         // Level 2k - 1: the candidates first reached true after k strong
         // links; level 2k: those first reached false after k weak ones.
@@ -269,9 +270,12 @@ public:
             if (link == links) break;
             if (!advance(level_[2 * link - 1], level_[2 * link], reached_false, false)) return false;
         }
+        // Of the ends, the one that rules out the most, the first of those.
         bool found = false;
         level_[2 * links - 1].for_each([&](int end) {
-            if (!found) found = end_step(start, end, links, step);
+            if (!end_step(start, end, links, trying_)) return;
+            if (!found || trying_.eliminations.size() > step.eliminations.size()) std::swap(step, trying_);
+            found = true;
         });
         return found;
     }
@@ -358,6 +362,37 @@ private:
         return true;
     }
 
+    // Whether the chain closes into a loop: its end, true, rules out its
+    // start by a weak link. Chains without groups only.
+    bool closes(const std::array<int, kLevels>& path, int links) const {
+        return !kind_.grouped && graph_.weak(path[2 * links - 1]).has(path[0]);
+    }
+
+    // A loop: the start follows the end on the chain again, and as either
+    // way round the loop holds, of the two candidates of every weak link
+    // exactly one is true, so the weak link rules out as an end would: of
+    // one digit, the digit where a cell sees both; in one cell, the
+    // cell's other candidates.
+    template <class OnChain>
+    void loop_eliminations(const std::array<int, kLevels>& path, int links, const OnChain& on_chain,
+                           Step& step) const {
+        step.chain.push_back(step.chain.front());
+        auto rule_out = [&](int cell, int digit) {
+            CellDigit c{static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(digit)};
+            if (!on_chain(c) && std::find(step.eliminations.begin(), step.eliminations.end(), c) == step.eliminations.end())
+                step.eliminations.push_back(c);
+        };
+        for (int k = 1; k < 2 * links; k += 2) {
+            CellDigit a = graph_.node(path[k]), b = graph_.node(path[(k + 1) % (2 * links)]);
+            if (a.digit == b.digit)
+                (kPeerBits[a.cell] & kPeerBits[b.cell] & where_[a.digit]).for_each([&](int c) { rule_out(c, a.digit); });
+            else
+                for (Mask rest = static_cast<Mask>(grid_.candidates(a.cell) & ~(bit(a.digit) | bit(b.digit))); rest != 0;
+                     rest &= static_cast<Mask>(rest - 1))
+                    rule_out(a.cell, first_digit(rest));
+        }
+    }
+
     bool end_step(int start, int end, int links, Step& step) {
         RuledOut out = ruled_out(start, end);
         if (out.empty()) return false;
@@ -386,6 +421,7 @@ private:
         }
         eliminate_all(step.eliminations, out.targets, s.digit);
         step.eliminations.insert(step.eliminations.end(), out.few.begin(), out.few.begin() + out.n_few);
+        if (closes(path, links)) loop_eliminations(path, links, on_chain, step);
         for (const CellDigit& c : step.chain) {
             if (std::find(step.cells.begin(), step.cells.end(), c.cell) == step.cells.end())
                 step.cells.push_back(c.cell);
@@ -399,10 +435,11 @@ private:
     const Graph<Words>& graph_;
     const DigitCells& where_;
     std::array<Level, kLevels> level_;
+    Step trying_;  // a chain beside the best one so far
 };
 
 // The searches from all starts at once, one strong link at a time, each
-// with its own sets of candidates reached; from the first start whose new
+// with its own sets of candidates reached; from every start whose new
 // level holds an end that rules something out, its search is run again
 // with its levels kept, to find the chain.
 template <int Words>
@@ -424,23 +461,25 @@ bool search_all(const Candidates& grid, const ChainKind& kind, const Numbering& 
         live.add(i);
     }
     Level on;
+    // Of all chains up to the longest, the one that rules out the most, of
+    // those the shortest: the step a solver takes is the one that does the
+    // most, and a longer chain is worth it only when it does more.
+    Step trying;
+    bool found = false;
     for (int links = 1; links <= kMostStrongLinks && !live.empty(); ++links) {
-        bool found = false;
         Level searching = live;
         searching.for_each([&](int i) {
-            if (found) return;
             State& s = state[i];
             bool goes_on = search.advance(s.level, on, s.reached_true, true);
-            if (goes_on && links >= 2 && search.any_rules_out(i, on) && search.from(i, links, step)) {
+            if (goes_on && links >= 2 && search.any_rules_out(i, on) && search.from(i, links, trying)) {
+                if (!found || trying.eliminations.size() > step.eliminations.size()) std::swap(step, trying);
                 found = true;
-                return;
             }
             if (!goes_on || links == kMostStrongLinks || !search.advance(on, s.level, s.reached_false, false))
                 live.remove(i);
         });
-        if (found) return true;
     }
-    return false;
+    return found;
 }
 
 }  // namespace

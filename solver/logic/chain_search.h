@@ -31,6 +31,9 @@ struct ChainKind {
     // cell that sees all of its cells. Only ends that are single cells rule
     // out candidates of two digits.
     bool grouped = false;
+    // Only this digit's candidates (0: every digit's), for a kind whose
+    // links stay on one digit.
+    int digit = 0;
 };
 
 // At least two strong links, at most this many (a chain of up to 16
@@ -39,13 +42,15 @@ struct ChainKind {
 // fields) needed a trial less; with up to 6, six more did.
 inline constexpr int kMostStrongLinks = 8;
 
-// The shortest chain of that kind that eliminates a candidate not on it;
-// among equally short ones the first by its start (cell, then digit; the
-// groups after the cells), then by the search's order; true when there is
-// one. Its step: the chain (a group as its cells, lowest first); cells: the
-// chain's cells in order, each once; digits: the chain's digits;
-// eliminations; for a grouped kind, parts: each node's number of cells and
-// its digit, one part per node.
+// The chain of that kind that eliminates the most candidates not on it;
+// of those the shortest, then the first by its start (cell, then digit;
+// the groups after the cells), then by the search's order; true when there
+// is one. A chain without groups whose end rules out its start by a weak
+// link is a loop: every weak link of it rules out as the ends do. Its step:
+// the chain (a group as its cells, lowest first; a loop with its start
+// again at the end); cells: the chain's cells in order, each once; digits:
+// the chain's digits; eliminations; for a grouped kind, parts: each node's
+// number of cells and its digit, one part per node.
 bool find_chain(const Candidates& grid, const ChainKind& kind, Step& step);
 
 }  // namespace solver::logic

@@ -6,11 +6,34 @@
 // with groups (a digit's places in one box and one line as one node).
 #include "solver/logic/chain_search.h"
 #include "solver/logic/finders.h"
+#include "solver/logic/grid_facts.h"
+#include "solver/logic/kept_steps.h"
 
 namespace solver::logic {
 
+// An X-chain stays on one digit, and the search from a start follows that
+// digit's places alone, so each digit's chain is kept while its places stay
+// as they were. The step is the one of them that rules out the most, of
+// those the one of fewest strong links (a loop repeats its start), then the
+// one whose start comes first (by cell, then digit): the chain a search
+// over every digit at once finds.
 bool find_x_chain(const Candidates& grid, Step& step) {
-    return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true}, step);
+    thread_local KeptByDigit kept;
+    const Step* best = nullptr;
+    auto better = [](const Step& a, const Step& b) {
+        if (a.eliminations.size() != b.eliminations.size()) return a.eliminations.size() > b.eliminations.size();
+        if (a.chain.size() / 2 != b.chain.size() / 2) return a.chain.size() / 2 < b.chain.size() / 2;
+        return a.chain[0].cell < b.chain[0].cell;
+    };
+    for (int digit = 1; digit <= 9; ++digit) {
+        const Step* found = kept.of(places_of(grid), digit, [&](int d, Step& chain) {
+            return find_chain(grid, {.technique = Technique::x_chain, .strong_in_units = true, .digit = d}, chain);
+        });
+        if (found && (!best || better(*found, *best))) best = found;
+    }
+    if (!best) return false;
+    step = *best;
+    return true;
 }
 
 bool find_xy_chain(const Candidates& grid, Step& step) {

@@ -17,6 +17,7 @@
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/grid_facts.h"
+#include "solver/logic/kept_steps.h"
 
 namespace solver::logic {
 
@@ -121,29 +122,33 @@ bool colour_trap(Step& step, const Partners& graph, int digit, CellSet where,
     return true;
 }
 
-}  // namespace
-
-bool find_simple_colouring(const Candidates& grid, Step& step) {
-    const GridFacts& facts = facts_of(grid);
-    const DigitCells& where = facts.where;
-    const DigitPairs& pairs = facts.pairs;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (pairs[digit].size == 0) continue;
-        Partners graph(pairs[digit]);
-        // Each cluster from its lowest cell, in cell order.
-        CellSet uncoloured;
-        for (const ConjugatePair& pair : pairs[digit]) {
-            uncoloured.add(pair.a);
-            uncoloured.add(pair.b);
-        }
-        while (!uncoloured.empty()) {
-            std::array<CellSet, 2> colours = colours_of(graph, uncoloured.first());
-            uncoloured = uncoloured - colours[0] - colours[1];
-            if (colour_wrap(step, graph, digit, colours)) return true;
-            if (colour_trap(step, graph, digit, where[digit], colours)) return true;
-        }
+// The digit's clusters, each from its lowest cell, in cell order.
+bool colouring_of_digit(const GridFacts& facts, int digit, Step& step) {
+    const ConjugatePairs& pairs = facts.pairs[digit];
+    if (pairs.size == 0) return false;
+    Partners graph(pairs);
+    CellSet uncoloured;
+    for (const ConjugatePair& pair : pairs) {
+        uncoloured.add(pair.a);
+        uncoloured.add(pair.b);
+    }
+    while (!uncoloured.empty()) {
+        std::array<CellSet, 2> colours = colours_of(graph, uncoloured.first());
+        uncoloured = uncoloured - colours[0] - colours[1];
+        if (colour_wrap(step, graph, digit, colours)) return true;
+        if (colour_trap(step, graph, digit, facts.where[digit], colours)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+// Digits from 1, each kept while its places stay as they were.
+bool find_simple_colouring(const Candidates& grid, Step& step) {
+    thread_local KeptByDigit kept;
+    return kept.first(
+        places_of(grid), [&](int digit, Step& found) { return colouring_of_digit(facts_of(grid), digit, found); },
+        step);
 }
 
 }  // namespace solver::logic

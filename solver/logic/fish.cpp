@@ -21,6 +21,7 @@
 #include "solver/logic/combinations.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/grid_facts.h"
+#include "solver/logic/kept_steps.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -29,60 +30,67 @@ namespace {
 
 constexpr Technique kFish[] = {Technique::x_wing, Technique::swordfish, Technique::jellyfish};
 
-// Digits from 1; for each, rows as base before columns; then the first
-// choice of base lines, by their numbers, that eliminates something.
-bool find_fish(const Candidates& grid, int n, Step& step) {
-    const UnitPlaces& all = places_of(grid);  // every line's places of every digit
-    for (int digit = 1; digit <= 9; ++digit)
-        for (int base = 0; base < 18; base += 9) {
-            int cover = 9 - base;  // the first unit of the other kind
-            Mask sets[9];
-            std::uint8_t line[9];
-            int m = 0, lacking = 0;
-            for (int i = 0; i < 9; ++i) lacking += all[base + i][digit - 1] != 0;
-            if (lacking < 2 * n) continue;
-            for (int i = 0; i < 9; ++i) {
-                std::uint16_t places = all[base + i][digit - 1];
-                if (count(places) >= 2 && count(places) <= n) {
-                    sets[m] = places;
-                    line[m++] = static_cast<std::uint8_t>(i);
+// Rows as base before columns; then the first choice of base lines, by
+// their numbers, that eliminates something. all: every line's places of
+// every digit.
+bool fish_of_digit(const Candidates& grid, const UnitPlaces& all, int n, int digit, Step& step) {
+    for (int base = 0; base < 18; base += 9) {
+        int cover = 9 - base;  // the first unit of the other kind
+        Mask sets[9];
+        std::uint8_t line[9];
+        int m = 0, lacking = 0;
+        for (int i = 0; i < 9; ++i) lacking += all[base + i][digit - 1] != 0;
+        if (lacking < 2 * n) continue;
+        for (int i = 0; i < 9; ++i) {
+            std::uint16_t places = all[base + i][digit - 1];
+            if (count(places) >= 2 && count(places) <= n) {
+                sets[m] = places;
+                line[m++] = static_cast<std::uint8_t>(i);
+            }
+        }
+        bool found = choose(sets, m, n, [&](std::uint16_t chosen, Mask covered) {
+            std::uint16_t lines = 0;
+            for (int i = 0; i < m; ++i)
+                if (chosen & (1u << i)) lines |= static_cast<std::uint16_t>(1u << line[i]);
+            // Any of the digit's places in the cover lines outside the base?
+            bool outside = false;
+            for (int j = 0; j < 9 && !outside; ++j)
+                if (covered & (1u << j)) outside = (all[cover + j][digit - 1] & ~lines) != 0;
+            if (!outside) return false;
+            step.reset(kFish[n - 2]);
+            for (int j = 0; j < 9; ++j) {
+                if (!(covered & (1u << j))) continue;
+                // Cover line j crosses base line i at position i.
+                for (int i = 0; i < 9; ++i) {
+                    std::uint8_t cell = kUnits[cover + j][i];
+                    if (!grid.has(cell, digit)) continue;
+                    if (lines & (1u << i))
+                        step.cells.push_back(cell);
+                    else
+                        step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
                 }
             }
-            bool found = choose(sets, m, n, [&](std::uint16_t chosen, Mask covered) {
-                std::uint16_t lines = 0;
-                for (int i = 0; i < m; ++i)
-                    if (chosen & (1u << i)) lines |= static_cast<std::uint16_t>(1u << line[i]);
-                // Any of the digit's places in the cover lines outside the base?
-                bool outside = false;
-                for (int j = 0; j < 9 && !outside; ++j)
-                    if (covered & (1u << j)) outside = (all[cover + j][digit - 1] & ~lines) != 0;
-                if (!outside) return false;
-                step.reset(kFish[n - 2]);
-                for (int j = 0; j < 9; ++j) {
-                    if (!(covered & (1u << j))) continue;
-                    // Cover line j crosses base line i at position i.
-                    for (int i = 0; i < 9; ++i) {
-                        std::uint8_t cell = kUnits[cover + j][i];
-                        if (!grid.has(cell, digit)) continue;
-                        if (lines & (1u << i))
-                            step.cells.push_back(cell);
-                        else
-                            step.eliminations.push_back({cell, static_cast<std::uint8_t>(digit)});
-                    }
-                }
-                step.digits = bit(digit);
-                for (int i = 0; i < 9; ++i)
-                    if (lines & (1u << i)) step.units.push_back(static_cast<std::uint8_t>(base + i));
-                for (int j = 0; j < 9; ++j)
-                    if (covered & (1u << j)) step.units.push_back(static_cast<std::uint8_t>(cover + j));
-                std::sort(step.cells.begin(), step.cells.end());
-                std::sort(step.eliminations.begin(), step.eliminations.end(),
-                          [](const CellDigit& a, const CellDigit& b) { return a.cell < b.cell; });
-                return true;
-            });
-            if (found) return true;
-        }
+            step.digits = bit(digit);
+            for (int i = 0; i < 9; ++i)
+                if (lines & (1u << i)) step.units.push_back(static_cast<std::uint8_t>(base + i));
+            for (int j = 0; j < 9; ++j)
+                if (covered & (1u << j)) step.units.push_back(static_cast<std::uint8_t>(cover + j));
+            std::sort(step.cells.begin(), step.cells.end());
+            std::sort(step.eliminations.begin(), step.eliminations.end(),
+                      [](const CellDigit& a, const CellDigit& b) { return a.cell < b.cell; });
+            return true;
+        });
+        if (found) return true;
+    }
     return false;
+}
+
+// Digits from 1, each kept while its places stay as they were.
+bool find_fish(const Candidates& grid, int n, Step& step) {
+    thread_local KeptByDigit kept[3];
+    const UnitPlaces& all = places_of(grid);
+    return kept[n - 2].first(
+        all, [&](int digit, Step& found) { return fish_of_digit(grid, all, n, digit, found); }, step);
 }
 
 // A finned fish of n base lines (rows from base 0, columns from 9) on
@@ -99,15 +107,18 @@ public:
     // band or stack, then the cover lines; true when both kinds are found.
     bool find() {
         for (int i = 0; i < 9; ++i) {
-            std::uint16_t places = all_[base_ + i][digit_ - 1];
+            std::uint16_t places = places_[i] = all_[base_ + i][digit_ - 1];
             // At most n cells in the cover lines and three fins.
-            if (places != 0 && count(places) <= n_ + 3) line_[lines_++] = static_cast<std::uint8_t>(i);
+            if (places != 0 && count(places) <= n_ + 3) {
+                line_places_[lines_] = places;
+                line_[lines_++] = static_cast<std::uint8_t>(i);
+            }
         }
         return choose_lines(0, 0, 0, 0);
     }
 
 private:
-    std::uint16_t places(int line) const { return all_[base_ + line][digit_ - 1]; }
+    std::uint16_t places(int line) const { return places_[line]; }
 
     // The places of the lines chosen so far only grow with more lines: once
     // they lie outside every third in more than n positions, no fish holds
@@ -123,7 +134,7 @@ private:
         if (picked == n_) return with_lines(chosen, all_places);
         for (int k = from; k + (n_ - picked) <= lines_; ++k)
             if (choose_lines(k + 1, picked + 1, static_cast<std::uint16_t>(chosen | 1u << line_[k]),
-                             static_cast<std::uint16_t>(all_places | places(line_[k]))))
+                             static_cast<std::uint16_t>(all_places | line_places_[k])))
                 return true;
         return false;
     }
@@ -204,7 +215,9 @@ private:
     int digit_, base_, n_;
     Step (&fish_)[2];
     bool (&found_)[2];
-    std::uint8_t line_[9]{};  // the lines that may be base lines
+    std::uint16_t places_[9]{};       // each line's places of the digit
+    std::uint8_t line_[9]{};          // the lines that may be base lines
+    std::uint16_t line_places_[9]{};  // their places
     int lines_ = 0;
 };
 

@@ -207,29 +207,57 @@ void conclude(const Candidates& grid, const Links& links, const std::vector<int>
     off.for_each([&](int target) { consider(target, false); });
 }
 
-// The links of the last grid asked about, kept for the other finder.
-const Links& links_of(const Candidates& grid) {
-    thread_local Candidates last;
-    thread_local std::unique_ptr<Links> links;
-    if (!links || !(grid == last)) {
-        last = grid;
-        links = std::make_unique<Links>(grid, facts_of(grid));
+// The links of the last grid asked about, and what each assumption there
+// leads to once followed: kept for the other finder, and for the unit
+// forcing chains, which follow every candidate once for each of its three
+// units, after the cell forcing chains followed it on the same grid.
+class KeptLinks {
+public:
+    const Links& links() const { return *links_; }
+
+    // Made anew for another grid.
+    void use(const Candidates& grid) {
+        if (links_ && grid == last_) return;
+        last_ = grid;
+        links_ = std::make_unique<Links>(grid, facts_of(grid));
+        if (!reach_) reach_ = std::make_unique<std::array<Reach, 729>>();
+        followed_ = {};
     }
-    return *links;
+
+    const Reach& follow_from(int start) {
+        if (!followed_.has(start)) {
+            (*reach_)[start] = follow(*links_, start);
+            followed_.add(start);
+        }
+        return (*reach_)[start];
+    }
+
+private:
+    Candidates last_;
+    std::unique_ptr<Links> links_;
+    std::unique_ptr<std::array<Reach, 729>> reach_;
+    Candidate729 followed_;
+};
+
+KeptLinks& links_of(const Candidates& grid) {
+    thread_local KeptLinks kept;
+    kept.use(grid);
+    return kept;
 }
 
 // Runs the search over the groups of one kind: cells (unit < 0) or the
 // places of each digit in each unit.
 bool forcing_chain(const Candidates& grid, bool by_unit, Step& step) {
     thread_local std::vector<Reach> reach;
-    const Links& links = links_of(grid);
+    KeptLinks& kept = links_of(grid);
+    const Links& links = kept.links();
     Conclusion best;
     std::vector<int> starts;
     auto group = [&](int unit) {
         if (starts.size() < 2) return;
         reach.clear();
         for (int start : starts) {
-            reach.push_back(follow(links, start));
+            reach.push_back(kept.follow_from(start));
             // An assumption that contradicts itself is the trial's.
             if (reach.back().contradiction) return;
         }

@@ -3,6 +3,7 @@
 // a step needs the puzzle's only solution.
 #include "solver/logic/logical_solver.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -102,6 +103,7 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
     // comes latest in the table (cheapest first: the heaviest, of equal
     // weights the one listed later).
     const TechniqueInfo* hardest = nullptr;
+    int heaviest = 0;  // the weight of the heaviest step
     // One step written by every finder in turn, its lists' room kept.
     Step step;
     // Every placement of a step goes into an open cell.
@@ -115,7 +117,9 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         }
         apply(step, grid);
         open -= static_cast<int>(step.placements.size());
-        rating.score += step_weight(*used, step);
+        int weight = step_weight(*used, step);
+        rating.score += weight;
+        heaviest = std::max(heaviest, weight);
         if (!hardest || used->level > hardest->level || (used->level == hardest->level && used > hardest)) {
             hardest = used;
             rating.hardest = used->technique;
@@ -123,10 +127,13 @@ Rating rate(const Grid& puzzle, std::span<const TechniqueInfo> table, bool keep_
         }
         if (keep_steps) rating.steps.push_back(step);
     }
-    // A score past the band of the hardest step's level raises the level
-    // by one.
+    // Steps whose weights add up past the band of the hardest step's level
+    // raise the level by one.
     if (rating.level < Level::extreme && score_level(rating.score) > rating.level)
         rating.level = static_cast<Level>(static_cast<int>(rating.level) + 1);
+    // The score: the path's length as above, and how hard its hardest
+    // step is, its weight once more.
+    rating.score += heaviest;
     rating.outcome = Rating::Outcome::solved;
     rating.solution = grid.values();
     return rating;

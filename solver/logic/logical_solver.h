@@ -1,8 +1,9 @@
 // The logical solver: solves a puzzle as a person does, with pencil marks,
 // one step at a time, always by the cheapest technique that makes progress,
-// and rates it by the sum of the weights of all its steps (its score) and
-// the hardest step it needed, one level higher when the score passes that
-// level's band (its level; see techniques.h).
+// and rates it by the hardest step it needed, one level higher when the
+// weights of all its steps add up past that level's band (its level; see
+// techniques.h), and by that sum with the heaviest step's weight once more
+// (its score).
 #pragma once
 
 #include <functional>
@@ -20,7 +21,7 @@ struct Rating {
     enum class Outcome { solved, no_solution, several_solutions };
     Outcome outcome = Outcome::no_solution;
     Level level = Level::easy;                   // solved only
-    int score = 0;                               // solved only
+    int score = 0;                               // solved only: the steps' weights, the heaviest twice
     Technique hardest = Technique::full_house;   // solved only: the hardest technique used
     Grid solution{};                             // solved only
     std::vector<Step> steps;                     // solved, and asked for

@@ -4,9 +4,9 @@
 // The levels are those of the technique as solvers class it: singles easy;
 // locked candidates, pairs and triples medium; quads, the basic fish, the
 // single-digit patterns, the wings, simple colouring, the finned and
-// sashimi X-wing and the uniqueness techniques hard; the larger finned
-// fish, the chains and the almost locked sets expert; forcing chains and
-// the trial extreme. The weights are about those solvers know from the
+// sashimi X-wing, the unique rectangles and BUG+1 hard; the unique loops,
+// the larger finned fish, the chains and the almost locked sets expert;
+// forcing chains and the trial extreme. The weights are about those solvers know from the
 // graders that add up a score: a naked single 4, a hidden single, which
 // asks to look at a whole unit for a digit, 14; a medium step 50 to 100; a
 // hard one 120 to 175; an expert one 200 to 320; a forcing chain 500 and
@@ -15,9 +15,12 @@
 // the hard level the weights rise a little from one row to the next.
 //
 // A puzzle's level is the level of its hardest step, or one above it when
-// its score passes the band of that level (kScoreBands): a long path of
-// hard steps is as tiring as an expert one. The score says how long a path
-// is, not which techniques it needs, so it raises a level by one at most.
+// its steps' weights add up past the band of that level (kScoreBands): a
+// long path of hard steps is as tiring as an expert one. The sum says how
+// long a path is, not which techniques it needs, so it raises a level by
+// one at most. The puzzle's score is that sum and the weight of its
+// heaviest step once more: the graders that rate a puzzle by its hardest
+// step alone rank puzzles by it, and the sum tells two paths apart.
 #include "solver/logic/techniques.h"
 
 #include <algorithm>
@@ -67,11 +70,13 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::unique_rectangle_5, Level::hard, 175, "unique rectangle type 5", find_unique_rectangle_5, true},
     {Technique::unique_rectangle_6, Level::hard, 175, "unique rectangle type 6", find_unique_rectangle_6, true},
     {Technique::hidden_rectangle, Level::hard, 175, "hidden rectangle", find_hidden_rectangle, true},
-    {Technique::unique_loop_1, Level::hard, 180, "unique loop type 1", find_unique_loop_1, true},
-    {Technique::unique_loop_2, Level::hard, 180, "unique loop type 2", find_unique_loop_2, true},
-    {Technique::unique_loop_4, Level::hard, 180, "unique loop type 4", find_unique_loop_4, true},
-    {Technique::unique_loop_3, Level::hard, 180, "unique loop type 3", find_unique_loop_3, true},
     {Technique::bug_plus_1, Level::hard, 180, "BUG+1", find_bug_plus_1, true},
+    // A unique loop, six cells or more, is followed round as a chain is:
+    // it opens the expert level (its count runs only when one is found).
+    {Technique::unique_loop_1, Level::expert, 200, "unique loop type 1", find_unique_loop_1, true},
+    {Technique::unique_loop_2, Level::expert, 200, "unique loop type 2", find_unique_loop_2, true},
+    {Technique::unique_loop_4, Level::expert, 200, "unique loop type 4", find_unique_loop_4, true},
+    {Technique::unique_loop_3, Level::expert, 200, "unique loop type 3", find_unique_loop_3, true},
     {Technique::finned_swordfish, Level::expert, 200, "finned swordfish", find_finned_swordfish, false},
     {Technique::sashimi_swordfish, Level::expert, 220, "sashimi swordfish", find_sashimi_swordfish, false},
     {Technique::finned_jellyfish, Level::expert, 230, "finned jellyfish", find_finned_jellyfish, false},
@@ -109,7 +114,7 @@ constexpr TechniqueInfo kTable[] = {
     {Technique::trial, Level::extreme, 700, "trial", nullptr, true, 20},
 };
 
-// The most score of a puzzle of each level below extreme.
+// The most the steps of a puzzle of each level below extreme weigh together.
 constexpr int kScoreBands[] = {800, 1000, 1600, 1800};
 static_assert(std::size(kScoreBands) == kLevels - 1);
 

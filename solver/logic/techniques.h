@@ -2,7 +2,8 @@
 // score, its name as people know it (English, the words of the csv format),
 // and the finder that looks for its next step. Cheapest first; the solver's
 // loop always takes the first technique that makes progress. Beside it, the
-// score bands: the score a puzzle of each level reaches at most.
+// score bands: what the steps of a puzzle of each level weigh together at
+// most.
 #pragma once
 
 #include <optional>
@@ -41,8 +42,8 @@ int links(const Step& step);
 // link weight for each of its links.
 int step_weight(const TechniqueInfo& technique, const Step& step);
 
-// The level a score falls in by the bands: easy up to the first band,
-// medium up to the second, and so on; extreme above the last.
+// The level a sum of step weights falls in by the bands: easy up to the
+// first band, medium up to the second, and so on; extreme above the last.
 Level score_level(int score);
 
 // "easy", "medium", "hard", "expert", "extreme".

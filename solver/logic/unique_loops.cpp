@@ -17,6 +17,7 @@
 // The loop asks only on puzzles with exactly one solution.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
@@ -132,14 +133,18 @@ struct LoopSearch {
 template <class Found>
 bool for_each_loop(const Candidates& grid, Roofs roofs, Found&& found) {
     const GridFacts& facts = facts_of(grid);
+    // The cells a pair's loop may take: with type 2's one digit more, only
+    // cells of two or three candidates.
+    CellSet usable = CellSet::all();
+    if (roofs.one_same) {
+        usable = facts.bivalue;
+        for (int cell = 0; cell < 81; ++cell)
+            if (count(grid.candidates(cell)) == 3) usable.add(cell);
+    }
     for (int a = 1; a <= 9; ++a)
         for (int b = a + 1; b <= 9; ++b) {
-            CellSet both = facts.where[a] & facts.where[b], cells, bare;
-            both.for_each([&](int cell) {
-                int n = count(grid.candidates(cell));
-                if (n == 2) bare.add(cell);
-                if (n == 2 || !roofs.one_same || n == 3) cells.add(cell);
-            });
+            CellSet both = facts.where[a] & facts.where[b];
+            CellSet cells = both & usable, bare = both & facts.bivalue;
             if (cells.size() < 6 || bare.size() < 6 - roofs.most) continue;
             LoopSearch<Found> search{grid, cells, roofs, found, {}, {}};
             search.loop.pair = static_cast<Mask>(bit(a) | bit(b));
@@ -152,6 +157,33 @@ bool for_each_loop(const Candidates& grid, Roofs roofs, Found&& found) {
             });
             if (stop) return true;
         }
+    return false;
+}
+
+// The loops with at most two cells with more, in the search's order: types
+// 1, 4 and 3 ask for those (type 1 for one of them), one after another on
+// the same grid, so the list of the last grid is kept (one per thread). A
+// search for at most one such cell finds the same loops of one in the same
+// order, as the cells with more only grow along a loop.
+const std::vector<Loop>& loops_of_two_roofs(const Candidates& grid) {
+    thread_local Candidates last;
+    thread_local std::vector<Loop> list;
+    thread_local bool made = false;
+    if (made && grid == last) return list;
+    list.clear();
+    for_each_loop(grid, {2, false}, [&](const Loop& loop) {
+        list.push_back(loop);
+        return false;
+    });
+    last = grid;
+    made = true;
+    return list;
+}
+
+template <class Found>
+bool for_each_loop_of_two_roofs(const Candidates& grid, Found&& found) {
+    for (const Loop& loop : loops_of_two_roofs(grid))
+        if (found(loop)) return true;
     return false;
 }
 
@@ -189,7 +221,7 @@ bool two_roofs_in_a_unit(const Loop& loop, int& r1, int& r2, std::array<int, 2>&
 
 // Chain: the cell's more candidates.
 bool find_unique_loop_1(const Candidates& grid, Step& step) {
-    return for_each_loop(grid, {1, false}, [&](const Loop& loop) {
+    return for_each_loop_of_two_roofs(grid, [&](const Loop& loop) {
         if (loop.roofs != 1) return false;
         int roof = loop.cell[loop.roof_at[0]];
         start(step, Technique::unique_loop_1, loop);
@@ -229,7 +261,7 @@ bool find_unique_loop_2(const Candidates& grid, Step& step) {
 // digits go from the unit's other cells. Cells: the loop's, then those
 // other cells; units: the unit; chain: the two cells' more candidates.
 bool find_unique_loop_3(const Candidates& grid, Step& step) {
-    return for_each_loop(grid, {2, false}, [&](const Loop& loop) {
+    return for_each_loop_of_two_roofs(grid, [&](const Loop& loop) {
         int r1, r2, n;
         std::array<int, 2> units;
         if (!two_roofs_in_a_unit(loop, r1, r2, units, n)) return false;
@@ -276,7 +308,7 @@ bool find_unique_loop_3(const Candidates& grid, Step& step) {
 // Units: the unit where a is only in the two cells; chain: their a, a
 // strong link.
 bool find_unique_loop_4(const Candidates& grid, Step& step) {
-    return for_each_loop(grid, {2, false}, [&](const Loop& loop) {
+    return for_each_loop_of_two_roofs(grid, [&](const Loop& loop) {
         int r1, r2, n;
         std::array<int, 2> units;
         if (!two_roofs_in_a_unit(loop, r1, r2, units, n)) return false;

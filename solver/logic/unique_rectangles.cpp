@@ -20,6 +20,7 @@
 // The loop asks only on puzzles with exactly one solution.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
@@ -40,11 +41,17 @@ struct Rectangle {
 
 constexpr int kOpposite[4] = {3, 2, 1, 0};
 
-// Calls found(rectangle) for every rectangle of two boxes whose corners are
-// open and share two candidates, top row first, then left column, then the
-// pair's digits; stops when it returns true.
-template <class Found>
-bool for_each_rectangle(const Candidates& grid, Found&& found) {
+// Every rectangle of two boxes whose corners are open and share two
+// candidates, and one corner of which holds only those two (each type
+// asks for one such at least), top row first, then left column, then the
+// pair's digits. The six finders ask one after another on the same grid:
+// the list of the last grid is kept (one per thread).
+const std::vector<Rectangle>& rectangles_of(const Candidates& grid) {
+    thread_local Candidates last;
+    thread_local std::vector<Rectangle> list;
+    thread_local bool made = false;
+    if (made && grid == last) return list;
+    list.clear();
     for (int r1 = 0; r1 < 9; ++r1)
         for (int r2 = r1 + 1; r2 < 9; ++r2)
             for (int c1 = 0; c1 < 9; ++c1) {
@@ -61,12 +68,26 @@ bool for_each_rectangle(const Candidates& grid, Found&& found) {
                     for (Mask a = common; a != 0; a &= static_cast<Mask>(a - 1))
                         for (Mask b = static_cast<Mask>(a & (a - 1)); b != 0; b &= static_cast<Mask>(b - 1)) {
                             rect.pair = static_cast<Mask>((a & -a) | (b & -b));
-                            for (int k = 0; k < 4; ++k)
+                            bool floor = false;  // a corner of the pair alone
+                            for (int k = 0; k < 4; ++k) {
                                 rect.more[k] = grid.candidates(rect.corner[k]) & static_cast<Mask>(~rect.pair);
-                            if (found(rect)) return true;
+                                floor = floor || rect.more[k] == 0;
+                            }
+                            if (floor) list.push_back(rect);
                         }
                 }
             }
+    last = grid;
+    made = true;
+    return list;
+}
+
+// Calls found(rectangle) for every rectangle of the list, in order; stops
+// when it returns true.
+template <class Found>
+bool for_each_rectangle(const Candidates& grid, Found&& found) {
+    for (const Rectangle& rect : rectangles_of(grid))
+        if (found(rect)) return true;
     return false;
 }
 

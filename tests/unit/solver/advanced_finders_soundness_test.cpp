@@ -647,8 +647,9 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
                 EXPECT_EQ(step.chain.front().cell, step.cells[0]) << where;
                 EXPECT_EQ(step.chain.back().cell, step.cells[1]) << where;
                 EXPECT_EQ(step.chain.size() % 2, step.units.empty() ? 0u : 1u) << where;
-            } else {
-                EXPECT_EQ(step.chain.size() % 2, 0u) << where;
+            } else if (step.chain.size() % 2 == 1) {
+                // A loop: the start again after the end, by a weak link.
+                EXPECT_EQ(step.chain.front(), step.chain.back()) << where;
             }
             break;
         case Technique::als_xz:

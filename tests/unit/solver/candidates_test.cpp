@@ -6,6 +6,7 @@
 
 #include "logic_test_support.h"
 #include "solver/logic/candidates.h"
+#include "solver/logic/grid_facts.h"
 #include "solver/logic/units.h"
 
 using namespace solver::logic;
@@ -59,7 +60,8 @@ TEST(Candidates, PlacingClearsThePeersAndClashesAreContradictions) {
 }
 
 // The counts of open cells per unit follow the givens, placements and
-// marks; all_places agrees with places digit by digit.
+// marks; all_places agrees with places digit by digit, and places_of with
+// all_places.
 TEST(Candidates, OpenCellsPerUnitAndEveryDigitsPlaces) {
     Candidates c(grid_of(kPuzzle));
     EXPECT_EQ(c.open_in(0), 6) << "row 1: 5 3 . . 7 . . . .";
@@ -74,6 +76,23 @@ TEST(Candidates, OpenCellsPerUnitAndEveryDigitsPlaces) {
     for (int unit = 0; unit < 27; ++unit) {
         EXPECT_EQ(d.open_in(unit), c.open_in(unit)) << "unit " << unit;
         for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(c.all_places(unit)[digit - 1], c.places(unit, digit));
+    }
+    // The grid facts' places of every unit, made in one pass over the
+    // cells, are those places too, on each grid asked about in turn, and
+    // their digits' cells those of the candidates.
+    Candidates e = c;  // one candidate fewer
+    for (int cell = 0; cell < 81; ++cell)
+        if (count(e.candidates(cell)) >= 2) {
+            e.eliminate(cell, first_digit(e.candidates(cell)));
+            break;
+        }
+    for (const Candidates* grid : {&c, &e, &d}) {
+        const UnitPlaces& kept = places_of(*grid);
+        for (int unit = 0; unit < 27; ++unit) EXPECT_EQ(kept[unit], grid->all_places(unit)) << "unit " << unit;
+        // Each digit's cells, made from the rows' places (row 7 straddles
+        // the set's two words).
+        const DigitCells where = digit_cells(*grid);
+        for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(facts_of(*grid).where[digit], where[digit]) << digit;
     }
     EXPECT_EQ(count(0x1FF), 9);
     EXPECT_EQ(count(bit(3) | bit(9)), 2);

@@ -1,7 +1,7 @@
 // The chains: an X-chain, an XY-chain and alternating inference chains
-// (ends of one digit; of two digits in cells that see each other; of two
-// digits in one cell) on grids where they are the next step; the bound on
-// a chain's length; and a grid where no chain applies.
+// (ends of one digit; of two digits in cells that see each other; loops)
+// on grids where they are the next step; the bound on a chain's length;
+// and a grid where no chain applies.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,18 +18,30 @@ using finder_case::cell;
 
 TEST(Chains, FindTheirStepOnTheirGrid) {
     const Case cases[] = {
-        {"X-chain", find_x_chain, Technique::x_chain, finder_grids::kXChain, "r3c5 r1c4 r9c4 r9c8 r4c8 r4c5", "5", "",
-         "r3c5:5 r1c4:5 r9c4:5 r9c8:5 r4c8:5 r4c5:5", "r5c5<>5"},
-        {"XY-chain", find_xy_chain, Technique::xy_chain, finder_grids::kXyChain, "r3c9 r3c7 r3c1 r9c1", "2389", "",
-         "r3c9:9 r3c9:3 r3c7:3 r3c7:8 r3c1:8 r3c1:2 r9c1:2 r9c1:9", "r9c9<>9"},
+        // (5)r3c5=r1c4-r9c4=r9c8-r4c8=r4c5-r3c5 closes into a loop: besides
+        // r5c5, which sees both ends, column 8 loses 5 outside the loop.
+        {"X-chain, a loop", find_x_chain, Technique::x_chain, finder_grids::kXChain, "r3c5 r1c4 r9c4 r9c8 r4c8 r4c5",
+         "5", "", "r3c5:5 r1c4:5 r9c4:5 r9c8:5 r4c8:5 r4c5:5 r3c5:5", "r5c5<>5 r6c8<>5"},
+        // Of the chains, the one that rules out the most: five cells, two
+        // candidates, against a shorter one with one.
+        {"XY-chain", find_xy_chain, Technique::xy_chain, finder_grids::kXyChain, "r2c2 r2c4 r2c8 r7c8 r7c3", "3679", "",
+         "r2c2:3 r2c2:6 r2c4:6 r2c4:9 r2c8:9 r2c8:7 r7c8:7 r7c8:9 r7c3:9 r7c3:3", "r2c3<>3 r9c2<>3"},
         {"AIC, ends of one digit", find_alternating_chain, Technique::alternating_chain, finder_grids::kChainOneDigit,
-         "r2c1 r2c8 r4c8 r4c7", "69", "", "r2c1:6 r2c8:6 r2c8:9 r4c8:9 r4c7:9 r4c7:6", "r4c1<>6"},
+         "r2c1 r2c8 r4c8 r4c7 r6c7 r6c3", "69", "",
+         "r2c1:6 r2c8:6 r2c8:9 r4c8:9 r4c7:9 r4c7:6 r6c7:6 r6c3:6", "r3c3<>6 r4c1<>6 r5c1<>6"},
+        // (7)r1c5=r3c5-r3c3=(5)r3c3-r1c1=r1c9: 7 in r1c5 or 5 in r1c9, so
+        // r1c9 is not 7.
         {"AIC, two digits in cells that see each other", find_alternating_chain, Technique::alternating_chain,
-         finder_grids::kChainTwoDigitsInTwoCells, "r8c1 r9c2 r9c8 r8c8", "257", "",
-         "r8c1:7 r9c2:7 r9c2:2 r9c8:2 r8c8:2 r8c8:5", "r8c1<>5"},
-        {"AIC, two digits in one cell", find_alternating_chain, Technique::alternating_chain,
-         finder_grids::kChainTwoDigitsInOneCell, "r5c2 r9c2 r9c9 r8c9 r5c9", "128", "",
-         "r5c2:1 r9c2:1 r9c9:1 r9c9:8 r8c9:8 r8c9:2 r5c9:2 r5c2:2", "r5c2<>7 r5c2<>8 r5c2<>9"},
+         finder_grids::kChainTwoDigitsInTwoCells, "r1c5 r3c5 r3c3 r1c1 r1c9", "57", "",
+         "r1c5:7 r3c5:7 r3c3:7 r3c3:5 r1c1:5 r1c9:5", "r1c9<>7"},
+        // Ends of two digits in one cell always close a loop (the cell's two
+        // candidates are a weak link): (1)r5c2=r9c2-r9c9=(8)r9c9-r8c9=(2)r8c9
+        // -r5c9=(2)r5c2-(1)r5c2. Every weak link rules out: r5c2's other
+        // candidates, 1 in row 9, 8 in column 9 and box 9.
+        {"AIC, a loop", find_alternating_chain, Technique::alternating_chain, finder_grids::kChainTwoDigitsInOneCell,
+         "r5c2 r9c2 r9c9 r8c9 r5c9", "128", "",
+         "r5c2:1 r9c2:1 r9c9:1 r9c9:8 r8c9:8 r8c9:2 r5c9:2 r5c2:2 r5c2:1",
+         "r5c2<>7 r5c2<>8 r5c2<>9 r9c3<>1 r3c9<>8 r8c7<>8 r8c8<>8 r9c8<>8"},
         // (7)r2c4=r9c4-r9c3=r12c3-r3c12=r3c7: column 3 holds 7 in r1c3,
         // r2c3 and r9c3, row 3 in r3c1, r3c2 and r3c7.
         {"grouped X-chain", find_grouped_x_chain, Technique::grouped_x_chain, finder_grids::kGroupedXChain,

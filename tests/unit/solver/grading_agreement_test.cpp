@@ -74,12 +74,12 @@ struct Floor {
 };
 
 constexpr Floor kFloors[] = {
-    {"random-unique", 0.946, 0, 0.975, 0.89},
-    {"qqwing", 0.966, 1, 0.985, 0.775},
-    {"17-givens", 0.98, 0, 0.935, 0.72},
+    {"random-unique", 0.965, 0, 0.975, 0.9},
+    {"qqwing", 0.98, 1, 0.985, 0.79},
+    {"17-givens", 0.985, 0, 0.935, 0.76},
     // Our extreme puzzles: the forcing chains and the trial weigh by their
     // kind and length, so the score follows the ER among them too.
-    {"extreme", 0.77, 1, 0.75, 0.6},
+    {"extreme", 0.875, 1, 0.82, 0.69},
 };
 
 TEST(GradingReference, AgreesWithTheGradersAtLeastAsFarAsReached) {

@@ -37,6 +37,29 @@ TEST(LogicFinders, Singles) {
     for (const FinderCase& c : cases) expect_next_step(c);
 }
 
+TEST(LogicFinders, NakedSingleAtEveryPlaceOfARow) {
+    // The row's cells are looked at four at a time: a cell of one candidate
+    // at each place of a row, the cells before it without candidates or
+    // with two, every other cell of the grid with three or more.
+    for (int row : {0, 4, 8})
+        for (int at = 0; at < 9; ++at)
+            for (bool empty_before : {true, false}) {
+                Candidates grid(solver::Grid{});
+                for (int k = 0; k < at; ++k)
+                    for (int d = empty_before ? 1 : 3; d <= 9; ++d) grid.eliminate(9 * row + k, d);
+                for (int d = 1; d <= 9; ++d)
+                    if (d != 5) grid.eliminate(9 * row + at, d);
+                Step step;
+                ASSERT_TRUE(find_naked_single(grid, step)) << "r" << row + 1 << "c" << at + 1;
+                ASSERT_EQ(step.placements.size(), 1u);
+                EXPECT_EQ(step.placements[0].cell, 9 * row + at);
+                EXPECT_EQ(step.placements[0].digit, 5);
+                // Without it the row has none.
+                grid.eliminate(9 * row + at, 5);
+                EXPECT_FALSE(find_naked_single(grid, step)) << "r" << row + 1 << "c" << at + 1;
+            }
+}
+
 TEST(LogicFinders, LockedCandidates) {
     const FinderCase cases[] = {
         {"pointing: the 5s of box 1 lie in row 1", Technique::pointing,

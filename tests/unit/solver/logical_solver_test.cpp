@@ -45,11 +45,12 @@ const Famous kFamous[] = {
 // Replays the steps on the puzzle's pencil marks: each is the cheapest
 // (no technique before it in the table finds a step there), each placement
 // and elimination is of a candidate that is there and agrees with the
-// solution, the weights add up to the score, and the level is the hardest
-// step's, or one above when the score passes its band.
+// solution, the weights add up to the score with the heaviest counted
+// twice, and the level is the hardest step's, or one above when the
+// weights add up past its band.
 void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solver::Grid& solution) {
     Candidates grid(puzzle);
-    int score = 0;
+    int score = 0, heaviest = 0;
     Level hardest = Level::easy;
     for (std::size_t k = 0; k < r.steps.size(); ++k) {
         const Step& step = r.steps[k];
@@ -72,11 +73,12 @@ void expect_steps_agree(const solver::Grid& puzzle, const Rating& r, const solve
         if (::testing::Test::HasFailure()) return;
         apply(step, grid);
         score += step_weight(info(step.technique), step);
+        heaviest = std::max(heaviest, step_weight(info(step.technique), step));
         hardest = std::max(hardest, info(step.technique).level);
     }
     EXPECT_TRUE(grid.solved());
     EXPECT_EQ(grid.values(), solution);
-    EXPECT_EQ(score, r.score);
+    EXPECT_EQ(score + heaviest, r.score) << "the weights, the heaviest twice";
     EXPECT_EQ(r.level, score_level(score) > hardest && hardest < Level::extreme
                            ? static_cast<Level>(static_cast<int>(hardest) + 1)
                            : hardest);
@@ -174,9 +176,13 @@ TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     EXPECT_EQ(r.solution, plain.solution);
     EXPECT_EQ(r.level, Level::hard);
     EXPECT_EQ(r.hardest, Technique::hidden_single);
-    int score = 0;
-    for (const Step& s : r.steps) score += s.technique == Technique::hidden_single ? 20 : 5;
-    EXPECT_EQ(r.score, score);
+    int score = 0, heaviest = 0;
+    for (const Step& s : r.steps) {
+        int weight = s.technique == Technique::hidden_single ? 20 : 5;
+        score += weight;
+        heaviest = std::max(heaviest, weight);
+    }
+    EXPECT_EQ(r.score, score + heaviest);
 
     // kEasy without two givens of rows 1 and 2 has several solutions, and
     // the first hidden single is enough to find out.
@@ -190,8 +196,9 @@ TEST(LogicalSolver, AStepThatNeedsUniquenessRunsTheCountOnce) {
     EXPECT_EQ(several.score, 0);
 }
 
-// The same easy puzzle (51 singles) with the singles weighing more: a score
-// past the easy band makes it medium, and however far past, no more.
+// The same easy puzzle (51 singles) with the singles weighing more: weights
+// adding up past the easy band make it medium, and however far past, no
+// more. The score counts one single more: the heaviest step twice.
 TEST(LogicalSolver, AScorePastTheBandRaisesTheLevelByOne) {
     struct Case {
         int weight;
@@ -208,7 +215,7 @@ TEST(LogicalSolver, AScorePastTheBandRaisesTheLevelByOne) {
         };
         Rating r = rate(grid_of(kEasy), table, false);
         ASSERT_EQ(r.outcome, Rating::Outcome::solved);
-        EXPECT_EQ(r.score, 51 * c.weight);
+        EXPECT_EQ(r.score, 52 * c.weight);
         EXPECT_EQ(r.level, c.level);
         EXPECT_EQ(info(r.hardest).level, Level::easy);
     }
