@@ -54,10 +54,10 @@
 //
 // The forcing nets follow every candidate's branch once per grid (kept for
 // the other two): medians of 3 (Release, one core, under load), in us,
-// BM_finder_fresh cell / unit / digit forcing net 512 / 576 / 491 (against
-// 122 / 317 for the static forcing chains); BM_forcing_nets, the three in
-// turn on a grid where a net is the next step, 525, the cell forcing net
-// alone 497: the branches take nearly all of it, the conclusions little.
+// BM_finder_fresh cell / unit / digit forcing net 460 / 529 / 457 (against
+// 108 / 178 for the static forcing chains); BM_forcing_nets, the three in
+// turn on a grid where a net is the next step, 517, the cell forcing net
+// alone 484: the branches take nearly all of it, the conclusions little.
 // On the same grid again (BM_finder, the branches kept) 0.3 to 137.
 #include <benchmark/benchmark.h>
 
