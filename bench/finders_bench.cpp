@@ -51,6 +51,14 @@
 // 0.87 / 0.99, X-chain (each digit alone) 2.26 / 2.75, alternating inference
 // chain 6.8 / 5.0, unit forcing chain 316 / 181; the round of six finned
 // fish 14.0 / 10.9. Inside rate() the kept answers save more: see README.
+//
+// The forcing nets follow every candidate's branch once per grid (kept for
+// the other two): medians of 3 (Release, one core, under load), in us,
+// BM_finder_fresh cell / unit / digit forcing net 460 / 529 / 457 (against
+// 108 / 178 for the static forcing chains); BM_forcing_nets, the three in
+// turn on a grid where a net is the next step, 517, the cell forcing net
+// alone 484: the branches take nearly all of it, the conclusions little.
+// On the same grid again (BM_finder, the branches kept) 0.3 to 137.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -181,4 +189,49 @@ void BM_finned_fish_round(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_finned_fish_round)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Two states of the reference file's puzzles where a forcing net is the
+// first technique to make progress: a cell forcing net's and a digit
+// forcing net's.
+const char* const kCellNet =
+    "{34678} {3468} {123678} {128} {457} {2578} {567} {346} 9\n"
+    "5 9 {267} {24} {47} 3 8 {46} 1\n"
+    "{348} {348} {17} {1458} 9 6 {57} {345} 2\n"
+    "{146} {145} 9 {245} 8 {25} 3 7 {56}\n"
+    "{367} {356} {357} 9 {356} 1 4 2 8\n"
+    "{3468} 2 {68} {345} {34567} {57} 1 9 {56}\n"
+    "{16} {156} 4 7 2 9 {56} 8 3\n"
+    "2 {368} {3568} {358} 1 4 9 {56} 7\n"
+    "9 7 {358} 6 {35} {58} 2 1 4\n";
+
+const char* const kDigitNet =
+    "{16} 7 {269} 3 {249} {12489} {248} 5 {148}\n"
+    "{15} {45} {25} {78} {147} 6 {2478} 9 3\n"
+    "8 {49} 3 5 {2479} {1249} {247} {67} {16}\n"
+    "{56} {89} {69} 4 3 {2589} 1 {28} 7\n"
+    "7 3 {589} {289} {129} {15} 6 4 {289}\n"
+    "2 1 4 {67} {67} {89} {39} {38} 5\n"
+    "9 2 {157} {16} 8 3 {457} {67} {46}\n"
+    "3 {58} {578} {269} {2469} {249} {578} 1 {269}\n"
+    "4 6 {18} {129} 5 7 {39} {238} {289}\n";
+
+// The three forcing nets in the table's order, as the solver asks for them
+// where nothing cheaper applies: each grid's branches followed anew (the
+// two grids in turn), and the finders after the first take them as kept.
+// range(0): 0 all three nets on each grid, 1 only the cell forcing net.
+void BM_forcing_nets(benchmark::State& state) {
+    const Candidates grids[2] = {Candidates::from_marks(kCellNet), Candidates::from_marks(kDigitNet)};
+    Step step;
+    int k = 0;
+    for (auto _ : state) {
+        const Candidates& grid = grids[k ^= 1];
+        if (state.range(0) == 1) {
+            benchmark::DoNotOptimize(find_cell_forcing_net(grid, step));
+            continue;
+        }
+        for (Technique t : {Technique::cell_forcing_net, Technique::unit_forcing_net, Technique::digit_forcing_net})
+            benchmark::DoNotOptimize(info(t).find(grid, step));
+    }
+}
+BENCHMARK(BM_forcing_nets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -1,8 +1,12 @@
 // The dead end: units in their order (rows, columns, boxes), cells in
 // reading order, and the solver's technique table with no solution to lean
-// on, so it stops before the uniqueness steps and the trial.
+// on, so it stops before the uniqueness steps and the trial. It also stops
+// before the forcing nets: on a grid without solution every candidate leads
+// to a contradiction, and they, like the trial, would whittle it down to
+// whatever gap they reach first.
 #include "solver/logic/dead_end.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "solver/logic/logical_solver.h"
@@ -59,9 +63,15 @@ DeadEnd dead_end(const Grid& puzzle) {
     Candidates grid(puzzle);
     Step step;
     const std::function<const Grid*()> no_solution = [] { return nullptr; };
+    std::span<const TechniqueInfo> all = techniques();
+    auto nets = std::find_if(all.begin(), all.end(), [](const TechniqueInfo& t) {
+        return t.technique == Technique::cell_forcing_net || t.technique == Technique::unit_forcing_net ||
+               t.technique == Technique::digit_forcing_net;
+    });
+    std::span<const TechniqueInfo> table = all.first(static_cast<std::size_t>(nets - all.begin()));
     for (;;) {
         if (std::optional<DeadEnd> end = contradiction(grid)) return *end;
-        if (grid.solved() || !next_step(grid, techniques(), no_solution, step)) return fewest_candidates(grid);
+        if (grid.solved() || !next_step(grid, table, no_solution, step)) return fewest_candidates(grid);
         apply(step, grid);
     }
 }

@@ -180,7 +180,8 @@ std::string sets(const Step& step, const ExplanationTexts& t, Symbols symbols, s
 }
 
 // A forcing chain's branches: each part of the chain from its assumption,
-// its candidates true and false in turn.
+// its candidates true and false in turn (a forcing net's as chain_false
+// says).
 std::string branches(const Step& step, Symbols symbols) {
     std::string out;
     std::size_t from = 0;
@@ -189,7 +190,9 @@ std::string branches(const Step& step, Symbols symbols) {
         for (std::size_t k = 0; k < part.size && from + k < step.chain.size(); ++k) {
             const CellDigit& c = step.chain[from + k];
             if (k > 0) out += " -> ";
-            out += cell_name(c.cell) + (k % 2 == 0 ? "=" : "<>") + symbol(c.digit, symbols);
+            // A forcing net says which are false; a chain alternates.
+            bool is_false = step.chain_false.size() == step.chain.size() ? step.chain_false[from + k] : k % 2 == 1;
+            out += cell_name(c.cell) + (is_false ? "<>" : "=") + symbol(c.digit, symbols);
         }
         from += part.size;
     }

@@ -13,6 +13,7 @@ const ExplanationTexts kEnglishTexts = {
         "unique rectangle type 5", "unique rectangle type 6", "hidden rectangle", "unique loop type 1",
         "unique loop type 2", "unique loop type 4", "unique loop type 3", "BUG+1", "Sue de Coq", "X-chain", "XY-chain",
         "alternating inference chain", "grouped X-chain", "grouped alternating inference chain", "ALS-XZ", "ALS-XY-wing", "death blossom", "cell forcing chain", "unit forcing chain",
+        "cell forcing net", "unit forcing net", "digit forcing net",
         "trial",
     },
     {
@@ -68,6 +69,9 @@ const ExplanationTexts kEnglishTexts = {
         "it: one set is locked, and each holds {gone}, so {removed}",
         "{name}: each digit of {cells} leads to {changes}: {branches}",
         "{name}: each place of {digits} in {unit} leads to {changes}: {branches}",
+        "{name}: each digit of {cells} leads to {changes}: {branches}",
+        "{name}: each place of {digits} in {unit} leads to {changes}: {branches}",
+        "{name}: {tried} leads to a contradiction: {branches}, so {removed}",
         "{name}: {tried} leads to a contradiction, so {removed}",
     },
     "{name}: {placed} (no digit leads to a contradiction: the solution's digit)",

@@ -92,6 +92,15 @@ bool find_death_blossom(const Candidates& grid, Step& step);
 bool find_cell_forcing_chain(const Candidates& grid, Step& step);
 bool find_unit_forcing_chain(const Candidates& grid, Step& step);
 
+// forcing_nets.cpp: the same followed dynamically, through the singles and
+// locked candidates each assumption makes (cell and unit forcing nets), and
+// one candidate that leads to a contradiction (digit forcing net). cells:
+// the cell, or the places; digits: the cell's candidates, or the digit;
+// units: the unit; chain, parts and chain_false: the branches.
+bool find_cell_forcing_net(const Candidates& grid, Step& step);
+bool find_unit_forcing_net(const Candidates& grid, Step& step);
+bool find_digit_forcing_net(const Candidates& grid, Step& step);
+
 // trial.cpp: not in the table's finder column, since it needs the solution
 // (solution: the puzzle's only solution, from the counting search). False
 // only when no cell is open.

@@ -10,6 +10,7 @@ void Step::reset(Technique of) {
     units.clear();
     chain.clear();
     parts.clear();
+    chain_false.clear();
     placements.clear();
     eliminations.clear();
 }

@@ -62,6 +62,9 @@ enum class Technique : std::uint8_t {
     death_blossom,
     cell_forcing_chain,
     unit_forcing_chain,
+    cell_forcing_net,
+    unit_forcing_net,
+    digit_forcing_net,
     trial,
 };
 inline constexpr int kTechniques = static_cast<int>(Technique::trial) + 1;
@@ -114,6 +117,9 @@ struct Part {
 //   the loop's length and pair; forcing chains: each
 //   branch's length in chain, one branch after the other, each from its
 //   assumption (true) to the conclusion, links weak and strong in turn;
+//   forcing nets the same, each branch what its conclusion (for a digit
+//   forcing net, the contradiction) rests on in the order drawn, true or
+//   false as chain_false says;
 //   the trial: one part, its size the singles that followed the digit
 //   tried up to the contradiction, or for a guess the open cells;
 // - placements and eliminations: what the step changes, nothing else.
@@ -128,6 +134,9 @@ struct Step {
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
     std::vector<Part> parts;
+    // Forcing nets: for each candidate of chain, whether its branch makes
+    // it false (else true). Empty for every other step.
+    std::vector<bool> chain_false;
 
     // Makes it a step of the technique with empty lists; the lists keep
     // their room, so a step written again and again needs no allocation.

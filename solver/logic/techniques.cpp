@@ -98,6 +98,13 @@ constexpr TechniqueInfo kTable[] = {
     // the places of a digit in a unit asks more than one from a cell.
     {Technique::cell_forcing_chain, Level::extreme, 500, "cell forcing chain", find_cell_forcing_chain, false, 20},
     {Technique::unit_forcing_chain, Level::extreme, 550, "unit forcing chain", find_unit_forcing_chain, false, 20},
+    // The forcing nets follow each assumption through the singles and
+    // locked candidates it makes, so they come after the static chains;
+    // a contradiction net, one candidate that cannot be, the last of them,
+    // just before the trial, which does the same with singles only.
+    {Technique::cell_forcing_net, Level::extreme, 600, "cell forcing net", find_cell_forcing_net, false, 20},
+    {Technique::unit_forcing_net, Level::extreme, 650, "unit forcing net", find_unit_forcing_net, false, 20},
+    {Technique::digit_forcing_net, Level::extreme, 680, "digit forcing net", find_digit_forcing_net, false, 20},
     // The trial runs when nothing above makes progress; it needs the
     // solution, so the counting search runs before its first step. It
     // follows a digit with singles to a contradiction, a chain that uses
@@ -126,6 +133,9 @@ int links(const Step& step) {
     switch (step.technique) {
         case Technique::cell_forcing_chain:
         case Technique::unit_forcing_chain:
+        case Technique::cell_forcing_net:
+        case Technique::unit_forcing_net:
+        case Technique::digit_forcing_net:
             // Each branch of n candidates has n - 1 links.
             return static_cast<int>(step.chain.size() - step.parts.size());
         case Technique::trial:

@@ -1,4 +1,5 @@
-// Pencil-mark grids for the almost locked sets' and forcing chains' tests:
+// Pencil-mark grids for the almost locked sets', forcing chains' and forcing
+// nets' tests:
 // each a state of a puzzle of the graders' reference file made by the batch
 // mode's generator, at which the named technique is the first of the
 // technique table to make progress.
@@ -72,5 +73,40 @@ inline constexpr const char* kUnitForcingChain =
     "{128} {1258} 3 4 9 {2578} 6 {1257} {125}\n"
     "4 {125} 9 {156} {2567} {257} 8 {12357} {1235}\n"
     "7 {1258} 6 {158} {258} 3 9 {1245} {1245}\n";
+
+// The forcing nets' grids: states of the reference file's puzzles, each
+// where the named net is the first technique of the table to make progress.
+inline constexpr const char* kCellForcingNet =
+    "{34678} {3468} {123678} {128} {457} {2578} {567} {346} 9\n"
+    "5 9 {267} {24} {47} 3 8 {46} 1\n"
+    "{348} {348} {17} {1458} 9 6 {57} {345} 2\n"
+    "{146} {145} 9 {245} 8 {25} 3 7 {56}\n"
+    "{367} {356} {357} 9 {356} 1 4 2 8\n"
+    "{3468} 2 {68} {345} {34567} {57} 1 9 {56}\n"
+    "{16} {156} 4 7 2 9 {56} 8 3\n"
+    "2 {368} {3568} {358} 1 4 9 {56} 7\n"
+    "9 7 {358} 6 {35} {58} 2 1 4\n";
+
+inline constexpr const char* kUnitForcingNet =
+    "3 {46} {1269} {1459} {4569} 8 {1246} {1459} 7\n"
+    "{12467} {467} {1269} {13459} {345679} {145679} {1246} {1458} {1268}\n"
+    "{1467} 5 8 {149} {4679} 2 3 {149} {169}\n"
+    "8 9 {1567} {1245} {2456} {1456} {157} 3 {12}\n"
+    "{127} {37} {1257} {123589} {23589} {159} {1257} 6 4\n"
+    "{1246} {346} {1256} 7 {2356} {156} {125} {89} {89}\n"
+    "{59} 2 4 6 1 {59} 8 7 3\n"
+    "{69} 1 3 {489} {4789} {479} {46} 2 5\n"
+    "{567} 8 {67} {245} {245} 3 9 {14} {16}\n";
+
+inline constexpr const char* kDigitForcingNet =
+    "{16} 7 {269} 3 {249} {12489} {248} 5 {148}\n"
+    "{15} {45} {25} {78} {147} 6 {2478} 9 3\n"
+    "8 {49} 3 5 {2479} {1249} {247} {67} {16}\n"
+    "{56} {89} {69} 4 3 {2589} 1 {28} 7\n"
+    "7 3 {589} {289} {129} {15} 6 4 {289}\n"
+    "2 1 4 {67} {67} {89} {39} {38} 5\n"
+    "9 2 {157} {16} 8 3 {457} {67} {46}\n"
+    "3 {58} {578} {269} {2469} {249} {578} 1 {269}\n"
+    "4 6 {18} {129} 5 7 {39} {238} {289}\n";
 
 }  // namespace expert_grids

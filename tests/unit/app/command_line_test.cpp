@@ -639,6 +639,11 @@ TEST(CommandLine, TechniqueNamesInAnyCaseAndInTheBuildsLanguageSelectTheBatchMod
         {&german_command_line, "schwertfisch,x-wing", {Technique::swordfish, Technique::x_wing}},
         {&german_command_line, "Swordfish", {Technique::swordfish}},
         {&german_command_line, "einfaches-färben", {Technique::simple_colouring}},
+        {&english_command_line, "cell-forcing-net,Digit-Forcing-Net",
+         {Technique::cell_forcing_net, Technique::digit_forcing_net}},
+        {&english_command_line, "unit-forcing-net", {Technique::unit_forcing_net}},
+        {&german_command_line, "feld-erzwingungsnetz,Einheiten-Erzwingungsnetz,ziffern-erzwingungsnetz",
+         {Technique::cell_forcing_net, Technique::unit_forcing_net, Technique::digit_forcing_net}},
     };
     for (const Case& c : cases) {
         CommandLine line = parse({"--technique", c.value}, *c.texts);

@@ -162,6 +162,12 @@ TEST(PlayHint, TheWhereLineNamesTheTechniqueInASentenceAndTheUnit) {
          "nächster Schritt: ein eindeutiges Rechteck in Block 1"},
         {Technique::jellyfish, {9}, {}, "there is a jellyfish in column 1",
          "nächster Schritt: eine Qualle in Spalte 1"},
+        {Technique::cell_forcing_net, {}, {40}, "there is a cell forcing net in box 5",
+         "nächster Schritt: ein Feld-Erzwingungsnetz in Block 5"},
+        {Technique::unit_forcing_net, {9}, {0, 9}, "there is a unit forcing net in column 1",
+         "nächster Schritt: ein Einheiten-Erzwingungsnetz in Spalte 1"},
+        {Technique::digit_forcing_net, {}, {80}, "there is a digit forcing net in box 9",
+         "nächster Schritt: ein Ziffern-Erzwingungsnetz in Block 9"},
         {Technique::trial, {}, {80}, "nothing simpler helps: a trial in box 9", "nichts Einfacheres hilft: ein Versuch in Block 9"},
     };
     for (const Case& c : cases) {

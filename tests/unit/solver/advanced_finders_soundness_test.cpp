@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ const NamedFinder kFinders[] = {
     {"death blossom", find_death_blossom},
     {"cell forcing chain", find_cell_forcing_chain},
     {"unit forcing chain", find_unit_forcing_chain},
+    {"cell forcing net", find_cell_forcing_net},
+    {"unit forcing net", find_unit_forcing_net},
+    {"digit forcing net", find_digit_forcing_net},
 };
 
 bool conjugate(const Candidates& grid, CellDigit a, CellDigit b) {
@@ -385,6 +389,119 @@ void expect_loop_holds(const Candidates& grid, const Step& step, const std::stri
     }
 }
 
+// One branch of a forcing net, fact by fact: each follows from the grid and
+// the branch's earlier facts by one rule (a true candidate's cell and peers,
+// a naked or hidden single, locked candidates). True when the facts end in
+// a contradiction.
+bool expect_branch_follows(const Candidates& grid, const std::vector<CellDigit>& facts,
+                           const std::vector<bool>& is_false, const std::string& where) {
+    std::set<std::pair<int, int>> on, off;
+    auto gone = [&](int c, int d) { return !grid.has(c, d) || off.count({c, d}) > 0; };
+    auto all_gone_but = [&](int unit, int d, int but_a, int but_b) {
+        for (std::uint8_t c : kUnits[unit])
+            if (c != but_a && c != but_b && !gone(c, d)) return false;
+        return true;
+    };
+    auto in_unit = [](int c, int unit) {
+        return std::find(kUnits[unit].begin(), kUnits[unit].end(), c) != kUnits[unit].end();
+    };
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        int c = facts[i].cell, d = facts[i].digit;
+        EXPECT_TRUE(grid.has(c, d)) << where << ": fact " << i;
+        bool follows = i == 0 && !is_false[i];
+        if (i > 0 && is_false[i]) {
+            for (const auto& [tc, td] : on) follows = follows || (tc == c && td != d) || (td == d && sees(tc, c));
+            // Locked candidates: d's places in a unit all in another that
+            // holds c.
+            for (int a = 0; a < 27 && !follows; ++a)
+                for (int b = 0; b < 27 && !follows; ++b) {
+                    if (a == b || in_unit(c, a) || !in_unit(c, b)) continue;
+                    bool crosses = false, outside_gone = true;
+                    for (std::uint8_t x : kUnits[a]) {
+                        crosses = crosses || in_unit(x, b);
+                        if (!in_unit(x, b) && !gone(x, d)) outside_gone = false;
+                    }
+                    follows = crosses && outside_gone;
+                }
+        } else if (i > 0) {
+            bool naked = true;
+            for (int e = 1; e <= 9; ++e) naked = naked && (e == d || gone(c, e));
+            follows = naked;
+            for (int unit : {row_unit(c), column_unit(c), box_unit(c)}) follows = follows || all_gone_but(unit, d, c, c);
+        }
+        EXPECT_TRUE(follows) << where << ": fact " << i << " " << cell_name(c) << (is_false[i] ? "<>" : "=") << d;
+        (is_false[i] ? off : on).insert({c, d});
+    }
+    for (const auto& x : on)
+        if (off.count(x)) return true;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (grid.value(cell) != 0) continue;
+        bool none = true;
+        for (int d = 1; d <= 9; ++d) none = none && gone(cell, d);
+        if (none) return true;
+    }
+    for (int unit = 0; unit < 27; ++unit)
+        for (int d = 1; d <= 9; ++d) {
+            bool placed = false;
+            for (std::uint8_t x : kUnits[unit]) placed = placed || grid.value(x) == d;
+            if (!placed && all_gone_but(unit, d, -1, -1)) return true;
+        }
+    return false;
+}
+
+// A forcing net: its branches start at the cell's candidates, the digit's
+// places in the unit, or the one candidate it removes; each fact of a
+// branch follows from the earlier ones; the branches of a cell or unit all
+// end in the one conclusion, without a contradiction; a digit forcing
+// net's one branch ends in a contradiction.
+void expect_net_holds(const Candidates& grid, const Step& step, const std::string& where) {
+    ASSERT_EQ(step.placements.size() + step.eliminations.size(), 1u) << where;
+    ASSERT_EQ(step.chain_false.size(), step.chain.size()) << where;
+    std::vector<CellDigit> starts;
+    if (step.technique == Technique::unit_forcing_net) {
+        ASSERT_EQ(step.units.size(), 1u) << where;
+        ASSERT_EQ(count(step.digits), 1) << where;
+        int d = first_digit(step.digits);
+        for (std::uint8_t c : kUnits[step.units[0]])
+            if (grid.has(c, d)) starts.push_back({c, static_cast<std::uint8_t>(d)});
+    } else {
+        ASSERT_EQ(step.cells.size(), 1u) << where;
+        if (step.technique == Technique::cell_forcing_net) {
+            EXPECT_EQ(step.digits, grid.candidates(step.cells[0])) << where;
+        }
+        for (int d = 1; d <= 9; ++d)
+            if (step.digits & bit(d)) starts.push_back({step.cells[0], static_cast<std::uint8_t>(d)});
+    }
+    if (step.technique == Technique::digit_forcing_net) {
+        ASSERT_EQ(starts.size(), 1u) << where;
+        ASSERT_FALSE(step.eliminations.empty()) << where;
+        EXPECT_EQ(step.eliminations[0], starts[0]) << where;
+    }
+    CellDigit conclusion = step.placements.empty() ? step.eliminations[0] : step.placements[0];
+    ASSERT_EQ(step.parts.size(), starts.size()) << where;
+    std::size_t from = 0;
+    for (std::size_t b = 0; b < step.parts.size(); ++b) {
+        std::size_t size = step.parts[b].size;
+        ASSERT_LE(from + size, step.chain.size()) << where;
+        ASSERT_GE(size, 1u) << where;
+        EXPECT_EQ(step.chain[from], starts[b]) << where << ": branch " << b;
+        std::vector<CellDigit> facts(step.chain.begin() + static_cast<std::ptrdiff_t>(from),
+                                     step.chain.begin() + static_cast<std::ptrdiff_t>(from + size));
+        std::vector<bool> is_false(step.chain_false.begin() + static_cast<std::ptrdiff_t>(from),
+                                   step.chain_false.begin() + static_cast<std::ptrdiff_t>(from + size));
+        bool contradiction = expect_branch_follows(grid, facts, is_false, where + ": branch " + std::to_string(b));
+        if (step.technique == Technique::digit_forcing_net) {
+            EXPECT_TRUE(contradiction) << where;
+        } else {
+            EXPECT_FALSE(contradiction) << where << ": branch " << b;
+            EXPECT_EQ(facts.back(), conclusion) << where << ": branch " << b;
+            EXPECT_EQ(is_false.back(), step.placements.empty()) << where << ": branch " << b;
+        }
+        from += size;
+    }
+    EXPECT_EQ(from, step.chain.size()) << where;
+}
+
 // The step's record as its technique fills it.
 void expect_pattern_holds(const Candidates& grid, const Step& step, const std::string& where) {
     switch (step.technique) {
@@ -650,6 +767,11 @@ void expect_pattern_holds(const Candidates& grid, const Step& step, const std::s
             EXPECT_EQ(from, step.chain.size()) << where;
             break;
         }
+        case Technique::cell_forcing_net:
+        case Technique::unit_forcing_net:
+        case Technique::digit_forcing_net:
+            expect_net_holds(grid, step, where);
+            break;
         case Technique::finned_x_wing:
             expect_finned_fish_holds(grid, step, 2, false, where);
             break;
@@ -714,7 +836,9 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
                 ++steps[f];
                 // Only a forcing chain may place a digit, the solution's.
                 bool forcing = step->technique == Technique::cell_forcing_chain ||
-                               step->technique == Technique::unit_forcing_chain;
+                               step->technique == Technique::unit_forcing_chain ||
+                               step->technique == Technique::cell_forcing_net ||
+                               step->technique == Technique::unit_forcing_net;
                 if (!forcing) {
                     EXPECT_TRUE(step->placements.empty()) << where;
                 }
@@ -741,10 +865,13 @@ TEST(AdvancedFindersSoundness, EveryStepKeepsTheSolutionAndChangesTheGrid) {
 }
 
 // Puzzles whose solving path meets a rare technique (unique rectangle type
-// 5, unique loop type 3).
+// 5, unique loop type 3, and in Easter Monster, a puzzle known among the
+// hardest, the trial, where no forcing net of short branches is left).
 const char* const kRare[] = {
     ".6........51.9..239....4...3.94..7....65....9..7....1...5...36.....6...8...351..7",
     ".3.4...1.6...3...84........3.....84....2...3..287.......5..7...9......6....5.2...",
+    "........353.491.....65......6....48.3...8..9...8.47....4....5......35..8975...3..",
+    "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1",
 };
 
 // The rating of the graders' 2,200 puzzles and the rare ones, replayed: every

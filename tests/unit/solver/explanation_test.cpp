@@ -15,11 +15,19 @@ namespace {
 Step step_of(Technique t, std::vector<std::uint8_t> cells, Mask digits, std::vector<std::uint8_t> units,
              std::vector<CellDigit> chain, std::vector<CellDigit> placements, std::vector<CellDigit> eliminations) {
     return Step{t, std::move(cells), digits, std::move(units), std::move(chain), std::move(placements),
-                std::move(eliminations), {}};
+                std::move(eliminations), {}, {}};
 }
 
 Step with_parts(Step step, std::vector<Part> parts) {
     step.parts = std::move(parts);
+    return step;
+}
+
+// A forcing net's record: its branches' lengths, and which candidates of
+// its chain are false.
+Step with_net(Step step, std::vector<Part> parts, std::vector<bool> chain_false) {
+    step.parts = std::move(parts);
+    step.chain_false = std::move(chain_false);
     return step;
 }
 
@@ -299,6 +307,33 @@ TEST(Explanation, EveryTechniqueInBothLanguages) {
          "r5c2<>3 -> r2c2=3 -> r2c5<>3",
          "Einheiten-Erzwingungskette: jeder Platz der 3 in Spalte 4 führt zu r2c5 <> 3: r2c4=3 -> r2c5<>3; "
          "r5c4=3 -> r5c2<>3 -> r2c2=3 -> r2c5<>3"},
+        // A net's branch in the order drawn, each candidate true or false
+        // as its record says.
+        {with_net(step_of(Technique::cell_forcing_net, {cell(4, 9)}, bit(4) | bit(8), {},
+                          {at(4, 9, 4), at(4, 5, 4), at(4, 7, 4), at(5, 8, 4), at(5, 3, 4), at(4, 9, 8), at(5, 8, 8),
+                           at(5, 8, 4), at(5, 3, 4)},
+                          {}, {at(5, 3, 4)}),
+                  {{5, 0}, {4, 0}}, {false, true, true, false, true, false, true, false, true}),
+         "cell forcing net: each digit of r4c9 leads to r5c3 <> 4: r4c9=4 -> r4c5<>4 -> r4c7<>4 -> r5c8=4 -> "
+         "r5c3<>4; r4c9=8 -> r5c8<>8 -> r5c8=4 -> r5c3<>4",
+         "Feld-Erzwingungsnetz: jede Ziffer von r4c9 führt zu r5c3 <> 4: r4c9=4 -> r4c5<>4 -> r4c7<>4 -> r5c8=4 -> "
+         "r5c3<>4; r4c9=8 -> r5c8<>8 -> r5c8=4 -> r5c3<>4"},
+        {with_net(step_of(Technique::unit_forcing_net, {cell(2, 4), cell(5, 4)}, bit(3), {column(4)},
+                          {at(2, 4, 3), at(2, 4, 7), at(2, 6, 7), at(5, 4, 3), at(5, 6, 3), at(5, 6, 1), at(2, 6, 1),
+                           at(2, 6, 7)},
+                          {at(2, 6, 7)}, {}),
+                  {{3, 0}, {5, 0}}, {false, true, false, false, true, false, true, false}),
+         "unit forcing net: each place of 3 in column 4 leads to r2c6 = 7: r2c4=3 -> r2c4<>7 -> r2c6=7; r5c4=3 -> "
+         "r5c6<>3 -> r5c6=1 -> r2c6<>1 -> r2c6=7",
+         "Einheiten-Erzwingungsnetz: jeder Platz der 3 in Spalte 4 führt zu r2c6 = 7: r2c4=3 -> r2c4<>7 -> r2c6=7; "
+         "r5c4=3 -> r5c6<>3 -> r5c6=1 -> r2c6<>1 -> r2c6=7"},
+        {with_net(step_of(Technique::digit_forcing_net, {cell(7, 6)}, bit(3), {},
+                          {at(7, 6, 3), at(7, 6, 5), at(8, 4, 3), at(8, 6, 5), at(8, 4, 5)}, {}, {at(7, 6, 3)}),
+                  {{5, 0}}, {false, true, true, false, true}),
+         "digit forcing net: r7c6 = 3 leads to a contradiction: r7c6=3 -> r7c6<>5 -> r8c4<>3 -> r8c6=5 -> r8c4<>5, "
+         "so r7c6 <> 3",
+         "Ziffern-Erzwingungsnetz: r7c6 = 3 führt zu einem Widerspruch: r7c6=3 -> r7c6<>5 -> r8c4<>3 -> r8c6=5 -> "
+         "r8c4<>5, also r7c6 <> 3"},
         {step_of(Technique::trial, {cell(7, 6)}, bit(3), {}, {at(7, 6, 3)}, {}, {at(7, 6, 3)}),
          "trial: r7c6 = 3 leads to a contradiction, so r7c6 <> 3",
          "Versuch: r7c6 = 3 führt zu einem Widerspruch, also r7c6 <> 3"},
