@@ -21,6 +21,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/logic/finders.h"
@@ -287,8 +288,12 @@ struct Branches {
     std::array<Branch, 729> of;
 };
 
+// Kept on the heap, made at the first net: in thread-local storage it would
+// be zeroed, and so resident, at every start of the program.
 const Branches& branches_of(const Candidates& grid) {
-    thread_local Branches all;
+    thread_local std::unique_ptr<Branches> kept;
+    if (!kept) kept = std::make_unique<Branches>();
+    Branches& all = *kept;
     if (!all.valid || !(grid == all.grid)) {
         all.grid = grid;
         all.valid = true;
