@@ -27,13 +27,17 @@ public:
     using Job = std::function<Result(std::size_t)>;
 
     // Starts up to `threads` threads on job(0) .. job(count - 1), taken
-    // `batch` items at a time. ahead: results that may wait, at least one
+    // `batch` items at a time (none for one: the caller does the jobs). ahead: results that may wait, at least one
     // batch (rounded up to whole batches).
     OrderedWork(std::size_t count, Job job, unsigned threads, std::size_t batch, std::size_t ahead)
         : count_(count), job_(std::move(job)), batch_(std::max<std::size_t>(batch, 1)) {
         std::size_t batches = (std::max(ahead, batch_) + batch_ - 1) / batch_;
         slots_.resize(batches * batch_);
         std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), (count + batch_ - 1) / batch_);
+        // One thread is the caller's own: it does each job as it takes it.
+        // A thread beside it would work while the caller waits, and hand
+        // over every result with a switch of threads.
+        if (wanted <= 1) return;
         // The threads start with every signal blocked and keep it so: a
         // signal sent to the program comes to the caller's thread, where
         // what is being written (a file replaced) holds it back or handles it.

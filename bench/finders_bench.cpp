@@ -25,7 +25,14 @@
 // BM_finder_fresh and BM_finned_fish_round time the search. The round of all
 // six, medians of 5 (Release, one core, under load), before the search was
 // kept per digit and after: 37.9 / 12.5 us on two grids in turn, 24.0 /
-// 0.83 us where one candidate changes between rounds.
+// 0.83 us where one candidate changes between rounds. The base lines dropped
+// as soon as no box holds their fins (fish.cpp's may_fit), medians of 3,
+// before / after: the round 10.7 / 12.6 us on two grids in turn, 0.84 /
+// 0.84 us with one candidate changed; BM_finder_fresh 2.3 / 2.9 us for the
+// finned X-wing, 3.7 / 4.6 swordfish, 4.6 / 5.1 jellyfish. These two dense
+// grids lose by the test, the grids inside rate() gain: the six fish there
+// over 10,000 puzzles (the second file of README's speed table) 90.4 /
+// 86.6 ms.
 //
 // The later finders, medians of 3, Inkala's / the half-solved grid / the
 // grid of many sets / the grid of bivalue cells but one, in us: unique

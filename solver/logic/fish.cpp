@@ -114,28 +114,44 @@ public:
                 line_[lines_++] = static_cast<std::uint8_t>(i);
             }
         }
-        return choose_lines(0, 0, 0, 0);
+        const std::uint16_t none[3] = {0, 0, 0};
+        return choose_lines(0, 0, 0, 0, none);
     }
 
 private:
     std::uint16_t places(int line) const { return places_[line]; }
 
-    // The places of the lines chosen so far only grow with more lines: once
-    // they lie outside every third in more than n positions, no fish holds
-    // these lines (with_lines would find none).
-    bool may_fit(std::uint16_t all_places) const {
-        for (int third = 0; third < 3; ++third)
-            if (count(all_places & static_cast<std::uint16_t>(~(7u << 3 * third))) <= n_) return true;
+    // The places of the lines chosen so far only grow with more lines, and
+    // so do each band's. A fish with its fins in one third of the positions
+    // and in one band of the lines has as cover lines every place outside
+    // that third and every place inside it of the lines of the other two
+    // bands (they hold no fin): once these are more than n for every third
+    // and band, no fish holds these lines (with_lines would find none).
+    bool may_fit(std::uint16_t all_places, const std::uint16_t (&band)[3]) const {
+        for (int third = 0; third < 3; ++third) {
+            const std::uint16_t inside = static_cast<std::uint16_t>(7u << 3 * third);
+            const std::uint16_t outside = all_places & static_cast<std::uint16_t>(~inside);
+            if (count(outside) > n_) continue;
+            for (int fins = 0; fins < 3; ++fins) {
+                std::uint16_t others = band[(fins + 1) % 3] | band[(fins + 2) % 3];
+                if (count(static_cast<std::uint16_t>(outside | (others & inside))) <= n_) return true;
+            }
+        }
         return false;
     }
 
-    bool choose_lines(int from, int picked, std::uint16_t chosen, std::uint16_t all_places) {
-        if (!may_fit(all_places)) return false;
+    bool choose_lines(int from, int picked, std::uint16_t chosen, std::uint16_t all_places,
+                      const std::uint16_t (&band)[3]) {
+        // One line always fits; an X-wing's pair goes straight to with_lines.
+        if (picked >= 2 && n_ > 2 && !may_fit(all_places, band)) return false;
         if (picked == n_) return with_lines(chosen, all_places);
-        for (int k = from; k + (n_ - picked) <= lines_; ++k)
+        for (int k = from; k + (n_ - picked) <= lines_; ++k) {
+            std::uint16_t more[3] = {band[0], band[1], band[2]};
+            more[line_[k] / 3] = static_cast<std::uint16_t>(more[line_[k] / 3] | line_places_[k]);
             if (choose_lines(k + 1, picked + 1, static_cast<std::uint16_t>(chosen | 1u << line_[k]),
-                             static_cast<std::uint16_t>(all_places | line_places_[k])))
+                             static_cast<std::uint16_t>(all_places | line_places_[k]), more))
                 return true;
+        }
         return false;
     }
 

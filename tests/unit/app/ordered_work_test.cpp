@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <pthread.h>
 #include <signal.h>
@@ -105,4 +106,33 @@ TEST(OrderedWork, TheThreadsBlockEverySignalAndTheCallersMaskStaysAsItWas) {
         while (!work.done()) work.next();
     }
     EXPECT_EQ(open_to_signals.load(), 0u);
+}
+
+// One thread is the caller's: every job runs on it, as the caller takes its
+// result (so no result waits); with more, the jobs run on threads of their own.
+TEST(OrderedWork, OneThreadIsTheCallersOwn) {
+    const std::thread::id caller = std::this_thread::get_id();
+    for (unsigned threads : {0u, 1u, 4u}) {
+        SCOPED_TRACE(threads);
+        std::atomic<std::size_t> on_caller{0}, done{0};
+        std::atomic<std::size_t> taken{0};
+        std::atomic<std::size_t> ahead_of_caller{0};
+        OrderedWork<int> work(
+            100,
+            [&](std::size_t k) {
+                if (std::this_thread::get_id() == caller) ++on_caller;
+                if (k > taken.load()) ++ahead_of_caller;
+                ++done;
+                return static_cast<int>(k);
+            },
+            threads, 4, 16);
+        for (; !work.done(); ++taken) ASSERT_EQ(work.next(), static_cast<int>(taken.load()));
+        EXPECT_EQ(done.load(), 100u);
+        if (threads <= 1) {
+            EXPECT_EQ(on_caller.load(), 100u);
+            EXPECT_EQ(ahead_of_caller.load(), 0u);
+        } else {
+            EXPECT_EQ(on_caller.load(), 0u);
+        }
+    }
 }

@@ -4,7 +4,10 @@
 // none applies, and what the search keeps from one call to the next.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -166,4 +169,91 @@ TEST(FinnedFish, TheSashimiSearchAfterTheFinnedOneFindsWhatItFindsAlone) {
     EXPECT_GE(kept, 4);
     EXPECT_EQ(text(step_of(find_sashimi_x_wing, both)),
               "r1c1 r1c8 r2c1 r2c9 | row 1, row 2, column 1, column 9 | r3c9<>1");
+}
+
+namespace {
+
+// Every finned and sashimi fish of n base lines on digit 1 by trying every
+// set of base lines with every set of cover lines among their places: each
+// base line holds the digit in a cover line, the places outside the cover
+// lines (at least one) lie in one box, and a cell of that box in a cover
+// line outside the base lines holds the digit. Bit 0 of the answer: a
+// finned fish on rows, bit 1 on columns; bits 2 and 3 the same for sashimi.
+int exhaustive_fish(const Candidates& grid, int n) {
+    auto places = [&](int kind, int line) {
+        int out = 0;
+        for (int at = 0; at < 9; ++at)
+            if (grid.has(kind == 0 ? 9 * line + at : 9 * at + line, 1)) out |= 1 << at;
+        return out;
+    };
+    int kinds = 0;
+    for (int kind = 0; kind < 2; ++kind)
+        for (int base = 0; base < 512; ++base) {
+            if (std::popcount(static_cast<unsigned>(base)) != n) continue;
+            int all = 0;
+            for (int line = 0; line < 9; ++line)
+                if (base & 1 << line) all |= places(kind, line);
+            for (int cover = all; cover != 0; cover = (cover - 1) & all) {
+                if (std::popcount(static_cast<unsigned>(cover)) != n) continue;
+                bool fits = true, one_in_cover = false;
+                int fin_band = -1, fin_third = -1;
+                for (int line = 0; line < 9 && fits; ++line) {
+                    if (!(base & 1 << line)) continue;
+                    int body = places(kind, line) & cover, fins = places(kind, line) & ~cover;
+                    fits = body != 0;
+                    one_in_cover = one_in_cover || std::popcount(static_cast<unsigned>(body)) == 1;
+                    for (int at = 0; at < 9 && fits; ++at) {
+                        if (!(fins & 1 << at)) continue;
+                        fits = (fin_band < 0 || fin_band == line / 3) && (fin_third < 0 || fin_third == at / 3);
+                        fin_band = line / 3;
+                        fin_third = at / 3;
+                    }
+                }
+                if (!fits || fin_band < 0) continue;
+                bool target = false;
+                for (int line = 3 * fin_band; line < 3 * fin_band + 3; ++line)
+                    if (!(base & 1 << line))
+                        target = target || (places(kind, line) & cover & 7 << 3 * fin_third) != 0;
+                if (target) kinds |= 1 << (2 * one_in_cover + kind);
+            }
+        }
+    return kinds;
+}
+
+}  // namespace
+
+// On many patterns of one digit's places, drawn at random (the other digits
+// everywhere, so only that digit makes fish), each search finds a fish when
+// the exhaustive search finds one of its kind, on rows when there is one on
+// rows, and never otherwise.
+TEST(FinnedFish, FindOneWheneverTheExhaustiveSearchDoes) {
+    const std::pair<Finder, Finder> sizes[] = {{find_finned_x_wing, find_sashimi_x_wing},
+                                               {find_finned_swordfish, find_sashimi_swordfish},
+                                               {find_finned_jellyfish, find_sashimi_jellyfish}};
+    std::uint32_t state = 12345;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    int found[2] = {0, 0};
+    for (int k = 0; k < 600; ++k) {
+        Candidates grid{solver::Grid{}};
+        const std::uint32_t keep = 20 + k % 4 * 8;  // of 100: sparse to dense places
+        for (int c = 0; c < 81; ++c)
+            if ((next() >> 16) % 100 >= keep) grid.eliminate(c, 1);
+        for (int n = 2; n <= 4; ++n) {
+            SCOPED_TRACE("pattern " + std::to_string(k) + ", size " + std::to_string(n));
+            const int kinds = exhaustive_fish(grid, n);
+            for (int sashimi = 0; sashimi < 2; ++sashimi) {
+                Finder find = sashimi ? sizes[n - 2].second : sizes[n - 2].first;
+                std::optional<Step> step = step_of(find, grid);
+                const int mine = kinds >> 2 * sashimi & 3;
+                ASSERT_EQ(step.has_value(), mine != 0);
+                if (!step) continue;
+                ++found[sashimi];
+                // Rows (units 0 to 8) first when the digit has a fish on rows.
+                EXPECT_EQ(step->units[0] < 9, (mine & 1) != 0);
+            }
+        }
+    }
+    // The patterns hold fish of both kinds.
+    EXPECT_GT(found[0], 50);
+    EXPECT_GT(found[1], 50);
 }
