@@ -26,6 +26,7 @@
 // petals loses z.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "solver/logic/cell_bits.h"
@@ -231,8 +232,12 @@ struct AlsIndex {
 // The index of the last grid asked about, kept for the next finder.
 const AlsIndex& index_of(const Candidates& grid) {
     thread_local Candidates last;
-    thread_local AlsIndex index;
+    // On the heap, made at the first set: thread-local storage is zeroed,
+    // and so resident, at every start of the program.
+    thread_local std::unique_ptr<AlsIndex> kept;
     thread_local bool made = false;
+    if (!kept) kept = std::make_unique<AlsIndex>();
+    AlsIndex& index = *kept;
     if (!made || !(grid == last)) {
         last = grid;
         index.make(grid);

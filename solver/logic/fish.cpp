@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/combinations.h"
@@ -87,7 +88,11 @@ bool fish_of_digit(const Candidates& grid, const UnitPlaces& all, int n, int dig
 
 // Digits from 1, each kept while its places stay as they were.
 bool find_fish(const Candidates& grid, int n, Step& step) {
-    thread_local KeptByDigit kept[3];
+    // On the heap, made at the first fish: thread-local storage is zeroed,
+    // and so resident, at every start of the program.
+    thread_local std::unique_ptr<std::array<KeptByDigit, 3>> made;
+    if (!made) made = std::make_unique<std::array<KeptByDigit, 3>>();
+    std::array<KeptByDigit, 3>& kept = *made;
     const UnitPlaces& all = places_of(grid);
     return kept[n - 2].first(
         all, [&](int digit, Step& found) { return fish_of_digit(grid, all, n, digit, found); }, step);
@@ -253,7 +258,11 @@ bool find_finned_fish(const Candidates& grid, int n, bool sashimi, Step& step) {
         bool found[2] = {false, false};        // a finned fish, a sashimi one
         Step fish[2];
     };
-    thread_local Kept kept[3][9];
+    // On the heap, made at the first finned fish, as the fish keep theirs.
+    using KeptTable = std::array<std::array<Kept, 9>, 3>;
+    thread_local std::unique_ptr<KeptTable> made;
+    if (!made) made = std::make_unique<KeptTable>();
+    KeptTable& kept = *made;
     const UnitPlaces& all = places_of(grid);
     for (int digit = 1; digit <= 9; ++digit) {
         Kept& mine = kept[n - 2][digit - 1];
