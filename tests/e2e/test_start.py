@@ -70,6 +70,17 @@ class ProgramsStartWithoutThem(unittest.TestCase):
                 if not any(n.startswith("libstdc++") for n in libraries):
                     self.assertNotIn("libm.so.6", libraries)
 
+    def test_thread_local_storage_stays_small(self):
+        # Every start zeroes the main thread's thread-local storage, so what
+        # lies there is resident in the dialog too: the solver's large kept
+        # searches belong on the heap, made when they are first used.
+        for program in DIALOG:
+            with self.subTest(program=program):
+                headers = subprocess.run(["readelf", "-lW", program_path(program)], capture_output=True, text=True,
+                                         check=True).stdout
+                sizes = [int(line.split()[5], 16) for line in headers.splitlines() if line.split()[:1] == ["TLS"]]
+                self.assertLessEqual(sum(sizes), 32 * 1024, headers)
+
 
 class DrawnSheetsStillGetTheirPaper(unittest.TestCase):
     def setUp(self):
