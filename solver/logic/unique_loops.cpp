@@ -22,6 +22,7 @@
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/grid_facts.h"
+#include "solver/logic/roof_subset.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -266,40 +267,16 @@ bool find_unique_loop_3(const Candidates& grid, Step& step) {
         std::array<int, 2> units;
         if (!two_roofs_in_a_unit(loop, r1, r2, units, n)) return false;
         Mask more = static_cast<Mask>((grid.candidates(r1) | grid.candidates(r2)) & ~loop.pair);
+        RoofSubset subset;
         for (int u = 0; u < n; ++u) {
-            std::array<int, 9> other;
-            std::array<Mask, 9> digits;
-            int m = 0;
-            for (std::uint8_t cell : kUnits[units[u]])
-                if (cell != r1 && cell != r2 && grid.value(cell) == 0) {
-                    other[m] = cell;
-                    digits[m++] = grid.candidates(cell);
-                }
-            for (int size = 1; size <= 3; ++size)
-                for (unsigned pick = 0; pick < 1u << m; ++pick) {
-                    if (std::popcount(pick) != size) continue;
-                    Mask together = more;
-                    for (int k = 0; k < m; ++k)
-                        if (pick & 1u << k) together |= digits[k];
-                    if (count(together) != size + 1) continue;
-                    bool removes = false;
-                    for (int k = 0; k < m && !removes; ++k)
-                        removes = !(pick & 1u << k) && (digits[k] & together) != 0;
-                    if (!removes) continue;
-                    start(step, Technique::unique_loop_3, loop);
-                    for (int k = 0; k < m; ++k)
-                        if (pick & 1u << k) step.cells.push_back(static_cast<std::uint8_t>(other[k]));
-                    step.units.push_back(static_cast<std::uint8_t>(units[u]));
-                    guard(step, r1, static_cast<Mask>(grid.candidates(r1) & ~loop.pair));
-                    guard(step, r2, static_cast<Mask>(grid.candidates(r2) & ~loop.pair));
-                    for (int k = 0; k < m; ++k) {
-                        if (pick & 1u << k) continue;
-                        for (Mask d = digits[k] & together; d != 0; d &= static_cast<Mask>(d - 1))
-                            step.eliminations.push_back(
-                                {static_cast<std::uint8_t>(other[k]), static_cast<std::uint8_t>(first_digit(d))});
-                    }
-                    return true;
-                }
+            if (!find_roof_subset(grid, r1, r2, more, units[u], subset)) continue;
+            start(step, Technique::unique_loop_3, loop);
+            step.cells.insert(step.cells.end(), subset.cells.begin(), subset.cells.end());
+            step.units.push_back(static_cast<std::uint8_t>(units[u]));
+            guard(step, r1, static_cast<Mask>(grid.candidates(r1) & ~loop.pair));
+            guard(step, r2, static_cast<Mask>(grid.candidates(r2) & ~loop.pair));
+            step.eliminations = std::move(subset.eliminations);
+            return true;
         }
         return false;
     });

@@ -25,6 +25,7 @@
 #include "solver/logic/cell_bits.h"
 #include "solver/logic/finders.h"
 #include "solver/logic/grid_facts.h"
+#include "solver/logic/roof_subset.h"
 #include "solver/logic/units.h"
 
 namespace solver::logic {
@@ -178,50 +179,18 @@ bool find_unique_rectangle_3(const Candidates& grid, Step& step) {
         int f, s;
         if (!line_roofs(rect, f, s)) return false;
         int r1 = rect.corner[f], r2 = rect.corner[s];
-        Mask more = rect.more[f] | rect.more[s];
         std::array<int, 2> units;
         int n = shared_units(r1, r2, units);
+        RoofSubset subset;
         for (int u = 0; u < n; ++u) {
-            int unit = units[u];
-            // The unit's other open cells, and their candidates.
-            std::array<int, 9> other;
-            std::array<Mask, 9> digits;
-            int m = 0;
-            for (std::uint8_t cell : kUnits[unit])
-                if (cell != r1 && cell != r2 && grid.value(cell) == 0) {
-                    other[m] = cell;
-                    digits[m++] = grid.candidates(cell);
-                }
-            // Subsets of the other cells, smallest first, in order.
-            for (int size = 1; size <= 3; ++size)
-                for (unsigned pick = 0; pick < 1u << m; ++pick) {
-                    if (std::popcount(pick) != size) continue;
-                    Mask together = more;
-                    for (int k = 0; k < m; ++k)
-                        if (pick & 1u << k) together |= digits[k];
-                    if (count(together) != size + 1) continue;
-                    bool removes = false;
-                    for (int k = 0; k < m && !removes; ++k)
-                        removes = !(pick & 1u << k) && (digits[k] & together) != 0;
-                    if (!removes) continue;
-                    start(step, Technique::unique_rectangle_3, rect);
-                    for (int k = 0; k < m; ++k)
-                        if (pick & 1u << k) step.cells.push_back(static_cast<std::uint8_t>(other[k]));
-                    step.units.push_back(static_cast<std::uint8_t>(unit));
-                    guard(step, r1, rect.more[f]);
-                    guard(step, r2, rect.more[s]);
-                    for (int k = 0; k < m; ++k) {
-                        if (pick & 1u << k) continue;
-                        for (Mask d = digits[k] & together; d != 0; d &= static_cast<Mask>(d - 1))
-                            step.eliminations.push_back(
-                                {static_cast<std::uint8_t>(other[k]), static_cast<std::uint8_t>(first_digit(d))});
-                    }
-                    std::sort(step.eliminations.begin(), step.eliminations.end(),
-                              [](const CellDigit& x, const CellDigit& y) {
-                                  return x.cell != y.cell ? x.cell < y.cell : x.digit < y.digit;
-                              });
-                    return true;
-                }
+            if (!find_roof_subset(grid, r1, r2, rect.more[f] | rect.more[s], units[u], subset)) continue;
+            start(step, Technique::unique_rectangle_3, rect);
+            step.cells.insert(step.cells.end(), subset.cells.begin(), subset.cells.end());
+            step.units.push_back(static_cast<std::uint8_t>(units[u]));
+            guard(step, r1, rect.more[f]);
+            guard(step, r2, rect.more[s]);
+            step.eliminations = std::move(subset.eliminations);
+            return true;
         }
         return false;
     });
