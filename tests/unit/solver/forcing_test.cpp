@@ -56,11 +56,13 @@ TEST(ForcingChains, FindTheirStepOnTheirGrid) {
     }
 }
 
+namespace {
+
 // 4 has two places in row 5 (r5c5, r5c9) and in column 5 (r5c5, r9c5). 1
 // in r1c1 {12} makes r1c9 {14} 4 and so r5c9 not; 2 there makes r9c1 {24}
 // 4 and so r9c5 not: either way r5c5 is 4. (Removing 4 from r5c9 or r9c5
 // takes chains as long, the placement comes first.)
-TEST(ForcingChains, AConclusionTrueInEveryBranchIsPlaced) {
+Candidates placement_grid() {
     Candidates grid{solver::Grid{}};
     auto keep = [&](int c, Mask digits) {
         for (int d = 1; d <= 9; ++d)
@@ -74,6 +76,13 @@ TEST(ForcingChains, AConclusionTrueInEveryBranchIsPlaced) {
     for (int r = 1; r <= 9; ++r)
         if (r != 5 && r != 9) grid.eliminate(cell(r, 5), 4);
     grid.eliminate(cell(9, 9), 4);  // else it sees both 4s and goes first
+    return grid;
+}
+
+}  // namespace
+
+TEST(ForcingChains, AConclusionTrueInEveryBranchIsPlaced) {
+    Candidates grid = placement_grid();
     std::optional<Step> step = step_of(find_cell_forcing_chain, grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->technique, Technique::cell_forcing_chain);
@@ -152,19 +161,7 @@ TEST(ForcingNets, FindTheirStepOnTheirGrid) {
 // The same grid as for the static chain's placement: the nets find the
 // placement too, each branch now a short net.
 TEST(ForcingNets, AConclusionTrueInEveryBranchIsPlaced) {
-    Candidates grid{solver::Grid{}};
-    auto keep = [&](int c, Mask digits) {
-        for (int d = 1; d <= 9; ++d)
-            if (!(digits & bit(d))) grid.eliminate(c, d);
-    };
-    keep(cell(1, 1), bit(1) | bit(2));
-    keep(cell(1, 9), bit(1) | bit(4));
-    keep(cell(9, 1), bit(2) | bit(4));
-    for (int c = 1; c <= 9; ++c)
-        if (c != 5 && c != 9) grid.eliminate(cell(5, c), 4);
-    for (int r = 1; r <= 9; ++r)
-        if (r != 5 && r != 9) grid.eliminate(cell(r, 5), 4);
-    grid.eliminate(cell(9, 9), 4);
+    Candidates grid = placement_grid();
     std::optional<Step> step = step_of(find_cell_forcing_net, grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(finder_case::candidates_text(step->placements, "="), "r5c5=4");
