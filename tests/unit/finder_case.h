@@ -80,6 +80,15 @@ inline Candidates open_grid_with(int digit,
     return grid;
 }
 
+// An open grid where the listed cells hold only the digits given.
+inline Candidates with_marks(std::initializer_list<std::pair<int, const char*>> marks) {
+    Candidates grid{solver::Grid{}};
+    for (auto [c, digits] : marks)
+        for (int d = 1; d <= 9; ++d)
+            if (std::string(digits).find(static_cast<char>('0' + d)) == std::string::npos) grid.eliminate(c, d);
+    return grid;
+}
+
 // The case's finder on its grid returns exactly the step the case lists,
 // and no technique before it in the table finds a step there: it is the
 // next step.

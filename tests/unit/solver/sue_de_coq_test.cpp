@@ -14,20 +14,8 @@
 
 using namespace solver::logic;
 using finder_case::cell;
+using finder_case::with_marks;
 using finder_step::step_of;
-
-namespace {
-
-// An open grid where the listed cells hold only the digits given.
-Candidates with_marks(std::initializer_list<std::pair<int, const char*>> marks) {
-    Candidates grid{solver::Grid{}};
-    for (auto [c, digits] : marks)
-        for (int d = 1; d <= 9; ++d)
-            if (std::string(digits).find(static_cast<char>('0' + d)) == std::string::npos) grid.eliminate(c, d);
-    return grid;
-}
-
-}  // namespace
 
 TEST(SueDeCoq, FindsItsStepOnItsGrid) {
     // r7c5, r7c6 hold 3/4/7/9; r7c1 {79} in row 7 and r8c4 {34} in box 8
